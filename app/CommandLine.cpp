@@ -1,0 +1,79 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace brickfall {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+    CommandLine cl;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                cl.error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            cl.headless = true;
+        } else if (a == "--autoplay") {
+            cl.autoplay = true;
+        } else if (a == "--help" || a == "-h") {
+            cl.help = true;
+        } else if (a == "--version") {
+            cl.version = true;
+        } else if (a == "--frames") {
+            if (!value(v)) break;
+            if (!ParseNumber(v, cl.frames) || cl.frames < 0) {
+                cl.error = "--frames takes a whole number of frames, not '" + v + "'";
+                break;
+            }
+        } else if (a == "--seed") {
+            if (!value(v)) break;
+            std::uint32_t seed = 0;
+            if (!ParseNumber(v, seed)) {
+                cl.error = "--seed takes a whole number from 0 to 4294967295, not '" + v + "'";
+                break;
+            }
+            cl.seed = seed;
+        } else if (a == "--data-dir") {
+            if (!value(cl.dataDir)) break;
+        } else if (a == "--assets-dir") {
+            if (!value(cl.assetsDir)) break;
+        } else if (a == "--screenshot") {
+            if (!value(cl.screenshot)) break;
+        } else {
+            cl.error = "unknown option '" + a + "'";
+            break;
+        }
+    }
+    return cl;
+}
+
+std::string CommandLine::Usage() {
+    return "Usage: brickfall [options]\n"
+           "  --headless          run without a window or sound, 1/60 s of game time per frame\n"
+           "  --frames N          quit after N frames\n"
+           "  --seed N            seed the random generator (replays a run exactly)\n"
+           "  --data-dir DIR      keep the saved game, settings and log in DIR\n"
+           "  --assets-dir DIR    load the game's data from DIR\n"
+           "  --screenshot PATH   write a PNG of the last frame drawn\n"
+           "  --autoplay          let the game play itself\n"
+           "  --help              show this help\n"
+           "  --version           show the version\n";
+}
+
+}  // namespace brickfall

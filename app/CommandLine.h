@@ -1,0 +1,28 @@
+// The program's command line: what the player or a test asked for. Parsing never exits the process;
+// the caller prints the help or the error.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brickfall {
+
+struct CommandLine {
+    bool headless = false;
+    std::int64_t frames = -1;  // < 0: run until quit
+    std::optional<std::uint32_t> seed;
+    std::string dataDir;     // empty: the default data folder
+    std::string assetsDir;   // empty: found next to the program or in the source tree
+    std::string screenshot;  // PNG written after the last frame
+    bool autoplay = false;
+    bool help = false;
+    bool version = false;
+    std::string error;  // non-empty when the arguments could not be understood
+
+    static CommandLine Parse(const std::vector<std::string>& args);
+    static std::string Usage();
+};
+
+}  // namespace brickfall

@@ -1,0 +1,76 @@
+#include "app/GameApp.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainLoop.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/input/EventPump.h"
+#include "engine/render/Window.h"
+
+namespace brickfall {
+namespace {
+
+bool PrepareDataFolder(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        engine::Debug::LogError("cannot create the data folder " + folder + ": " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunGame(const CommandLine& cl) {
+    using namespace engine;
+    Application::headless = cl.headless;
+    Application::persistentDataPath = cl.dataDir.empty() ? Application::DefaultDataPath() : cl.dataDir;
+    if (PrepareDataFolder(Application::persistentDataPath)) {
+        Debug::OpenFile(Application::persistentDataPath + "/brickfall.log");
+    }
+    if (!cl.assetsDir.empty()) Resources::SetRoot(cl.assetsDir);
+    if (cl.seed) Random::InitState(*cl.seed);
+
+    if (cl.headless) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        Debug::LogError(std::string("cannot start SDL: ") + SDL_GetError());
+        return 1;
+    }
+    int exitCode = 0;
+    {
+        Scene scene;
+        Application::targetFrameRate = 60;
+        auto* pump = scene.AddSystem<EventPump>();
+        pump->AddListener([](const SDL_Event& e) {
+            if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) Application::Quit();
+        });
+        if (!cl.headless) {
+            auto* window = scene.AddSystem<Window>("Brickfall");
+            if (!window->IsOpen()) exitCode = 1;
+        }
+        if (exitCode == 0) {
+            MainLoopOptions options;
+            options.fixedStep = cl.headless;
+            options.maxFrames = cl.frames;
+            const std::int64_t frames = RunMainLoop(scene, options);
+            Debug::Log("ran " + std::to_string(frames) + " frames");
+        }
+    }
+    SDL_Quit();
+    Debug::CloseFile();
+    return exitCode;
+}
+
+}  // namespace brickfall

@@ -1,0 +1,46 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name, Scene* scene) : mName(std::move(name)), mScene(scene) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(const std::string& name, Transform* parent) {
+    Scene* scene = Scene::Current();
+    assert(scene && "no scene");
+    return scene->CreateGameObject(name, parent);
+}
+
+void GameObject::SetLayer(int layer) { mLayer = layer; }
+
+void GameObject::SetActive(bool active) {
+    if (mActiveSelf == active) return;
+    mActiveSelf = active;
+    mScene->RefreshActive(this);
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->mGameObject = this;
+    mComponents.push_back(std::move(component));
+    mScene->RegisterComponent(raw);
+}
+
+void Destroy(GameObject* object) {
+    if (object) object->scene()->Destroy(object);
+}
+
+void Destroy(Component* component) {
+    if (component) component->scene()->Destroy(component);
+}
+
+GameObject* Instantiate(const std::string& templatePath, Transform* parent) {
+    Scene* scene = Scene::Current();
+    assert(scene && "no scene");
+    return scene->Instantiate(templatePath, parent);
+}
+
+}  // namespace engine

@@ -1,0 +1,329 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+Scene* gCurrentScene = nullptr;
+}
+
+Scene::Scene() : mPreviousCurrent(gCurrentScene) {
+    gCurrentScene = this;
+    mComponents.reserve(4096);
+    Time::Reset();
+}
+
+Scene::~Scene() {
+    mTearingDown = true;
+    mRoutines.StopAll();
+    // Tear down from the roots so OnDisable/OnDestroy see a consistent hierarchy.
+    while (!mRoots.empty()) DestroyNow(mRoots.back());
+    mSystems.clear();
+    if (gCurrentScene == this) gCurrentScene = mPreviousCurrent;
+}
+
+Scene* Scene::Current() { return gCurrentScene; }
+
+GameObject* Scene::CreateGameObject(const std::string& name, Transform* parent) {
+    auto object = std::unique_ptr<GameObject>(new GameObject(name, this));
+    GameObject* raw = object.get();
+    raw->mSceneIndex = mObjects.size();
+    mObjects.push_back(std::move(object));
+    raw->mTransform = raw->AddComponent<Transform>();
+    if (parent) {
+        raw->mTransform->mParent = parent;
+        parent->mChildren.push_back(raw->mTransform);
+        raw->mActiveInHierarchy = parent->gameObject()->activeInHierarchy();
+    } else {
+        mRoots.push_back(raw);
+    }
+    return raw;
+}
+
+GameObject* Scene::Instantiate(const std::string& templatePath, Transform* parent) {
+    const TemplateBuilder* builder = TemplateRegistry::Find(templatePath);
+    if (!builder) {
+        Debug::LogError("no template registered at \"" + templatePath + "\"");
+        return nullptr;
+    }
+    BeginBuild();
+    GameObject* object = (*builder)(*this, parent);
+    EndBuild();
+    return object;
+}
+
+void Scene::RegisterComponent(Component* c) {
+    mComponents.push_back(c);
+    if (mBuildDepth > 0) {
+        mPendingAwake.push_back(c);
+    } else {
+        AwakeAndEnable(c);
+    }
+}
+
+void Scene::AwakeAndEnable(Component* c) {
+    if (c->mDestroyed || !c->gameObject()->activeInHierarchy()) return;
+    if (!c->mAwoken) {
+        c->mAwoken = true;
+        c->Awake();
+    }
+    if (c->mEnabled && !c->mEnabledCalled && c->gameObject()->activeInHierarchy() && !c->mDestroyed) {
+        c->mEnabledCalled = true;
+        c->OnEnable();
+        if (!c->mStarted) mPendingStart.push_back(c);
+    }
+}
+
+void Scene::EndBuild() {
+    assert(mBuildDepth > 0);
+    if (--mBuildDepth > 0) return;
+    // Awake may build more objects: take the list and loop until no more arrive.
+    while (!mPendingAwake.empty()) {
+        std::vector<Component*> pending;
+        pending.swap(mPendingAwake);
+        for (Component* c : pending) AwakeAndEnable(c);
+    }
+}
+
+void Scene::RefreshActive(GameObject* object) {
+    const Transform* parent = object->transform()->parent();
+    const bool parentActive = parent ? parent->gameObject()->activeInHierarchy() : true;
+    SetActiveInHierarchy(object, parentActive && object->activeSelf());
+}
+
+void Scene::SetActiveInHierarchy(GameObject* object, bool active) {
+    if (object->mActiveInHierarchy != active) {
+        object->mActiveInHierarchy = active;
+        if (active) {
+            if (mBuildDepth == 0) {
+                for (std::size_t i = 0; i < object->mComponents.size(); ++i) AwakeAndEnable(object->mComponents[i].get());
+            }
+        } else {
+            mRoutines.StopAllOf(object);
+            for (std::size_t i = 0; i < object->mComponents.size(); ++i) {
+                Component* c = object->mComponents[i].get();
+                if (c->mEnabledCalled && !c->mDestroyed) {
+                    c->mEnabledCalled = false;
+                    c->OnDisable();
+                }
+            }
+        }
+    }
+    for (Transform* child : object->transform()->children()) {
+        GameObject* go = child->gameObject();
+        SetActiveInHierarchy(go, active && go->activeSelf());
+    }
+}
+
+void Scene::OnParentChanged(GameObject* object) {
+    const bool isRoot = object->transform()->parent() == nullptr;
+    auto it = std::find(mRoots.begin(), mRoots.end(), object);
+    if (isRoot && it == mRoots.end()) mRoots.push_back(object);
+    if (!isRoot && it != mRoots.end()) mRoots.erase(it);
+}
+
+int Scene::RootSiblingIndex(const GameObject* object) const {
+    auto it = std::find(mRoots.begin(), mRoots.end(), object);
+    return static_cast<int>(it - mRoots.begin());
+}
+
+void Scene::SetRootSiblingIndex(GameObject* object, int index) {
+    std::erase(mRoots, object);
+    index = std::clamp(index, 0, static_cast<int>(mRoots.size()));
+    mRoots.insert(mRoots.begin() + index, object);
+}
+
+GameObject* Scene::Find(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (GameObject* root : mRoots) {
+        if (root->name() != head || root->mDestroyPending) continue;
+        if (slash == std::string_view::npos) return root;
+        if (Transform* t = root->transform()->Find(path.substr(slash + 1))) return t->gameObject();
+    }
+    return nullptr;
+}
+
+void Scene::Destroy(GameObject* object) {
+    if (!object || object->mDestroyPending) return;
+    object->mDestroyPending = true;
+    mPendingDestroy.push_back(object);
+}
+
+void Scene::Destroy(Component* component) {
+    if (!component || component->mDestroyed) return;
+    if (dynamic_cast<Transform*>(component)) {
+        Debug::LogError("a Transform cannot be destroyed on its own; destroy its object");
+        return;
+    }
+    mPendingComponentDestroy.push_back(component);
+}
+
+void Scene::DestroyComponentNow(Component* c) {
+    if (c->mDestroyed) return;
+    mRoutines.StopAllStartedBy(c);
+    if (c->mEnabledCalled) {
+        c->mEnabledCalled = false;
+        c->OnDisable();
+    }
+    if (c->mAwoken) c->OnDestroy();
+    c->mDestroyed = true;
+    c->mToken.Kill();
+    auto it = std::find(mComponents.begin(), mComponents.end(), c);
+    if (it != mComponents.end()) *it = nullptr;
+    std::erase(mPendingStart, c);
+    std::erase(mPendingAwake, c);
+    mHasNullComponents = true;
+}
+
+void Scene::DestroyNow(GameObject* object) {
+    // Children first, so a parent's OnDestroy can still count on nothing below it running.
+    while (!object->transform()->children().empty()) {
+        DestroyNow(object->transform()->children().back()->gameObject());
+    }
+    mRoutines.StopAllOf(object);
+    for (auto& c : object->mComponents) {
+        if (c->mEnabledCalled && !c->mDestroyed) {
+            c->mEnabledCalled = false;
+            c->OnDisable();
+        }
+    }
+    for (auto it = object->mComponents.rbegin(); it != object->mComponents.rend(); ++it) {
+        Component* c = it->get();
+        if (!c->mDestroyed && c->mAwoken) c->OnDestroy();
+    }
+    for (auto& s : mSystems) s->OnObjectDestroyed(object);
+    object->mToken.Kill();
+    for (auto& c : object->mComponents) {
+        c->mDestroyed = true;
+        c->mToken.Kill();
+        auto it = std::find(mComponents.begin(), mComponents.end(), c.get());
+        if (it != mComponents.end()) *it = nullptr;
+        std::erase(mPendingStart, c.get());
+        std::erase(mPendingAwake, c.get());
+    }
+    mHasNullComponents = true;
+    std::erase(mPendingDestroy, object);
+    Transform* t = object->transform();
+    if (t->mParent) {
+        std::erase(t->mParent->mChildren, t);
+        t->mParent = nullptr;
+    } else {
+        std::erase(mRoots, object);
+    }
+    // Swap-remove from the owning list.
+    const std::size_t index = object->mSceneIndex;
+    assert(index < mObjects.size() && mObjects[index].get() == object);
+    if (index != mObjects.size() - 1) {
+        std::swap(mObjects[index], mObjects.back());
+        mObjects[index]->mSceneIndex = index;
+    }
+    mObjects.pop_back();
+}
+
+void Scene::FlushDestroyed() {
+    while (!mPendingComponentDestroy.empty()) {
+        Component* c = mPendingComponentDestroy.back();
+        mPendingComponentDestroy.pop_back();
+        DestroyComponentNow(c);
+    }
+    while (!mPendingDestroy.empty()) DestroyNow(mPendingDestroy.front());
+}
+
+void Scene::CompactComponents() {
+    if (!mHasNullComponents) return;
+    std::erase(mComponents, nullptr);
+    mHasNullComponents = false;
+}
+
+void Scene::RunPendingStarts() {
+    while (!mPendingStart.empty()) {
+        std::vector<Component*> pending;
+        pending.swap(mPendingStart);
+        for (Component* c : pending) {
+            if (c->mDestroyed || c->mStarted) continue;
+            if (!c->isActiveAndEnabled()) continue;  // started when it is next enabled
+            c->mStarted = true;
+            c->Start();
+        }
+    }
+}
+
+template <class Fn>
+void Scene::ForEachLive(Fn fn) {
+    // Index loop: components added during the pass are appended and first called next frame.
+    const std::size_t n = mComponents.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = mComponents[i];
+        if (!c || !c->mStarted || !c->mEnabled || !c->mGameObject->mActiveInHierarchy || c->mDestroyed) continue;
+        fn(c);
+    }
+}
+
+void Scene::Frame(float dt) {
+    gCurrentScene = this;
+
+    Time::unscaledDeltaTime = std::min(std::max(dt, 0.0f), Time::kMaximumDeltaTime);
+    Time::deltaTime = Time::unscaledDeltaTime * Time::timeScale;
+    Time::unscaledTime += Time::unscaledDeltaTime;
+    ++Time::frameCount;
+
+    for (auto& s : mSystems) s->BeginFrame();
+    RunPendingStarts();
+
+    mAccumulator += Time::deltaTime;
+    int ticks = 0;
+    const double step = Time::fixedDeltaTime;
+    while (mAccumulator >= step - 1e-9 && ticks < maxFixedTicksPerFrame) {
+        mAccumulator -= step;
+        ++ticks;
+        ++Time::fixedTickCount;
+        Time::fixedTime += step;
+        Time::inFixedTimeStep = true;
+        const float frameDelta = Time::deltaTime;
+        Time::deltaTime = Time::fixedDeltaTime;
+        ForEachLive([](Component* c) { c->FixedUpdate(); });
+        for (auto& s : mSystems) s->FixedStep(Time::fixedDeltaTime);
+        mRoutines.ResumeFixedTick();
+        Time::deltaTime = frameDelta;
+        Time::inFixedTimeStep = false;
+        RunPendingStarts();
+    }
+    if (ticks == maxFixedTicksPerFrame) mAccumulator = std::min(mAccumulator, step);
+
+    Time::time += Time::deltaTime;
+    ForEachLive([](Component* c) { c->Update(); });
+    RunPendingStarts();
+    mRoutines.ResumeFrame();
+    RunPendingStarts();
+    for (auto& s : mSystems) s->AfterUpdate(Time::deltaTime);
+    ForEachLive([](Component* c) { c->LateUpdate(); });
+    RunPendingStarts();
+
+    FlushDestroyed();
+    CompactComponents();
+    for (auto& s : mSystems) s->Render();
+    mRoutines.ResumeEndOfFrame();
+    FlushDestroyed();
+    CompactComponents();
+    for (auto& s : mSystems) s->EndFrame();
+}
+
+void Scene::Step(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) Frame(dt);
+}
+
+void Scene::SendApplicationPause(bool paused) {
+    const std::size_t n = mComponents.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = mComponents[i];
+        if (c && c->mAwoken && !c->mDestroyed && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+// The scene: owns every object and the engine systems, and runs one frame in the engine's order:
+// input; fixed ticks (FixedUpdate, physics step and contacts, fixed-tick routines); Update and the
+// frame's routines; tweens; LateUpdate; the destroy pass; rendering; end-of-frame routines.
+// `Step(frames, dt)` advances a fixed game time per frame so tests can speak of exact seconds.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/routine/RoutineScheduler.h"
+
+namespace engine {
+
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The scene that engine-wide calls (Instantiate, Destroy, tweens) act on: the last one created
+    // that still lives.
+    static Scene* Current();
+
+    GameObject* CreateGameObject(const std::string& name, Transform* parent = nullptr);
+    GameObject* Instantiate(const std::string& templatePath, Transform* parent = nullptr);
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    // Root object by name, or a path from a root ("Canvas/Home/Title"). Inactive objects are found too.
+    GameObject* Find(std::string_view path) const;
+    const std::vector<GameObject*>& RootObjects() const { return mRoots; }
+    std::size_t ObjectCount() const { return mObjects.size(); }
+
+    // While a build is open (template instantiation, scene set-up), Awake and OnEnable of new
+    // components wait until the outermost build closes, so builders can set fields first.
+    void BeginBuild() { ++mBuildDepth; }
+    void EndBuild();
+
+    template <class T, class... Args> T* AddSystem(Args&&... args);
+    template <class T> T* GetSystem() const;
+
+    RoutineScheduler& Routines() { return mRoutines; }
+
+    void Frame(float dt);
+    void Step(int frames, float dt);
+    void SendApplicationPause(bool paused);
+
+    // Limit on fixed ticks per frame, so a slow frame cannot spiral.
+    int maxFixedTicksPerFrame = 8;
+
+private:
+    friend class GameObject;
+    friend class Transform;
+    friend class Component;
+
+    void RegisterComponent(Component* c);
+    void AwakeAndEnable(Component* c);
+    void RefreshActive(GameObject* object);
+    void SetActiveInHierarchy(GameObject* object, bool active);
+    void OnParentChanged(GameObject* object);
+    int RootSiblingIndex(const GameObject* object) const;
+    void SetRootSiblingIndex(GameObject* object, int index);
+    void RunPendingStarts();
+    void FlushDestroyed();
+    void DestroyNow(GameObject* object);
+    void DestroyComponentNow(Component* c);
+    void CompactComponents();
+    template <class Fn> void ForEachLive(Fn fn);
+
+    std::vector<std::unique_ptr<GameObject>> mObjects;
+    std::vector<GameObject*> mRoots;
+    std::vector<Component*> mComponents;  // creation order; null slots are compacted away
+    std::vector<Component*> mPendingAwake;
+    std::vector<Component*> mPendingStart;
+    std::vector<GameObject*> mPendingDestroy;
+    std::vector<Component*> mPendingComponentDestroy;
+    std::vector<std::unique_ptr<EngineSystem>> mSystems;
+    RoutineScheduler mRoutines;
+    double mAccumulator = 0;
+    int mBuildDepth = 0;
+    bool mHasNullComponents = false;
+    bool mTearingDown = false;
+    Scene* mPreviousCurrent = nullptr;
+};
+
+template <class T, class... Args>
+T* Scene::AddSystem(Args&&... args) {
+    auto system = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = system.get();
+    auto it = mSystems.begin();
+    while (it != mSystems.end() && (*it)->Order() <= raw->Order()) ++it;
+    mSystems.insert(it, std::move(system));
+    return raw;
+}
+
+template <class T>
+T* Scene::GetSystem() const {
+    for (const auto& s : mSystems) {
+        if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

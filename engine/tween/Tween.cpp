@@ -1,0 +1,182 @@
+#include "engine/tween/Tween.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+Tween::Tween(float duration) : mDuration(duration > 0 ? duration : 0) {}
+
+TweenPtr Tween::SetEase(Ease ease, float overshoot) {
+    mEase = ease;
+    mOvershoot = overshoot;
+    return shared_from_this();
+}
+
+TweenPtr Tween::SetDelay(float seconds) {
+    mDelay = seconds > 0 ? seconds : 0;
+    if (!mStarted) mDelayLeft = mDelay;
+    return shared_from_this();
+}
+
+TweenPtr Tween::SetLoops(int loops) {
+    mLoops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
+    return shared_from_this();
+}
+
+TweenPtr Tween::OnComplete(std::function<void()> callback) {
+    mOnComplete = std::move(callback);
+    return shared_from_this();
+}
+
+TweenPtr Tween::SetAutoKill(bool autoKill) {
+    mAutoKill = autoKill;
+    return shared_from_this();
+}
+
+TweenPtr Tween::SetUpdate(bool ignoreTimeScale) {
+    mIgnoreTimeScale = ignoreTimeScale;
+    return shared_from_this();
+}
+
+TweenPtr Tween::SetTarget(GameObject* target) {
+    mTargetRef = target;
+    mHasTarget = target != nullptr;
+    return shared_from_this();
+}
+
+TweenPtr Tween::Pause() {
+    mPlaying = false;
+    return shared_from_this();
+}
+
+TweenPtr Tween::Play() {
+    if (!mKilled && !(mCompleted && !mBackwards)) mPlaying = true;
+    return shared_from_this();
+}
+
+float Tween::Duration(bool includeLoops) const {
+    if (!includeLoops) return mDuration;
+    if (mLoops < 0) return std::numeric_limits<float>::infinity();
+    return mDuration * static_cast<float>(mLoops);
+}
+
+void Tween::Evaluate() {
+    const double full = Duration();
+    if (mElapsed >= full) {
+        Apply(1, false, true);
+        return;
+    }
+    if (mElapsed <= 0) {
+        Apply(0, true, false);
+        return;
+    }
+    const double local = mDuration > 0 ? std::fmod(mElapsed, static_cast<double>(mDuration)) / mDuration : 1.0;
+    Apply(EaseEvaluate(mEase, static_cast<float>(local), mOvershoot), false, false);
+}
+
+void Tween::Advance(float dt) {
+    if (mKilled || !mPlaying) return;
+    if (TargetGone()) {
+        mKilled = true;
+        return;
+    }
+    if (!mBackwards && mDelayLeft > 0) {
+        mDelayLeft -= dt;
+        if (mDelayLeft > 0) return;
+        dt = -mDelayLeft;
+        mDelayLeft = 0;
+    }
+    if (!mStarted) {
+        CaptureStart();
+        mStarted = true;
+    }
+    if (mBackwards) {
+        mElapsed -= dt;
+        if (mElapsed <= 0) {
+            mElapsed = 0;
+            Evaluate();
+            mPlaying = false;
+            return;
+        }
+        Evaluate();
+        return;
+    }
+    mElapsed += dt;
+    if (mLoops >= 0 && mElapsed >= Duration()) {
+        mElapsed = Duration();
+        Evaluate();
+        mPlaying = false;
+        mCompleted = true;
+        if (mAutoKill) mKilled = true;
+        if (mOnComplete) {
+            auto callback = mOnComplete;  // the callback may kill or restart this tween
+            callback();
+        }
+        return;
+    }
+    Evaluate();
+}
+
+void Tween::Kill(bool complete) {
+    if (mKilled) return;
+    if (complete) Complete();
+    mKilled = true;
+}
+
+void Tween::PlayForward() {
+    if (mKilled) return;
+    mBackwards = false;
+    if (mCompleted) return;
+    mPlaying = true;
+}
+
+void Tween::PlayBackwards() {
+    if (mKilled) return;
+    mBackwards = true;
+    if (mElapsed <= 0) {
+        mPlaying = false;
+        return;
+    }
+    mCompleted = false;
+    mPlaying = true;
+}
+
+void Tween::Rewind() {
+    if (mKilled) return;
+    mElapsed = 0;
+    mDelayLeft = mDelay;
+    mBackwards = false;
+    mCompleted = false;
+    mPlaying = false;
+    if (mStarted) Evaluate();
+}
+
+void Tween::Restart() {
+    if (mKilled) return;
+    Rewind();
+    mPlaying = true;
+}
+
+void Tween::Complete() {
+    if (mKilled || mLoops < 0) return;
+    if (!mStarted) {
+        CaptureStart();
+        mStarted = true;
+    }
+    mElapsed = Duration();
+    mBackwards = false;
+    Evaluate();
+    mPlaying = false;
+    const bool wasCompleted = mCompleted;
+    mCompleted = true;
+    if (mAutoKill) mKilled = true;
+    if (!wasCompleted && mOnComplete) {
+        auto callback = mOnComplete;
+        callback();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+// An authored tween on an object, played many times by the game: forward, backwards, rewound and
+// restarted. Its tween is made when the component awakes, from the value the target has then to the
+// authored end value (or from the authored value to the current one when `isFrom`), and it never kills
+// itself on completion.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Vector.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+
+class TweenAnimation : public Component {
+public:
+    enum class Kind { LocalMove, AnchorPos, Scale, Rotate, SizeDelta, Custom };
+
+    // Authored fields, set by the scene builders before Awake.
+    Kind kind = Kind::Scale;
+    Vector3 endValue{1, 1, 1};  // Rotate uses x as degrees; AnchorPos and SizeDelta use x, y
+    float duration = 0.3f;
+    float delay = 0;
+    Ease ease = Ease::OutQuad;
+    int loops = 1;
+    bool autoPlay = false;
+    bool isFrom = false;
+    std::function<void()> onComplete;
+    // Kind::Custom: drives progress 0..1 through this setter.
+    std::function<void(float)> customSetter;
+
+    void DOPlay();
+    void DOPause();
+    void DOPlayForward();
+    void DOPlayBackwards();
+    void DORewind();
+    void DORestart();
+    void DOComplete();
+    // Duration of all loops, delay excluded.
+    float Duration() const;
+    const TweenPtr& tween() const { return mTween; }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void CreateTween();
+    TweenPtr mTween;
+};
+
+}  // namespace engine
