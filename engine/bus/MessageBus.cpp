@@ -1,0 +1,94 @@
+#include "engine/bus/MessageBus.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#if __has_include(<cxxabi.h>)
+#include <cxxabi.h>
+#endif
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace bus_detail {
+
+std::string TypeName(const std::type_info& type) {
+    if (type == typeid(std::string)) return "std::string";
+#if __has_include(<cxxabi.h>)
+    int status = 0;
+    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    if (status == 0 && readable) {
+        std::string name = readable;
+        std::free(readable);
+        return name;
+    }
+    std::free(readable);
+#endif
+    return type.name();
+}
+
+}  // namespace bus_detail
+
+ListenerId MessageBus::Add(std::string_view message, std::shared_ptr<Listener> listener) {
+    const ListenerId id = mNextId++;
+    listener->id = id;
+    auto it = mListeners.find(message);
+    if (it == mListeners.end()) it = mListeners.emplace(std::string(message), std::vector<std::shared_ptr<Listener>>{}).first;
+    it->second.push_back(std::move(listener));
+    mMessageOf.emplace(id, it->first);
+    return id;
+}
+
+bool MessageBus::RemoveListener(ListenerId id) {
+    auto where = mMessageOf.find(id);
+    if (where == mMessageOf.end()) return false;
+    auto it = mListeners.find(where->second);
+    mMessageOf.erase(where);
+    if (it == mListeners.end()) return false;
+    auto& list = it->second;
+    auto found = std::find_if(list.begin(), list.end(), [id](const auto& l) { return l->id == id; });
+    if (found == list.end()) return false;
+    (*found)->removed = true;
+    list.erase(found);
+    if (list.empty()) mListeners.erase(it);
+    return true;
+}
+
+int MessageBus::RemoveListeners(const void* owner) {
+    std::vector<ListenerId> ids;
+    for (const auto& [message, list] : mListeners) {
+        for (const auto& listener : list) {
+            if (listener->owner == owner) ids.push_back(listener->id);
+        }
+    }
+    for (ListenerId id : ids) RemoveListener(id);
+    return static_cast<int>(ids.size());
+}
+
+void MessageBus::Cleanup() {
+    for (auto& [message, list] : mListeners) {
+        for (auto& listener : list) listener->removed = true;
+    }
+    mListeners.clear();
+    mMessageOf.clear();
+}
+
+int MessageBus::ListenerCount(std::string_view message) const {
+    auto it = mListeners.find(message);
+    return it == mListeners.end() ? 0 : static_cast<int>(it->second.size());
+}
+
+std::vector<std::shared_ptr<MessageBus::Listener>> MessageBus::Snapshot(std::string_view message) const {
+    auto it = mListeners.find(message);
+    if (it == mListeners.end()) return {};
+    return it->second;
+}
+
+void MessageBus::ReportMismatch(std::string_view message, const Listener& listener, const std::string& sent) const {
+    Debug::LogError("Messenger: \"" + std::string(message) + "\" was broadcast with " + sent +
+                    " but listener " + std::to_string(listener.id) + " takes " + listener.signatureName +
+                    "; that listener is skipped");
+}
+
+}  // namespace engine
