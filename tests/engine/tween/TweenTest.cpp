@@ -1,0 +1,103 @@
+// Tweens: exact end values, one completion callback, easings at their ends, loops, death with the
+// target, and the tween-animation component played forward and backwards many times.
+#include <gtest/gtest.h>
+
+#include "engine/core/Scene.h"
+#include "engine/tween/DOTween.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/tween/TweenManager.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(EaseTest, EveryCurveStartsAtZeroAndEndsAtOne) {
+    for (Ease e : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic, Ease::OutCubic,
+                   Ease::InOutCubic, Ease::InBack, Ease::OutBack, Ease::OutBounce}) {
+        EXPECT_FLOAT_EQ(EaseEvaluate(e, 0), 0) << static_cast<int>(e);
+        EXPECT_FLOAT_EQ(EaseEvaluate(e, 1), 1) << static_cast<int>(e);
+    }
+    EXPECT_FLOAT_EQ(EaseEvaluate(Ease::OutQuad, 0.5f), 0.75f);
+    EXPECT_GT(EaseEvaluate(Ease::OutBack, 0.7f), 1.0f) << "back-out overshoots";
+    EXPECT_NEAR(EaseEvaluate(Ease::OutBounce, 1 / 2.75f), 1.0f, 1e-5);
+}
+
+struct TweenTest : ::testing::Test {
+    Scene scene;
+    GameObject* go = scene.CreateGameObject("board");
+};
+
+TEST_F(TweenTest, ATweenLandsExactlyOnItsEndAndCallsBackOnce) {
+    go->transform()->SetLocalPosition({0, 790, 0});
+    int completions = 0;
+    DOLocalMoveY(go->transform(), 690.1f, 0.5f)->SetEase(Ease::OutBack)->OnComplete([&] { ++completions; });
+    scene.Step(29, 1.0f / 60);
+    EXPECT_NE(go->transform()->localPosition().y, 690.1f);
+    EXPECT_EQ(completions, 0);
+    scene.Frame(1.0f / 60);  // 0.5 s of frames after it was made
+    EXPECT_EQ(go->transform()->localPosition().y, 690.1f);
+    scene.Step(30, 1.0f / 60);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(TweenManager::Of(scene).ActiveCount(), 0u) << "auto-kill";
+}
+
+TEST_F(TweenTest, DelayAndLoopsStretchTheTimeline) {
+    float value = 0;
+    auto t = DOTween::To([&] { return value; }, [&](float v) { value = v; }, 10.f, 0.2f)->SetDelay(0.1f)->SetLoops(3)->SetEase(Ease::Linear);
+    EXPECT_FLOAT_EQ(t->Duration(), 0.6f) << "loops included, delay excluded";
+    scene.Step(4, 0.02f);  // still inside the delay
+    EXPECT_EQ(value, 0);
+    scene.Step(15, 0.02f);  // 0.1 s into... the second loop restarted from the start value
+    EXPECT_LT(value, 10);
+    scene.Step(30, 0.02f);
+    EXPECT_EQ(value, 10);
+    EXPECT_TRUE(t->IsComplete());
+}
+
+TEST_F(TweenTest, AForeverTweenNeverCompletesAndDiesWithItsObject) {
+    bool completed = false;
+    auto t = DOScale(go->transform(), 1.5f, 0.5f)->SetEase(Ease::OutBounce)->SetLoops(-1)->OnComplete([&] { completed = true; });
+    scene.Step(300, 1.0f / 60);
+    EXPECT_FALSE(completed);
+    EXPECT_TRUE(t->IsActive());
+    Destroy(go);
+    scene.Frame(1.0f / 60);
+    EXPECT_FALSE(t->IsActive());
+}
+
+TEST_F(TweenTest, TweenAnimationPlaysForwardAndBackwardsAgainAndAgain) {
+    go->transform()->SetLocalScale({0, 0, 1});
+    scene.BeginBuild();
+    auto* anim = go->AddComponent<TweenAnimation>();
+    anim->kind = TweenAnimation::Kind::Scale;
+    anim->endValue = {1, 1, 1};
+    anim->duration = 0.3f;
+    scene.EndBuild();
+    EXPECT_FLOAT_EQ(anim->Duration(), 0.3f);
+
+    for (int round = 0; round < 3; ++round) {
+        anim->DOPlayForward();
+        scene.Step(20, 1.0f / 60);
+        EXPECT_EQ(go->transform()->localScale().x, 1.0f) << "round " << round;
+        anim->DOPlayForward();  // already complete: nothing happens
+        scene.Step(2, 1.0f / 60);
+        EXPECT_EQ(go->transform()->localScale().x, 1.0f);
+        anim->DOPlayBackwards();
+        scene.Step(20, 1.0f / 60);
+        EXPECT_EQ(go->transform()->localScale().x, 0.0f) << "round " << round;
+        EXPECT_TRUE(anim->tween()->IsActive()) << "never kills itself";
+    }
+    // Backwards on a tween at its start only marks it; rewind pauses at the start.
+    anim->DOPlayBackwards();
+    scene.Step(5, 1.0f / 60);
+    EXPECT_EQ(go->transform()->localScale().x, 0.0f);
+    anim->DORestart();
+    scene.Step(5, 1.0f / 60);
+    EXPECT_GT(go->transform()->localScale().x, 0.0f);
+    anim->DORewind();
+    EXPECT_EQ(go->transform()->localScale().x, 0.0f);
+    scene.Step(5, 1.0f / 60);
+    EXPECT_EQ(go->transform()->localScale().x, 0.0f);
+}
+
+}  // namespace
