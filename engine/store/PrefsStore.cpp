@@ -9,6 +9,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string_view>
 
 #include "engine/core/Log.h"
 
@@ -27,6 +28,70 @@ std::string Timestamp() {
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
     return text;
+}
+
+// Length of the well-formed UTF-8 sequence at text[i] (RFC 3629, what the JSON reader accepts), 0 if none.
+size_t Utf8Length(std::string_view text, size_t i) {
+    auto byte = [&](size_t k) { return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0u; };
+    auto tail = [&](size_t k) { return (byte(k) & 0xC0u) == 0x80u; };
+    const unsigned c = byte(0);
+    if (c >= 0xC2 && c <= 0xDF) return tail(1) ? 2 : 0;
+    if (c >= 0xE0 && c <= 0xEF) {
+        const unsigned lo = c == 0xE0 ? 0xA0 : 0x80, hi = c == 0xED ? 0x9F : 0xBF;
+        return byte(1) >= lo && byte(1) <= hi && tail(2) ? 3 : 0;
+    }
+    if (c >= 0xF0 && c <= 0xF4) {
+        const unsigned lo = c == 0xF0 ? 0x90 : 0x80, hi = c == 0xF4 ? 0x8F : 0xBF;
+        return byte(1) >= lo && byte(1) <= hi && tail(2) && tail(3) ? 4 : 0;
+    }
+    return 0;
+}
+
+// Appends text as a JSON string. Written by hand because the store's values are whole records and a
+// flush happens on every change: runs of plain bytes are copied in one go. Bytes that are not UTF-8
+// become U+FFFD, since the reader would refuse the file otherwise.
+void AppendJsonString(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out.push_back('"');
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t start = i;
+        while (i < text.size()) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            if (c < 0x20 || c == '"' || c == '\\' || c >= 0x80) break;
+            ++i;
+        }
+        out.append(text.data() + start, i - start);
+        if (i == text.size()) break;
+
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            const size_t length = Utf8Length(text, i);
+            if (length > 0) {
+                out.append(text.data() + i, length);
+                i += length;
+            } else {
+                out.append("\xEF\xBF\xBD");
+                ++i;
+            }
+            continue;
+        }
+        switch (c) {
+            case '"': out.append("\\\""); break;
+            case '\\': out.append("\\\\"); break;
+            case '\n': out.append("\\n"); break;
+            case '\r': out.append("\\r"); break;
+            case '\t': out.append("\\t"); break;
+            case '\b': out.append("\\b"); break;
+            case '\f': out.append("\\f"); break;
+            default:
+                out.append("\\u00");
+                out.push_back(kHex[c >> 4]);
+                out.push_back(kHex[c & 0xF]);
+        }
+        ++i;
+    }
+    out.push_back('"');
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -151,10 +216,21 @@ void PrefsStore::DeleteAll() {
 }
 
 std::string PrefsStore::ToText() const {
-    nlohmann::json root = nlohmann::json::object();
-    for (const auto& [key, value] : mValues) root[key] = value;
-    // Bytes that are not UTF-8 cannot be written as JSON text; they become U+FFFD rather than failing.
-    return root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    size_t size = 4;
+    for (const auto& [key, value] : mValues) size += key.size() + value.size() + 8;
+    std::string text;
+    text.reserve(size + size / 8);
+    text.push_back('{');
+    bool first = true;
+    for (const auto& [key, value] : mValues) {
+        text.append(first ? "\n  " : ",\n  ");
+        first = false;
+        AppendJsonString(text, key);
+        text.append(": ");
+        AppendJsonString(text, value);
+    }
+    text.append(first ? "}\n" : "\n}\n");
+    return text;
 }
 
 bool PrefsStore::Flush() {

@@ -39,7 +39,8 @@ TEST(PrefsStore, ValuesSurviveFlushAndReopen) {
         {"CheckPoint", "7"},
         {"Empty", ""},
         {"Escapes", "quote \" backslash \\ newline \n tab \t nul-free"},
-        {"Unicode", "Ünïcødé ✓ 日本"},
+        {"Unicode", "Ünïcødé ✓ 日本 😀 €"},
+        {"Controls", std::string("\x01\x1f\x7f\b\f\r", 6) + std::string(1, '\0') + "end"},
         {"Big", std::string(50 * 1024, 'x')},
         {"key with spaces", "v"},
     };
@@ -75,6 +76,32 @@ TEST(PrefsStore, ValuesSurviveFlushAndReopen) {
     EXPECT_EQ(file.at("CheckPoint"), "7");
     EXPECT_EQ(file.size(), values.size());
     EXPECT_FALSE(fs::exists(dir.Path() / "prefs.json.tmp"));
+}
+
+TEST(PrefsStore, BytesThatAreNotUtf8AreSavedAsReplacementCharacters) {
+    const std::string replacement = "\xEF\xBF\xBD";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"ok\xff", "ok" + replacement},
+        {"\xC0\x80", replacement + replacement},              // overlong encoding
+        {"\xED\xA0\x80", replacement + replacement + replacement},  // a surrogate half
+        {"cut \xE2\x82", "cut " + replacement + replacement},  // sequence cut short at the end
+        {"\xF4\x90\x80\x80", replacement + replacement + replacement + replacement},  // beyond U+10FFFF
+        {"euro \xE2\x82\xAC", "euro \xE2\x82\xAC"},
+    };
+    for (const auto& [written, read] : cases) {
+        TempFolder dir;
+        {
+            PrefsStore store(dir.Path());
+            store.SetString("k", written);
+            store.SetString(written, "as a key");
+            ASSERT_TRUE(store.Flush());
+        }
+        LogCapture log;
+        PrefsStore reopened(dir.Path());
+        EXPECT_TRUE(log.Lines().empty()) << read;
+        EXPECT_EQ(reopened.GetString("k"), read);
+        EXPECT_EQ(reopened.GetString(read), "as a key");
+    }
 }
 
 TEST(PrefsStore, MissingFolderIsCreatedAndMissingFileIsEmpty) {
