@@ -49,6 +49,7 @@ P = {
     "magenta": (210, 50, 230),
     "purple": (160, 50, 230),
     "grey": (120, 128, 156),
+    "life": (46, 190, 110),
     "laser": (255, 70, 90),
     "laser_core": (255, 235, 240),
     "coin": (250, 190, 40),
@@ -1031,7 +1032,8 @@ def draw_item(kind):
         c.paint(circle(c, cx, cy, 34), P["coin"], alpha=0.25, soft=10)
         draw_coin(c, cx, cy - 1, 27)
     elif kind == "double_life":
-        item_ring(c, P["red"])
+        # green for life, so it never reads as one of the red lasers
+        item_ring(c, P["life"])
         white_glyph(c, polygon(c, heart_pts(cx, cy + 1, 19)))
         c.paint(polygon(c, heart_pts(cx, cy + 1, 13.5)), P["red"])
     elif kind == "faker":
@@ -1133,7 +1135,7 @@ def gen_items_effects():
 # ---------------------------------------------------------------------------------------------------
 # UI: panels and buttons are 9-slice friendly (corners fit inside the listed insets)
 # ---------------------------------------------------------------------------------------------------
-BUTTON_COLORS = {"blue": P["blue"], "green": (46, 190, 110), "gold": P["gold"], "orange": P["orange"],
+BUTTON_COLORS = {"blue": P["blue"], "green": P["life"], "gold": P["gold"], "orange": P["orange"],
                  "red": P["red"], "purple": P["purple"], "grey": P["grey"]}
 
 
@@ -1213,7 +1215,7 @@ def draw_pill(w, h, fill, border=None, bw=2.0, inset=0.0, gloss=0.0, inner_shado
     d = rbox(c, m, m, w - m, h - m, r)
     c.paint(d, fill if isinstance(fill, tuple) else fill(c))
     if inner_shadow:
-        c.paint(rbox(c, m, m + 3, w - m, h - m + 6, r), (0, 0, 0), alpha=inner_shadow, clip=c.cov(-d) * 0 + c.cov(d) * c.cov(-rbox(c, m, m + 3, w - m, h - m + 6, r)))
+        c.paint(-rbox(c, m, m + 3, w - m, h - m + 6, r), (0, 0, 0), alpha=inner_shadow, clip=c.cov(d))
     if gloss:
         c.paint(rbox(c, m + r * 0.5, m + 2, w - m - r * 0.5, m + (h - 2 * m) * 0.45, r * 0.4), (255, 255, 255), alpha=gloss)
     if border:
@@ -1264,7 +1266,7 @@ def draw_banner():
 
 def draw_toggle(on):
     c = Canvas(128, 64)
-    col = (46, 190, 110) if on else (120, 128, 156)
+    col = P["life"] if on else P["grey"]
     track = rbox(c, 4, 8, 124, 58, 25)
     c.paint(track, darker(col, 0.75))
     c.paint(rbox(c, 4, 6, 124, 54, 24), c.vgrad(darker(col, 0.8), col, 6, 54))
@@ -1277,7 +1279,7 @@ def draw_toggle(on):
 
 def draw_launcher():
     c = Canvas(64, 64)
-    d = rpolygon(c, [(32, 4), (58, 56), (32, 44), (6, 56)], 3) if False else polygon(c, [(32, 4), (58, 56), (32, 44), (6, 56)]) - 1.5
+    d = polygon(c, [(32, 4), (58, 56), (32, 44), (6, 56)]) - 1.5
     white_glyph(c, d)
     return c
 
@@ -1312,7 +1314,7 @@ def gen_ui():
     save(draw_panel(64, 64, 12, (255, 255, 255), (232, 234, 242), None, 0, shadow=False), "UI/day_cell",
          tint=True, border=(18, 18, 18, 18), note="calendar day cell, tintable")
     for name, col in BUTTON_COLORS.items():
-        save(draw_button(192, 96, col), "UI/button_" + name, border=(44, 32, 44, 44),
+        save(draw_button(192, 96, col), "UI/button_" + name, border=(44, 44, 44, 44),
              note="label area: x 24-168, y 12-76")
     for name in ("blue", "green", "gold", "red", "purple", "grey"):
         save(draw_circle_button(128, BUTTON_COLORS[name])[0], "UI/button_circle_" + name,
@@ -1329,7 +1331,7 @@ def gen_ui():
     save(draw_ring(192, 16, (255, 255, 255), alpha=0.25), "UI/ring_bg", tint=True)
     for k in ("owned", "selected", "locked"):
         save(draw_slot(k), "UI/skin_slot_" + k, border=(40, 40, 40, 46))
-    save(draw_banner(), "UI/banner", border=(96, 40, 96, 40), note="ribbon for banners; text area y 20-80")
+    save(draw_banner(), "UI/banner", border=(96, 40, 96, 40), note="ribbon for banners, stretch horizontally; text area y 20-80")
     save(draw_toggle(True), "UI/toggle_on")
     save(draw_toggle(False), "UI/toggle_off")
     save(draw_launcher(), "UI/launcher_arrow", tint=True, note="points up; pivot at (32, 40)")
@@ -1375,10 +1377,13 @@ def icon_shape(name, c):
         body = rbox(c, 20, 40, 76, 84, 4)
         return sub(union(roof, body), rbox(c, 40, 58, 56, 90, 3))
     if name == "retry":
-        d = arc(c, cx, cy + 2, 26, -40, 230, 10)
-        a = math.radians(-40)
-        tip = (cx + 26 * math.cos(a) + 2, cy + 2 + 26 * math.sin(a) + 12)
-        return union(d, polygon(c, arrow_head(tip[0], tip[1], 15, 80)) - 1.0)
+        r, a0, a1 = 25.0, -20.0, 255.0
+        d = arc(c, cx, cy + 3, r, a0, a1, 10)
+        t = math.radians(a1)
+        ex, ey = cx + r * math.cos(t), cy + 3 + r * math.sin(t)
+        tx, ty = -math.sin(t), math.cos(t)  # clockwise tangent on screen
+        head = polygon(c, arrow_head(ex + tx * 13, ey + ty * 13, 17, math.degrees(math.atan2(ty, tx))))
+        return union(d, head - 1.0)
     if name == "speed_up":
         return union(rpolygon(c, [(12, 22), (12, 74), (48, 48)], 4), rpolygon(c, [(46, 22), (46, 74), (84, 48)], 4))
     if name == "balls_down":
@@ -1398,7 +1403,6 @@ def icon_shape(name, c):
                 x = 22 + i * 19
                 y = 40 + j * 14
                 body = sub(body, rbox(c, x, y, x + 13, y + 9, 2))
-        body = union(sub(body, rbox(c, 12, 32, 84, 35, 0.1)), rbox(c, 12, 20, 84, 32, 9) * 0 + body)
         return union(body, capsule(c, 30, 12, 30, 26, 4.5), capsule(c, 66, 12, 66, 26, 4.5))
     if name == "sound_on":
         return union(speaker(c), arc(c, 46, 48, 16, -45, 45, 6.5), arc(c, 46, 48, 30, -45, 45, 6.5))
@@ -1443,10 +1447,7 @@ def draw_white_icon(name):
 
 def draw_star(filled):
     c = Canvas(ICON, ICON)
-    pts = star_pts(48, 51, 43, 19)
-    d = polygon(c, offset_convex_star(pts, 0)) - 0
-    d = polygon(c, pts) + 0.0
-    rd = d - 0.0
+    rd = polygon(c, star_pts(48, 51, 43, 19))
     c.shadow(c.cov(rd), dy=2, blur=2, alpha=0.35)
     if filled:
         c.paint(rd, darker(P["gold"], 0.72))
@@ -1457,10 +1458,6 @@ def draw_star(filled):
         c.paint(rd, (70, 78, 110))
         c.paint(polygon(c, star_pts(48, 49, 38, 17)), (44, 50, 80))
     return c
-
-
-def offset_convex_star(pts, d):
-    return pts
 
 
 def draw_gift():
@@ -1489,19 +1486,19 @@ def draw_icon_coin():
 
 def mini_brick(c, x0, y0, x1, y1, col):
     d = rbox(c, x0, y0, x1, y1, 3.5)
+    c.paint(d - 1.6, (255, 255, 255))
     c.paint(d, c.vgrad(lighter(col, 0.2), darker(col, 0.88), y0, y1))
-    c.paint(ring(d, 1.2), darker(col, 0.6), alpha=0.8)
 
 
 def draw_power_halve():
     c = Canvas(ICON, ICON)
-    col = P["blue"]
-    left = rbox(c, 8, 18, 44, 70, 8)
-    right = rbox(c, 52, 26, 88, 78, 8)
-    c.shadow(c.cov(union(left, right)), dy=2, blur=2, alpha=0.35)
-    for d, y0, y1 in ((left, 18, 70), (right, 26, 78)):
+    col = P["sky"]
+    left = rbox(c, 8, 16, 44, 70, 8)
+    right = rbox(c, 52, 24, 88, 78, 8)
+    c.shadow(c.cov(union(left, right) - 2.5), dy=2, blur=2, alpha=0.35)
+    for d, y0, y1 in ((left, 16, 70), (right, 24, 78)):
+        c.paint(d - 2.5, (255, 255, 255))
         c.paint(d, c.vgrad(lighter(col, 0.25), col, y0, y1))
-        c.paint(ring(d, 1.4), darker(col, 0.6))
     b = circle(c, 70, 70, 19)
     c.shadow(c.cov(b), dy=1.5, blur=2, alpha=0.4)
     c.paint(b, P["gold"])
@@ -1516,22 +1513,26 @@ def draw_power_break_row():
     for row in range(2):
         for k in range(3):
             x0 = 8 + k * 28
-            y0 = 8 + row * 24
+            y0 = 6 + row * 24
             mini_brick(c, x0, y0, x0 + 24, y0 + 20, cols[row])
-    # the bottom row goes up in a burst
+    # the bottom row bursts apart
     pts = []
-    for k in range(16):
-        a = math.radians(-90 + k * 22.5)
-        rr = 30 if k % 2 == 0 else 15
-        pts.append((48 + rr * math.cos(a) * 1.35, 72 + rr * math.sin(a) * 0.75))
+    for k in range(18):
+        a = math.radians(-90 + k * 20)
+        rr = 1.0 if k % 2 == 0 else 0.55
+        pts.append((48 + rr * 44 * math.cos(a), 72 + rr * 22 * math.sin(a)))
     burst = polygon(c, pts)
-    c.shadow(c.cov(burst), dy=2, blur=2, alpha=0.35)
-    c.paint(burst, c.radial((255, 240, 160), P["orange"], 48, 72, 36))
-    c.paint(ring(burst, 1.6), darker(P["orange"], 0.6), alpha=0.7)
-    for x, y, a in ((22, 70, 20), (70, 66, -25), (48, 80, 5)):
-        pts = rotate_pts([(x - 7, y - 5), (x + 7, y - 5), (x + 7, y + 5), (x - 7, y + 5)], x, y, a)
-        c.paint(polygon(c, pts) - 1, P["red"])
-        c.paint(ring(polygon(c, pts) - 1, 1.2), darker(P["red"], 0.6))
+    c.paint(burst, c.radial((255, 250, 200), P["orange"], 48, 72, 40))
+    for k, (dx, dy, a) in enumerate(((-4, 3, -14), (0, -2, 6), (4, 4, 16))):
+        x0 = 8 + k * 28 + dx
+        y0 = 62 + dy
+        pts = rotate_pts([(x0, y0), (x0 + 24, y0), (x0 + 24, y0 + 20), (x0, y0 + 20)], x0 + 12, y0 + 10, a)
+        d = rpolygon(c, pts, 3.5)
+        c.shadow(c.cov(d), dy=1.5, blur=1.5, alpha=0.35)
+        c.paint(d - 1.6, (255, 255, 255))
+        c.paint(d, c.vgrad(lighter(P["red"], 0.2), darker(P["red"], 0.88), y0, y0 + 20))
+        c.paint(polyline(c, [(x0 + 9, y0 + 1), (x0 + 13, y0 + 9), (x0 + 10, y0 + 13), (x0 + 14, y0 + 19)], 0.9),
+                (255, 255, 255), alpha=0.85, clip=c.cov(d))
     return c
 
 
