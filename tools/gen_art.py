@@ -10,7 +10,6 @@ fixed-seed generators). Needs Debian's python3-pil and python3-numpy and the Dej
 import json
 import math
 import os
-import sys
 
 import numpy as np
 from PIL import Image, ImageDraw, ImageFont
@@ -404,7 +403,6 @@ def mark_glyph(c, kind, cx, cy, r):
     """Field of the property glyph that sits in a brick's top-right badge."""
     if kind == "bomb":
         body = circle(c, cx - r * 0.08, cy + r * 0.12, r * 0.5)
-        cap = rbox(c, cx + r * 0.12, cy - r * 0.5, cx + r * 0.42, cy - r * 0.22, 1.0)
         cap = polygon(c, rotate_pts([(cx + 0.05 * r, cy - 0.55 * r), (cx + 0.42 * r, cy - 0.55 * r),
                                      (cx + 0.42 * r, cy - 0.22 * r), (cx + 0.05 * r, cy - 0.22 * r)],
                                     cx + 0.23 * r, cy - 0.38 * r, 40))

@@ -104,14 +104,14 @@ def noise(n, seed):
 def fft_band(x, lo, hi, order=2):
     """Band-pass by a Butterworth-shaped spectrum mask (lo=0 for a low-pass, hi=None for a high-pass)."""
     n = len(x)
-    spec = np.fft.rfft(x)
+    spectrum = np.fft.rfft(x)
     f = np.fft.rfftfreq(n, 1 / SR)
     m = np.ones_like(f)
     if lo:
         m *= 1 / (1 + (lo / np.maximum(f, 1e-3)) ** (2 * order))
     if hi:
         m *= 1 / (1 + (f / hi) ** (2 * order))
-    return np.fft.irfft(spec * m, n)
+    return np.fft.irfft(spectrum * m, n)
 
 
 def svf(x, cutoff, q=0.7, mode="bp"):
