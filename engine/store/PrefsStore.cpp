@@ -126,7 +126,7 @@ void PrefsStore::Load() {
     fs::file_status status = fs::status(path, ec);
     if (status.type() == fs::file_type::not_found) return;
     if (ec) {
-        MoveAside("cannot inspect: " + ec.message());
+        MoveAside("cannot stat: " + ec.message());
         return;
     }
     if (!fs::is_regular_file(status)) {

@@ -227,6 +227,7 @@ TEST(PrefsStore, KilledWriterLeavesOldOrNewStoreNeverTorn) {
         PrefsStore reopened(dir.Path());
         EXPECT_TRUE(log.Lines().empty());
         EXPECT_TRUE(CorruptFiles(dir.Path()).empty());
+        EXPECT_FALSE(fs::exists(dir.Path() / "prefs.json.tmp"));  // a half-written save is discarded
         ASSERT_TRUE(reopened.HasKey("count"));
         const long count = std::stol(reopened.GetString("count"));
         EXPECT_EQ(reopened.GetString("value"), count % 2 ? valueB : valueA);
