@@ -10,9 +10,10 @@
 namespace engine {
 namespace {
 Scene* gCurrentScene = nullptr;
-}
+std::uint64_t gNextSceneId = 1;
+}  // namespace
 
-Scene::Scene() : mPreviousCurrent(gCurrentScene) {
+Scene::Scene() : mPreviousCurrent(gCurrentScene), mId(gNextSceneId++) {
     gCurrentScene = this;
     mComponents.reserve(4096);
     Time::Reset();

@@ -4,6 +4,7 @@
 // `Step(frames, dt)` advances a fixed game time per frame so tests can speak of exact seconds.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ public:
     // The scene that engine-wide calls (Instantiate, Destroy, tweens) act on: the last one created
     // that still lives.
     static Scene* Current();
+    // A number no other scene of this run has had (tests make many scenes, often at one address).
+    std::uint64_t id() const { return mId; }
 
     GameObject* CreateGameObject(const std::string& name, Transform* parent = nullptr);
     GameObject* Instantiate(const std::string& templatePath, Transform* parent = nullptr);
@@ -84,6 +87,7 @@ private:
     bool mHasNullComponents = false;
     bool mTearingDown = false;
     Scene* mPreviousCurrent = nullptr;
+    std::uint64_t mId;
 };
 
 template <class T, class... Args>

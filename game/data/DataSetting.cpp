@@ -1,0 +1,28 @@
+#include "game/data/DataSetting.h"
+
+#include "game/data/GameSaveData.h"
+
+namespace {
+constexpr const char* kKey = "DataSettingSave";
+}
+
+void DataSetting::InitData() {
+    if (auto stored = GameSaveData::Instance()->Load<DataSettingSave>(kKey)) {
+        save = *stored;
+        return;
+    }
+    save = DataSettingSave{};
+    Save();
+}
+
+void DataSetting::SetGameSound(bool on) {
+    save.sound = on;
+    Save();
+}
+
+void DataSetting::SetGameMusic(bool on) {
+    save.music = on;
+    Save();
+}
+
+void DataSetting::Save() { GameSaveData::Instance()->Save(kKey, save); }
