@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/EventPump.h"
 #include "engine/render/Window.h"
+#include "engine/store/PlayerPrefs.h"
 
 namespace brickfall {
 namespace {
@@ -37,6 +38,7 @@ int RunGame(const CommandLine& cl) {
     if (PrepareDataFolder(Application::persistentDataPath)) {
         Debug::OpenFile(Application::persistentDataPath + "/brickfall.log");
     }
+    PlayerPrefs::Open(Application::persistentDataPath);
     if (!cl.assetsDir.empty()) Resources::SetRoot(cl.assetsDir);
     if (cl.seed) Random::InitState(*cl.seed);
 
@@ -69,6 +71,7 @@ int RunGame(const CommandLine& cl) {
         }
     }
     SDL_Quit();
+    PlayerPrefs::Close();
     Debug::CloseFile();
     return exitCode;
 }
