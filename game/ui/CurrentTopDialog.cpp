@@ -1,0 +1,6 @@
+#include "game/ui/CurrentTopDialog.h"
+
+CurrentTopDialog* CurrentTopDialog::Instance() {
+    static CurrentTopDialog instance;
+    return &instance;
+}
