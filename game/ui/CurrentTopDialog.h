@@ -3,14 +3,12 @@
 // closed without a dialog beneath it never leaves a dangling top behind.
 #pragma once
 
+#include "common/Singleton.h"
 #include "engine/core/LifeToken.h"
 
 class UIDialog;
 
-class CurrentTopDialog {
+class CurrentTopDialog : public Singleton<CurrentTopDialog> {
 public:
-    // The one instance, alive for the whole run.
-    static CurrentTopDialog* Instance();
-
     engine::Ref<UIDialog> mCurrentTopDialog;
 };

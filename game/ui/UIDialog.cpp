@@ -26,7 +26,9 @@ void UIDialog::SignInFloatSonDialog(UIFloatDialog* floatSon) {
 
 void UIDialog::SignOutFloatSonDialog(UIFloatDialog* floatSon) { std::erase(floatSonDialog, floatSon); }
 
-void UIDialog::MakeRelationship() { CurrentTopDialog::Instance()->mCurrentTopDialog = this; }
+void UIDialog::MakeRelationship() {
+    if (CurrentTopDialog* top = CurrentTopDialog::Instance()) top->mCurrentTopDialog = this;
+}
 
 void UIDialog::SetParentDialog(UIDialog* parent) { parentDialog = parent; }
 

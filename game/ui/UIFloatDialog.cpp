@@ -9,6 +9,7 @@
 
 void UIFloatDialog::MakeRelationship() {
     CurrentTopDialog* top = CurrentTopDialog::Instance();
+    if (!top) return;  // the scene is shutting down
     UIDialog* current = top->mCurrentTopDialog.Get();
     if (current && current != this) {
         engine::Debug::Log("CurrentTopDialog = " + current->name());
@@ -37,7 +38,7 @@ void UIFloatDialog::Close(bool playAnim) {
     DoBeforeClose();
     // The dialog beneath learns at once, before the close animation, that this pop-up is gone.
     if (UIDialog* parent = floatParentDialog.Get()) {
-        CurrentTopDialog::Instance()->mCurrentTopDialog = parent;
+        if (CurrentTopDialog* top = CurrentTopDialog::Instance()) top->mCurrentTopDialog = parent;
         parent->SignOutFloatSonDialog(this);
     }
     if (playAnim && !anims.empty()) {

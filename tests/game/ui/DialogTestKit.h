@@ -105,7 +105,6 @@ struct DialogStage : ::testing::Test {
         canvas = scene.CreateGameObject("Canvas");
         canvas->transform()->MakeRect();
         canvas->transform()->SetSizeDelta({720, 1280});
-        CurrentTopDialog::Instance()->mCurrentTopDialog = nullptr;
         UIDialog::backKeyDown = [] { return false; };
         engine::TemplateRegistry::Register("Prefabs/TestPopup", [this](engine::Scene& s, engine::Transform* parent) {
             return BuildPopup(s, parent, "TestPopup", {});
@@ -167,7 +166,10 @@ struct DialogStage : ::testing::Test {
         return popup;
     }
 
-    UIDialog* Top() const { return CurrentTopDialog::Instance()->mCurrentTopDialog.Get(); }
+    UIDialog* Top() const {
+        CurrentTopDialog* top = CurrentTopDialog::Instance();
+        return top ? top->mCurrentTopDialog.Get() : nullptr;
+    }
     std::int64_t Now() const { return engine::Time::frameCount; }
     void Step(int frames) { scene.Step(frames, kDt); }
 };

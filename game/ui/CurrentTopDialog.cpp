@@ -1,6 +1,0 @@
-#include "game/ui/CurrentTopDialog.h"
-
-CurrentTopDialog* CurrentTopDialog::Instance() {
-    static CurrentTopDialog instance;
-    return &instance;
-}
