@@ -1,7 +1,7 @@
 #include "game/ui/UIDialog.h"
 
-#include <algorithm>
 #include <cxxabi.h>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -243,13 +243,15 @@ engine::GameObject* UIDialog::InstantiateTemplate(engine::Transform* parent, con
 }
 
 void UIDialog::Discard(engine::GameObject* object, const std::string& name) {
-    engine::Debug::LogError("UIDialog::Create: the template \"Prefabs/" + name + "\" holds no dialog of the asked type");
+    engine::Debug::LogError("UIDialog::Create: the template \"Prefabs/" + name +
+                            "\" holds no dialog of the asked type");
     engine::Destroy(object);
 }
 
 std::string UIDialog::TypeName(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
     std::string name = status == 0 && demangled ? demangled.get() : type.name();
     const std::size_t colon = name.rfind("::");
     return colon == std::string::npos ? name : name.substr(colon + 2);

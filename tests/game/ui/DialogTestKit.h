@@ -34,7 +34,9 @@ struct Journal {
     };
     std::vector<Entry> entries;
 
-    void Add(const std::string& who, const std::string& what) { entries.push_back({who, what, engine::Time::frameCount}); }
+    void Add(const std::string& who, const std::string& what) {
+        entries.push_back({who, what, engine::Time::frameCount});
+    }
     // Frame of the first such entry, -1 when there is none.
     std::int64_t FrameOf(const std::string& who, const std::string& what) const {
         for (const Entry& e : entries) {
@@ -109,14 +111,18 @@ struct DialogStage : ::testing::Test {
         engine::TemplateRegistry::Register("Prefabs/TestPopup", [this](engine::Scene& s, engine::Transform* parent) {
             return BuildPopup(s, parent, "TestPopup", {});
         });
-        engine::TemplateRegistry::Register("Prefabs/AnimatedPopup", [this](engine::Scene& s, engine::Transform* parent) {
-            return BuildPopup(s, parent, "AnimatedPopup", {kPopupAnim});
-        });
+        engine::TemplateRegistry::Register("Prefabs/AnimatedPopup",
+                                           [this](engine::Scene& s, engine::Transform* parent) {
+                                               return BuildPopup(s, parent, "AnimatedPopup", {kPopupAnim});
+                                           });
     }
-    void TearDown() override { UIDialog::backKeyDown = [] { return false; }; }
+    void TearDown() override {
+        UIDialog::backKeyDown = [] { return false; };
+    }
 
     // Adds an authored animation on a part of the dialog; its progress lands in the returned track.
-    engine::TweenAnimation* AddAnim(engine::Scene& s, engine::GameObject* dialog, float duration, Track** trackOut = nullptr) {
+    engine::TweenAnimation* AddAnim(engine::Scene& s, engine::GameObject* dialog, float duration,
+                                    Track** trackOut = nullptr) {
         tracks.push_back(std::make_unique<Track>());
         Track* track = tracks.back().get();
         engine::GameObject* part = s.CreateGameObject("Part", dialog->transform());

@@ -18,7 +18,8 @@ TEST_F(UIDialogTest, WithoutAnimationBothHooksRunInsideShowAndTheCallbacksAFrame
         int entries;  // -1: one empty entry
         bool playAnim;
     };
-    const Case cases[] = {{"no entries, animated", 0, true}, {"only an empty entry, animated", -1, true},
+    const Case cases[] = {{"no entries, animated", 0, true},
+                          {"only an empty entry, animated", -1, true},
                           {"one entry, not animated", 1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -107,8 +108,8 @@ TEST_F(UIDialogTest, EachCallbackFiresOnceAndMayArmItsSuccessor) {
         d->JumpTo(target);
         Step(settle);
     }
-    for (const char* what :
-         {"beforeShowCallback", "afterShowCallback", "beforeCloseCallback", "afterCloseCallback", "afterJumpToCallback"}) {
+    for (const char* what : {"beforeShowCallback", "afterShowCallback", "beforeCloseCallback", "afterCloseCallback",
+                             "afterJumpToCallback"}) {
         EXPECT_EQ(journal.Count("D", what), 1) << what;
     }
     EXPECT_EQ(journal.Count("D", "AfterShow"), 4) << "the hooks run at every show";
