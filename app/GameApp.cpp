@@ -13,7 +13,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/input/EventPump.h"
-#include "engine/render/Window.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/store/PlayerPrefs.h"
 
 namespace brickfall {
@@ -58,16 +59,18 @@ int RunGame(const CommandLine& cl) {
         pump->AddListener([](const SDL_Event& e) {
             if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) Application::Quit();
         });
-        if (!cl.headless) {
-            auto* window = scene.AddSystem<Window>("Brickfall");
-            if (!window->IsOpen()) exitCode = 1;
-        }
+        RendererOptions video;
+        video.offscreen = cl.headless;
+        auto* renderer = scene.AddSystem<Renderer>(scene, video);
+        if (!renderer->IsReady()) exitCode = 1;
+        scene.AddSystem<EventSystem>(scene);
         if (exitCode == 0) {
             MainLoopOptions options;
             options.fixedStep = cl.headless;
             options.maxFrames = cl.frames;
             const std::int64_t frames = RunMainLoop(scene, options);
             Debug::Log("ran " + std::to_string(frames) + " frames");
+            if (!cl.screenshot.empty() && !renderer->SaveScreenshot(cl.screenshot)) exitCode = 1;
         }
     }
     SDL_Quit();

@@ -2,7 +2,10 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
+#include "engine/input/Screen.h"
 
 namespace engine {
 
@@ -11,12 +14,14 @@ Window::Window(const std::string& title, int width, int height) {
         Debug::LogError(std::string("cannot start video: ") + SDL_GetError());
         return;
     }
+    mVideoStarted = true;
     mWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!mWindow) {
         Debug::LogError(std::string("cannot open the window: ") + SDL_GetError());
         return;
     }
+    SDL_SetWindowMinimumSize(mWindow, 180, 320);
     mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!mRenderer) mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
     if (!mRenderer) Debug::LogError(std::string("cannot create a renderer: ") + SDL_GetError());
@@ -25,14 +30,26 @@ Window::Window(const std::string& title, int width, int height) {
 Window::~Window() {
     if (mRenderer) SDL_DestroyRenderer(mRenderer);
     if (mWindow) SDL_DestroyWindow(mWindow);
-    if (mWindow || mRenderer) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (mVideoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Window::Render() {
-    if (!mRenderer) return;
-    SDL_SetRenderDrawColor(mRenderer, 24, 26, 40, 255);
-    SDL_RenderClear(mRenderer);
-    SDL_RenderPresent(mRenderer);
+void Window::UpdateSize(int& width, int& height) {
+    int w = 0, h = 0;
+    if (mRenderer) SDL_GetRendererOutputSize(mRenderer, &w, &h);
+    if (w <= 0 || h <= 0) {
+        width = Screen::width;
+        height = Screen::height;
+        return;
+    }
+    const int lw = std::min(w, static_cast<int>(static_cast<float>(h) * kMaxAspect));
+    if (lw != mLogicalW || h != mLogicalH) {
+        mLogicalW = lw;
+        mLogicalH = h;
+        SDL_RenderSetLogicalSize(mRenderer, lw, h);
+        Screen::SetSize(lw, h);
+    }
+    width = mLogicalW;
+    height = mLogicalH;
 }
 
 }  // namespace engine

@@ -1,37 +1,40 @@
 // The game's window: portrait, resizable, 540 x 960 by default on a desktop. Owns the SDL window and
-// its renderer and presents each frame.
+// its renderer. Each frame it reads the window's size in pixels and gives it to Screen; a window wider
+// than 3:4 draws a centred portrait area with bars beside it (SDL's logical size, so mouse and touch
+// positions arrive in that area's pixels).
 #pragma once
 
 #include <string>
-
-#include "engine/core/EngineSystem.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 
 namespace engine {
 
-class Window final : public EngineSystem {
+class Window {
 public:
     static constexpr int kDefaultWidth = 540;
     static constexpr int kDefaultHeight = 960;
+    static constexpr float kMaxAspect = 0.75f;  // width / height
 
     // Opens the window; on failure logs and leaves IsOpen() false.
     explicit Window(const std::string& title, int width = kDefaultWidth, int height = kDefaultHeight);
-    ~Window() override;
+    ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    int Order() const override { return 1000; }
-    void Render() override;
-
-    bool IsOpen() const { return mWindow != nullptr; }
+    bool IsOpen() const { return mWindow != nullptr && mRenderer != nullptr; }
     SDL_Window* sdlWindow() const { return mWindow; }
     SDL_Renderer* sdlRenderer() const { return mRenderer; }
+
+    // Follows the window's size: sets the drawing area and Screen's size. Returns the area's size.
+    void UpdateSize(int& width, int& height);
 
 private:
     SDL_Window* mWindow = nullptr;
     SDL_Renderer* mRenderer = nullptr;
+    bool mVideoStarted = false;
+    int mLogicalW = 0, mLogicalH = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,168 @@
+#include "engine/render/PixelOps.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct Tap {
+    int index;
+    float weight;
+};
+
+// For every output index, the source taps and weights of a 1-D resample of n source samples to m.
+std::vector<std::vector<Tap>> Weights(int n, int m) {
+    std::vector<std::vector<Tap>> out(static_cast<std::size_t>(m));
+    const float s = static_cast<float>(n) / static_cast<float>(m);
+    for (int i = 0; i < m; ++i) {
+        auto& taps = out[static_cast<std::size_t>(i)];
+        if (s > 1.f) {
+            const float a = i * s, b = (i + 1) * s;
+            for (int j = static_cast<int>(std::floor(a)); j < static_cast<int>(std::ceil(b)); ++j) {
+                const float w = std::min(b, j + 1.f) - std::max(a, static_cast<float>(j));
+                if (w > 0) taps.push_back({std::clamp(j, 0, n - 1), w / s});
+            }
+        } else {
+            const float c = (i + 0.5f) * s - 0.5f;
+            const int j0 = static_cast<int>(std::floor(c));
+            const float f = c - static_cast<float>(j0);
+            taps.push_back({std::clamp(j0, 0, n - 1), 1.f - f});
+            if (f > 0) taps.push_back({std::clamp(j0 + 1, 0, n - 1), f});
+        }
+    }
+    return out;
+}
+
+inline std::uint32_t* Row(SDL_Surface* s, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+}
+inline const std::uint32_t* Row(const SDL_Surface* s, int y) {
+    return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
+                                                  static_cast<std::ptrdiff_t>(y) * s->pitch);
+}
+
+inline std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v + 0.5f, 0.f, 255.f)); }
+
+}  // namespace
+
+SDL_Surface* CreateArgbSurface(int width, int height) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (s) {
+        SDL_FillRect(s, nullptr, 0);
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+    }
+    return s;
+}
+
+void ResampleRegion(const SDL_Surface* src, SDL_Rect sr, SDL_Surface* dst, SDL_Rect dr) {
+    if (sr.w <= 0 || sr.h <= 0 || dr.w <= 0 || dr.h <= 0) return;
+    const auto wx = Weights(sr.w, dr.w);
+    const auto wy = Weights(sr.h, dr.h);
+    // Horizontal pass into premultiplied floats, one row of dr.w per source row.
+    std::vector<float> mid(static_cast<std::size_t>(dr.w) * static_cast<std::size_t>(sr.h) * 4);
+    for (int y = 0; y < sr.h; ++y) {
+        const std::uint32_t* row = Row(src, sr.y + y) + sr.x;
+        float* out = &mid[static_cast<std::size_t>(y) * static_cast<std::size_t>(dr.w) * 4];
+        for (int x = 0; x < dr.w; ++x) {
+            float a = 0, r = 0, g = 0, b = 0;
+            for (const Tap& t : wx[static_cast<std::size_t>(x)]) {
+                const std::uint32_t p = row[t.index];
+                const float pa = static_cast<float>(p >> 24) * t.weight;
+                a += pa;
+                r += static_cast<float>((p >> 16) & 255u) * pa;
+                g += static_cast<float>((p >> 8) & 255u) * pa;
+                b += static_cast<float>(p & 255u) * pa;
+            }
+            out[x * 4 + 0] = a;
+            out[x * 4 + 1] = r;
+            out[x * 4 + 2] = g;
+            out[x * 4 + 3] = b;
+        }
+    }
+    for (int y = 0; y < dr.h; ++y) {
+        std::uint32_t* row = Row(dst, dr.y + y) + dr.x;
+        for (int x = 0; x < dr.w; ++x) {
+            float a = 0, r = 0, g = 0, b = 0;
+            for (const Tap& t : wy[static_cast<std::size_t>(y)]) {
+                const float* p = &mid[(static_cast<std::size_t>(t.index) * static_cast<std::size_t>(dr.w) + static_cast<std::size_t>(x)) * 4];
+                a += p[0] * t.weight;
+                r += p[1] * t.weight;
+                g += p[2] * t.weight;
+                b += p[3] * t.weight;
+            }
+            if (a < 0.5f) {
+                row[x] = 0;
+                continue;
+            }
+            row[x] = (static_cast<std::uint32_t>(ToByte(a)) << 24) | (static_cast<std::uint32_t>(ToByte(r / a)) << 16) |
+                     (static_cast<std::uint32_t>(ToByte(g / a)) << 8) | ToByte(b / a);
+        }
+    }
+}
+
+void TintSurface(SDL_Surface* s, Color c) {
+    if (c == Color::White()) return;
+    const std::uint32_t mr = ToByte(c.r * 255.f), mg = ToByte(c.g * 255.f), mb = ToByte(c.b * 255.f), ma = ToByte(c.a * 255.f);
+    for (int y = 0; y < s->h; ++y) {
+        std::uint32_t* row = Row(s, y);
+        for (int x = 0; x < s->w; ++x) {
+            const std::uint32_t p = row[x];
+            const std::uint32_t a = ((p >> 24) * ma + 127) / 255, r = (((p >> 16) & 255u) * mr + 127) / 255,
+                                g = (((p >> 8) & 255u) * mg + 127) / 255, b = ((p & 255u) * mb + 127) / 255;
+            row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+}
+
+void MaskFill(SDL_Surface* s, FillMethod method, int origin, float amount, bool clockwise) {
+    amount = std::clamp(amount, 0.f, 1.f);
+    if (amount >= 1.f) return;
+    const float w = static_cast<float>(s->w), h = static_cast<float>(s->h);
+    for (int y = 0; y < s->h; ++y) {
+        std::uint32_t* row = Row(s, y);
+        const float py = h - (static_cast<float>(y) + 0.5f);  // up from the bottom edge
+        for (int x = 0; x < s->w; ++x) {
+            const float px = static_cast<float>(x) + 0.5f;
+            float coverage = 1.f;
+            switch (method) {
+                case FillMethod::Horizontal: {
+                    const float d = origin == 0 ? px : w - px;
+                    coverage = std::clamp(amount * w - d + 0.5f, 0.f, 1.f);
+                    break;
+                }
+                case FillMethod::Vertical: {
+                    const float d = origin == 0 ? py : h - py;
+                    coverage = std::clamp(amount * h - d + 0.5f, 0.f, 1.f);
+                    break;
+                }
+                case FillMethod::Radial360: {
+                    const float dx = px - w * 0.5f, dy = py - h * 0.5f;
+                    // Angle measured from the origin direction, in the fill's turning sense.
+                    const float startAngle[4] = {-90.f, 0.f, 90.f, 180.f};
+                    float a = std::atan2(dy, dx) * Rad2Deg - startAngle[std::clamp(origin, 0, 3)];
+                    if (clockwise) a = -a;
+                    a = std::fmod(a + 720.f, 360.f);
+                    const float limit = amount * 360.f;
+                    const float radius = std::sqrt(dx * dx + dy * dy);
+                    // Soften the cut edge over about one pixel at this radius.
+                    const float edge = (limit - a) * Deg2Rad * radius;
+                    const float back = a * Deg2Rad * radius;
+                    coverage = std::clamp(std::min(edge, back + 1.f) + 0.5f, 0.f, 1.f);
+                    if (amount <= 0.f) coverage = 0.f;
+                    break;
+                }
+            }
+            if (coverage >= 1.f) continue;
+            const std::uint32_t p = row[x];
+            const std::uint32_t a = static_cast<std::uint32_t>(static_cast<float>(p >> 24) * coverage + 0.5f);
+            row[x] = (a << 24) | (p & 0x00ffffffu);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,272 @@
+#include "engine/render/RenderContext.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+namespace {
+
+// Entries unused for this many frames are freed (a few seconds at 60 frames per second).
+constexpr std::int64_t kEvictAfterFrames = 240;
+
+std::set<std::uint64_t>& AliveSerials() {
+    static std::set<std::uint64_t> serials;
+    return serials;
+}
+
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v * 255.f + 0.5f, 0.f, 255.f)); }
+
+std::uint32_t PackColor(Color c) {
+    return (static_cast<std::uint32_t>(Byte(c.r)) << 24) | (static_cast<std::uint32_t>(Byte(c.g)) << 16) |
+           (static_cast<std::uint32_t>(Byte(c.b)) << 8) | Byte(c.a);
+}
+
+}  // namespace
+
+std::size_t RenderContext::BakeKeyHash::operator()(const BakeKey& k) const {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](std::uint64_t v) {
+        h ^= v;
+        h *= 1099511628211ull;
+    };
+    mix(static_cast<std::uint64_t>(k.sprite));
+    mix((static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.w)) << 32) | static_cast<std::uint32_t>(k.h));
+    mix(k.rgba);
+    mix((static_cast<std::uint64_t>(k.fill) << 32) | k.borders);
+    return static_cast<std::size_t>(h);
+}
+
+RenderContext::RenderContext(SDL_Renderer* renderer) : mRenderer(renderer) {
+    static std::uint64_t next = 0;
+    mSerial = ++next;
+    AliveSerials().insert(mSerial);
+}
+
+RenderContext::~RenderContext() {
+    AliveSerials().erase(mSerial);
+    for (auto& [key, baked] : mBaked) SDL_DestroyTexture(baked.texture);
+}
+
+bool RenderContext::IsAlive(std::uint64_t serial) { return AliveSerials().count(serial) != 0; }
+
+void RenderContext::BeginFrame(Vector2 cameraCenter, float orthographicSize, int screenWidth, int screenHeight) {
+    ++mFrame;
+    mDrawCalls = 0;
+    mCameraCenter = cameraCenter;
+    mScreenW = screenWidth;
+    mScreenH = screenHeight;
+    mPixelsPerUnit = orthographicSize > 0 ? static_cast<float>(screenHeight) / (2.f * orthographicSize) : 100.f;
+    SetClip(nullptr);
+}
+
+void RenderContext::EndFrame() {
+    SetClip(nullptr);
+    if (mFrame % 60 != 0) return;
+    for (auto it = mBaked.begin(); it != mBaked.end();) {
+        if (mFrame - it->second.lastUsed > kEvictAfterFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = mBaked.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+Vector2 RenderContext::WorldToPixel(Vector2 w) const {
+    return {(w.x - mCameraCenter.x) * mPixelsPerUnit + mScreenW * 0.5f, mScreenH * 0.5f - (w.y - mCameraCenter.y) * mPixelsPerUnit};
+}
+
+ScreenQuad RenderContext::MapRect(const Affine2& m, const Rect& r) const {
+    const Vector2 p0 = WorldToPixel(m.Apply({r.x, r.y}));
+    const Vector2 px = WorldToPixel(m.Apply({r.x + r.width, r.y}));
+    const Vector2 py = WorldToPixel(m.Apply({r.x, r.y + r.height}));
+    const Vector2 ax = px - p0, ay = py - p0;
+    ScreenQuad q;
+    q.w = ax.Magnitude();
+    q.h = ay.Magnitude();
+    q.cx = p0.x + (ax.x + ay.x) * 0.5f;
+    q.cy = p0.y + (ax.y + ay.y) * 0.5f;
+    // On screen y points down, so a local rect that is not mirrored has ax x ay < 0.
+    q.mirrored = (ax.x * ay.y - ax.y * ay.x) > 0;
+    q.angle = q.w > 0 ? std::atan2(ax.y, ax.x) * Rad2Deg : 0.f;
+    if (std::fabs(q.angle) < 0.01f) q.angle = 0;
+    return q;
+}
+
+SDL_Rect RenderContext::WorldRectToPixels(const Rect& r) const {
+    const Vector2 a = WorldToPixel({r.x, r.y + r.height});
+    const Vector2 b = WorldToPixel({r.x + r.width, r.y});
+    const int x0 = static_cast<int>(std::lround(a.x)), y0 = static_cast<int>(std::lround(a.y));
+    const int x1 = static_cast<int>(std::lround(b.x)), y1 = static_cast<int>(std::lround(b.y));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void RenderContext::SetClip(const SDL_Rect* clip) {
+    mHasClip = clip != nullptr;
+    if (clip) mClip = *clip;
+    SDL_RenderSetClipRect(mRenderer, clip);
+}
+
+bool RenderContext::Culled(const ScreenQuad& q) const {
+    const float ext = q.AxisAligned() ? 0.f : 0.5f * std::max(q.w, q.h) * 0.4142f;  // room for a turned quad
+    const float x0 = q.cx - q.w * 0.5f - ext, x1 = q.cx + q.w * 0.5f + ext;
+    const float y0 = q.cy - q.h * 0.5f - ext, y1 = q.cy + q.h * 0.5f + ext;
+    if (q.w < 0.5f || q.h < 0.5f) return true;
+    if (x1 < 0 || y1 < 0 || x0 > static_cast<float>(mScreenW) || y0 > static_cast<float>(mScreenH)) return true;
+    if (mHasClip) {
+        if (x1 < static_cast<float>(mClip.x) || y1 < static_cast<float>(mClip.y) ||
+            x0 > static_cast<float>(mClip.x + mClip.w) || y0 > static_cast<float>(mClip.y + mClip.h)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void RenderContext::CopyQuad(SDL_Texture* texture, const ScreenQuad& q, bool flipX, bool flipY) {
+    const int w = static_cast<int>(std::lround(q.w)), h = static_cast<int>(std::lround(q.h));
+    const SDL_Rect dst{static_cast<int>(std::lround(q.cx - q.w * 0.5f)), static_cast<int>(std::lround(q.cy - q.h * 0.5f)), w, h};
+    if (q.mirrored) flipY = !flipY;  // a mirrored mapping is a flip of the local y axis on top of the turn
+    ++mDrawCalls;
+    if (q.AxisAligned() && !flipX && !flipY) {
+        SDL_RenderCopy(mRenderer, texture, nullptr, &dst);
+        return;
+    }
+    int flip = SDL_FLIP_NONE;
+    if (flipX) flip |= SDL_FLIP_HORIZONTAL;
+    if (flipY) flip |= SDL_FLIP_VERTICAL;
+    SDL_RenderCopyEx(mRenderer, texture, nullptr, &dst, q.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+SDL_Texture* RenderContext::Bake(const SpriteDraw& d, int w, int h, int bl, int br, int bt, int bb) {
+    std::uint32_t fill = 0;
+    if (d.filled && d.fillAmount < 1.f) {
+        const auto amount = static_cast<std::uint32_t>(std::clamp(d.fillAmount, 0.f, 1.f) * 4095.f + 0.5f);
+        fill = (1u << 31) | (static_cast<std::uint32_t>(d.fillMethod) << 20) | (static_cast<std::uint32_t>(d.fillOrigin & 3) << 16) |
+               ((d.fillClockwise ? 1u : 0u) << 15) | amount;
+    }
+    const std::uint32_t borders = d.mode == SpriteDrawMode::Sliced
+                                      ? (static_cast<std::uint32_t>(std::min(bl, 255)) << 24) | (static_cast<std::uint32_t>(std::min(br, 255)) << 16) |
+                                            (static_cast<std::uint32_t>(std::min(bt, 255)) << 8) | static_cast<std::uint32_t>(std::min(bb, 255))
+                                      : 0u;
+    const BakeKey key{d.sprite->id(), w, h, PackColor(d.color), fill, borders};
+    auto it = mBaked.find(key);
+    if (it != mBaked.end()) {
+        it->second.lastUsed = mFrame;
+        return it->second.texture;
+    }
+    const SDL_Surface* src = d.sprite->surface();
+    SDL_Surface* out = CreateArgbSurface(w, h);
+    if (!out) return nullptr;
+    if (d.mode == SpriteDrawMode::Sliced && borders != 0) {
+        // Source and destination cut lines of the nine parts.
+        const SpriteBorder& b = d.sprite->border;
+        const int sx[4] = {0, static_cast<int>(b.left), src->w - static_cast<int>(b.right), src->w};
+        const int sy[4] = {0, static_cast<int>(b.top), src->h - static_cast<int>(b.bottom), src->h};
+        const int dx[4] = {0, bl, w - br, w};
+        const int dy[4] = {0, bt, h - bb, h};
+        for (int j = 0; j < 3; ++j) {
+            for (int i = 0; i < 3; ++i) {
+                const SDL_Rect sr{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
+                const SDL_Rect dr{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+                ResampleRegion(src, sr, out, dr);
+            }
+        }
+    } else {
+        ResampleRegion(src, {0, 0, src->w, src->h}, out, {0, 0, w, h});
+    }
+    if (fill != 0) MaskFill(out, d.fillMethod, d.fillOrigin, d.fillAmount, d.fillClockwise);
+    TintSurface(out, d.color);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, out);
+    SDL_FreeSurface(out);
+    if (!texture) {
+        Debug::LogWarning(std::string("cannot make a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    ++mBakeCount;
+    mBaked.emplace(key, Baked{texture, mFrame});
+    return texture;
+}
+
+void RenderContext::DrawSprite(const Affine2& m, const Rect& local, const SpriteDraw& d) {
+    if (d.color.a <= 0.002f) return;
+    const ScreenQuad q = MapRect(m, local);
+    if (Culled(q)) return;
+    if (!d.sprite || d.sprite->missing()) {
+        FillRect(m, local, d.color);
+        return;
+    }
+    const int w = std::max(1, static_cast<int>(std::lround(q.w))), h = std::max(1, static_cast<int>(std::lround(q.h)));
+    int bl = 0, br = 0, bt = 0, bb = 0;
+    if (d.mode == SpriteDrawMode::Sliced && !d.sprite->border.IsZero()) {
+        // Borders keep their size in local units; shrink them together when the rect is too small.
+        const float sxPix = local.width != 0 ? q.w / std::fabs(local.width) : 0.f;
+        const float syPix = local.height != 0 ? q.h / std::fabs(local.height) : 0.f;
+        const SpriteBorder& b = d.sprite->border;
+        float l = b.left * d.bordersPerPixel * sxPix, r = b.right * d.bordersPerPixel * sxPix;
+        float t = b.top * d.bordersPerPixel * syPix, bo = b.bottom * d.bordersPerPixel * syPix;
+        if (l + r > static_cast<float>(w)) {
+            const float k = static_cast<float>(w) / (l + r);
+            l *= k;
+            r *= k;
+        }
+        if (t + bo > static_cast<float>(h)) {
+            const float k = static_cast<float>(h) / (t + bo);
+            t *= k;
+            bo *= k;
+        }
+        bl = static_cast<int>(std::lround(l));
+        br = std::min(w - bl, static_cast<int>(std::lround(r)));
+        bt = static_cast<int>(std::lround(t));
+        bb = std::min(h - bt, static_cast<int>(std::lround(bo)));
+    }
+    SDL_Texture* texture = Bake(d, w, h, bl, br, bt, bb);
+    if (texture) CopyQuad(texture, q, d.flipX, d.flipY);
+}
+
+void RenderContext::FillRect(const Affine2& m, const Rect& local, Color c) {
+    if (c.a <= 0.002f) return;
+    const ScreenQuad q = MapRect(m, local);
+    if (Culled(q)) return;
+    ++mDrawCalls;
+    if (q.AxisAligned()) {
+        const SDL_Rect r{static_cast<int>(std::lround(q.cx - q.w * 0.5f)), static_cast<int>(std::lround(q.cy - q.h * 0.5f)),
+                         static_cast<int>(std::lround(q.w)), static_cast<int>(std::lround(q.h))};
+        SDL_SetRenderDrawBlendMode(mRenderer, c.a >= 1.f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(mRenderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+        SDL_RenderFillRect(mRenderer, &r);
+        return;
+    }
+    const Vector2 p[4] = {m.Apply({local.x, local.y}), m.Apply({local.x + local.width, local.y}),
+                          m.Apply({local.x + local.width, local.y + local.height}), m.Apply({local.x, local.y + local.height})};
+    DrawTriangles({{p[0], c}, {p[1], c}, {p[2], c}, {p[0], c}, {p[2], c}, {p[3], c}});
+}
+
+void RenderContext::DrawTexture(SDL_Texture* texture, const Affine2& m, const Rect& local, Color mod) {
+    if (!texture || mod.a <= 0.002f) return;
+    const ScreenQuad q = MapRect(m, local);
+    if (Culled(q)) return;
+    SDL_SetTextureColorMod(texture, Byte(mod.r), Byte(mod.g), Byte(mod.b));
+    SDL_SetTextureAlphaMod(texture, Byte(mod.a));
+    CopyQuad(texture, q, false, false);
+}
+
+void RenderContext::DrawTriangles(const std::vector<ColorVertex>& vertices) {
+    if (vertices.empty()) return;
+    mScratch.resize(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vector2 p = WorldToPixel(vertices[i].world);
+        const Color& c = vertices[i].color;
+        mScratch[i] = SDL_Vertex{{p.x, p.y}, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}, {0, 0}};
+    }
+    ++mDrawCalls;
+    SDL_RenderGeometry(mRenderer, nullptr, mScratch.data(), static_cast<int>(mScratch.size()), nullptr, 0);
+}
+
+}  // namespace engine

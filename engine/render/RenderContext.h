@@ -1,0 +1,126 @@
+// What a drawable component draws with during the renderer's pass: the mapping from world units to
+// screen pixels (SDL's top-left origin), the current clip rectangle, and drawing calls for sprites,
+// plain rectangles, textures and coloured triangles. Sprites are drawn from baked textures, scaled,
+// 9-sliced, filled and tinted once on the CPU and cached by what they look like, so a frame of
+// repeated tinted bricks is a run of plain copies (the software renderer's colour modulation is slow).
+#pragma once
+
+#include <SDL2/SDL_rect.h>
+#include <SDL2/SDL_render.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Transform.h"
+#include "engine/core/Vector.h"
+#include "engine/render/PixelOps.h"
+
+namespace engine {
+
+class Sprite;
+class Camera;
+
+enum class SpriteDrawMode { Simple, Sliced };
+
+// How one sprite is drawn into a local rectangle.
+struct SpriteDraw {
+    const Sprite* sprite = nullptr;  // none or missing: a plain rectangle in the colour
+    Color color = Color::White();
+    SpriteDrawMode mode = SpriteDrawMode::Simple;
+    float bordersPerPixel = 1;  // local units per sprite pixel of the 9-slice borders
+    bool flipX = false, flipY = false;
+    bool filled = false;
+    FillMethod fillMethod = FillMethod::Radial360;
+    int fillOrigin = 0;
+    float fillAmount = 1;
+    bool fillClockwise = true;
+};
+
+// A local rectangle mapped to the screen: centre, size in pixels, rotation (degrees, clockwise on
+// screen, as SDL takes it) and whether the mapping mirrors.
+struct ScreenQuad {
+    float cx = 0, cy = 0, w = 0, h = 0, angle = 0;
+    bool mirrored = false;
+    bool AxisAligned() const { return std::fabs(angle) < 0.01f; }
+};
+
+// A vertex for DrawTriangles: position in world units and a colour.
+struct ColorVertex {
+    Vector2 world;
+    Color color;
+};
+
+class RenderContext {
+public:
+    explicit RenderContext(SDL_Renderer* renderer);
+    ~RenderContext();
+    RenderContext(const RenderContext&) = delete;
+    RenderContext& operator=(const RenderContext&) = delete;
+
+    SDL_Renderer* sdl() const { return mRenderer; }
+    // Every context has its own serial; textures made for a context that is gone must not be freed.
+    std::uint64_t serial() const { return mSerial; }
+    static bool IsAlive(std::uint64_t serial);
+
+    // Sets the world-to-pixel mapping for a frame: the camera's centre and size, the screen's pixels.
+    void BeginFrame(Vector2 cameraCenter, float orthographicSize, int screenWidth, int screenHeight);
+    void EndFrame();
+    std::int64_t frame() const { return mFrame; }
+
+    float PixelsPerUnit() const { return mPixelsPerUnit; }
+    Vector2 WorldToPixel(Vector2 world) const;  // SDL pixels, origin top-left
+    ScreenQuad MapRect(const Affine2& localToWorld, const Rect& local) const;
+    // A world-space axis-aligned rectangle as a pixel rectangle.
+    SDL_Rect WorldRectToPixels(const Rect& world) const;
+
+    // Clip in SDL pixels; null clears it. Drawing outside the clip is skipped early.
+    void SetClip(const SDL_Rect* clip);
+
+    void DrawSprite(const Affine2& localToWorld, const Rect& local, const SpriteDraw& draw);
+    void FillRect(const Affine2& localToWorld, const Rect& local, Color color);
+    // Draws a texture (text) of the given pixel size stretched over the local rectangle.
+    void DrawTexture(SDL_Texture* texture, const Affine2& localToWorld, const Rect& local, Color modulate);
+    void DrawTriangles(const std::vector<ColorVertex>& vertices);
+
+    // How many textures were baked so far (a cache miss each); tests and benchmarks read it.
+    std::int64_t bakeCount() const { return mBakeCount; }
+    std::size_t cachedTextureCount() const { return mBaked.size(); }
+    int drawCallsThisFrame() const { return mDrawCalls; }
+
+private:
+    struct BakeKey {
+        int sprite;
+        int w, h;
+        std::uint32_t rgba;
+        std::uint32_t fill;     // method, origin, clockwise, amount quantised
+        std::uint32_t borders;  // left, right, top, bottom pixels, 8 bits each
+        bool operator==(const BakeKey&) const = default;
+    };
+    struct BakeKeyHash {
+        std::size_t operator()(const BakeKey& k) const;
+    };
+    struct Baked {
+        SDL_Texture* texture = nullptr;
+        std::int64_t lastUsed = 0;
+    };
+
+    SDL_Texture* Bake(const SpriteDraw& draw, int w, int h, int bl, int br, int bt, int bb);
+    bool Culled(const ScreenQuad& q) const;
+    void CopyQuad(SDL_Texture* texture, const ScreenQuad& q, bool flipX, bool flipY);
+
+    SDL_Renderer* mRenderer;
+    std::uint64_t mSerial;
+    std::unordered_map<BakeKey, Baked, BakeKeyHash> mBaked;
+    std::int64_t mFrame = 0;
+    std::int64_t mBakeCount = 0;
+    int mDrawCalls = 0;
+    Vector2 mCameraCenter;
+    float mPixelsPerUnit = 100;
+    int mScreenW = 0, mScreenH = 0;
+    SDL_Rect mClip{};
+    bool mHasClip = false;
+    std::vector<SDL_Vertex> mScratch;
+};
+
+}  // namespace engine

@@ -1,0 +1,152 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Clipper.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+namespace {
+
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v * 255.f + 0.5f, 0.f, 255.f)); }
+
+}  // namespace
+
+Renderer::Renderer(Scene& scene, const RendererOptions& options) : mScene(scene) {
+    if (options.offscreen) {
+        mWidth = options.width > 0 ? options.width : kOffscreenWidth;
+        mHeight = options.height > 0 ? options.height : kOffscreenHeight;
+        mSurface = SDL_CreateRGBSurfaceWithFormat(0, mWidth, mHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!mSurface) {
+            Debug::LogError(std::string("cannot make the offscreen surface: ") + SDL_GetError());
+            return;
+        }
+        mRenderer = SDL_CreateSoftwareRenderer(mSurface);
+        if (!mRenderer) {
+            Debug::LogError(std::string("cannot make the software renderer: ") + SDL_GetError());
+            return;
+        }
+        Screen::SetSize(mWidth, mHeight);
+    } else {
+        mWindow = std::make_unique<Window>(options.title, options.width > 0 ? options.width : Window::kDefaultWidth,
+                                           options.height > 0 ? options.height : Window::kDefaultHeight);
+        if (!mWindow->IsOpen()) return;
+        mRenderer = mWindow->sdlRenderer();
+        mWindow->UpdateSize(mWidth, mHeight);
+    }
+    mContext = std::make_unique<RenderContext>(mRenderer);
+}
+
+Renderer::~Renderer() {
+    mContext.reset();
+    if (mSurface) {
+        if (mRenderer) SDL_DestroyRenderer(mRenderer);
+        SDL_FreeSurface(mSurface);
+    }
+    mWindow.reset();
+}
+
+void Renderer::BeginFrame() {
+    if (mWindow && mWindow->IsOpen()) mWindow->UpdateSize(mWidth, mHeight);
+}
+
+void Renderer::AfterUpdate(float dt) { ParticleSystem::SimulateAll(&mScene, dt); }
+
+void Renderer::Visit(Transform* t, const Affine2& parent, int clip) {
+    GameObject* go = t->gameObject();
+    if (!go->activeSelf() || go->IsDestroyed()) return;
+    const Vector3 lp = t->localPosition();
+    const Vector3 ls = t->localScale();
+    const Affine2 world = parent * Affine2::TRS({lp.x, lp.y}, t->localRotation(), {ls.x, ls.y});
+    for (const auto& c : go->components()) {
+        const auto* clipper = dynamic_cast<const Clipper*>(c.get());
+        if (!clipper || !c->enabled()) continue;
+        Rect worldClip;
+        if (!clipper->GetWorldClipRect(worldClip)) continue;
+        SDL_Rect px = mContext->WorldRectToPixels(worldClip);
+        if (clip >= 0) {
+            SDL_Rect both;
+            if (!SDL_IntersectRect(&px, &mClips[static_cast<std::size_t>(clip)], &both)) both = {0, 0, 0, 0};
+            px = both;
+        }
+        mClips.push_back(px);
+        clip = static_cast<int>(mClips.size()) - 1;
+    }
+    for (const auto& c : go->components()) {
+        auto* d = dynamic_cast<Drawable*>(c.get());
+        if (d && d->enabled()) mItems.push_back({d, world, clip, d->sortingOrder, static_cast<int>(mItems.size())});
+    }
+    for (Transform* child : t->children()) Visit(child, world, clip);
+}
+
+void Renderer::DrawScene() {
+    if (!mRenderer) return;
+    Camera* camera = Camera::main();
+    const Color bg = camera ? camera->backgroundColor : Color::Black();
+    SDL_RenderSetClipRect(mRenderer, nullptr);
+    SDL_SetRenderDrawColor(mRenderer, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+    SDL_RenderClear(mRenderer);
+    mItems.clear();
+    mClips.clear();
+    if (!camera) return;
+    const Vector3 c = camera->transform()->position();
+    mContext->BeginFrame({c.x, c.y}, camera->orthographicSize, mWidth, mHeight);
+    for (GameObject* root : mScene.RootObjects()) Visit(root->transform(), Affine2{}, -1);
+    std::stable_sort(mItems.begin(), mItems.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+    int clip = -1;
+    for (const Item& item : mItems) {
+        if (item.clip != clip) {
+            clip = item.clip;
+            mContext->SetClip(clip >= 0 ? &mClips[static_cast<std::size_t>(clip)] : nullptr);
+        }
+        item.drawable->Draw(*mContext, item.world);
+    }
+    mContext->EndFrame();
+    ++mFramesDrawn;
+}
+
+void Renderer::Render() {
+    if (!mRenderer) return;
+    DrawScene();
+    if (mWindow) SDL_RenderPresent(mRenderer);
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) {
+    if (!mRenderer) {
+        Debug::LogError("no frame to write to " + path + ": nothing was drawn");
+        return false;
+    }
+    bool ok = false;
+    if (mSurface) {
+        ok = IMG_SavePNG(mSurface, path.c_str()) == 0;
+    } else {
+        // The back buffer after a present is undefined, so draw the last frame again and read it.
+        DrawScene();
+        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, mWidth, mHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (shot) {
+            const SDL_Rect area{0, 0, mWidth, mHeight};
+            ok = SDL_RenderReadPixels(mRenderer, &area, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+                 IMG_SavePNG(shot, path.c_str()) == 0;
+            SDL_FreeSurface(shot);
+        }
+        SDL_RenderPresent(mRenderer);
+    }
+    if (ok) {
+        Debug::Log("screenshot written to " + path);
+    } else {
+        Debug::LogError("cannot write the screenshot " + path + ": " + SDL_GetError());
+    }
+    return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+// The graphics system: draws the scene through SDL's renderer each frame (the Render phase), into the
+// window or offscreen into a surface (software renderer, for --headless and tests). Particles are
+// simulated in its AfterUpdate phase with the frame's delta. It can write the last frame as a PNG.
+// The camera is Camera::main(); drawables are drawn in hierarchy order, then by sortingOrder.
+#pragma once
+
+#include <SDL2/SDL_rect.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Transform.h"
+
+struct SDL_Surface;
+struct SDL_Renderer;
+
+namespace engine {
+
+class Scene;
+class Window;
+class Drawable;
+class RenderContext;
+
+struct RendererOptions {
+    bool offscreen = false;
+    int width = 0;   // 0: 540 x 960 for a window, 720 x 1280 offscreen
+    int height = 0;
+    std::string title = "Brickfall";
+};
+
+class Renderer final : public EngineSystem {
+public:
+    static constexpr int kOffscreenWidth = 720;
+    static constexpr int kOffscreenHeight = 1280;
+
+    Renderer(Scene& scene, const RendererOptions& options);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    int Order() const override { return 1000; }
+    void BeginFrame() override;
+    void AfterUpdate(float dt) override;
+    void Render() override;
+
+    // False when neither the window nor the offscreen surface could be made.
+    bool IsReady() const { return mRenderer != nullptr; }
+    bool offscreen() const { return mSurface != nullptr; }
+    // Writes the last frame drawn as a PNG; false (logged) when it cannot.
+    bool SaveScreenshot(const std::string& path);
+
+    SDL_Renderer* sdlRenderer() const { return mRenderer; }
+    SDL_Surface* offscreenSurface() const { return mSurface; }
+    Window* window() const { return mWindow.get(); }
+    RenderContext& context() { return *mContext; }
+    std::int64_t framesDrawn() const { return mFramesDrawn; }
+    int drawablesLastFrame() const { return static_cast<int>(mItems.size()); }
+
+    // Draws the scene into the back buffer without presenting it.
+    void DrawScene();
+
+private:
+    struct Item {
+        Drawable* drawable;
+        Affine2 world;
+        int clip;
+        int order;
+        int sequence;
+    };
+    void Visit(Transform* t, const Affine2& parent, int clip);
+
+    Scene& mScene;
+    std::unique_ptr<Window> mWindow;
+    SDL_Surface* mSurface = nullptr;
+    SDL_Renderer* mRenderer = nullptr;
+    std::unique_ptr<RenderContext> mContext;
+    std::vector<Item> mItems;
+    std::vector<SDL_Rect> mClips;
+    std::int64_t mFramesDrawn = 0;
+    int mWidth = 0, mHeight = 0;
+};
+
+}  // namespace engine

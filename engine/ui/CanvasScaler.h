@@ -1,0 +1,41 @@
+// Scales the canvas with the screen. Reference 720 x 1280 canvas units; scale = (W / 720)^(1 - m) *
+// (H / 1280)^m with m the match factor (0 matches width, 1 height). By default m follows the screen's
+// shape: width / height <= 0.5625 (9:16 or taller) matches width, wider screens match height. The
+// canvas's rect becomes screen / scale canvas units at local scale 0.01, centred on the main camera,
+// and the camera's orthographicSize is set so the canvas fills the screen (H * 0.01 / scale / 2).
+#pragma once
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+class CanvasScaler : public Component {
+public:
+    Vector2 referenceResolution{720, 1280};
+    float matchWidthOrHeight = 0;
+    bool matchByAspect = true;  // choose matchWidthOrHeight from the screen's aspect at every apply
+
+    // 0 (match width) when width / height <= 0.5625, else 1 (match height).
+    static float MatchFactorFor(int width, int height);
+    static float ScaleFor(int width, int height, Vector2 reference, float match);
+
+    // Sizes the canvas and the camera for the current screen. Called on enable, each Update, and by
+    // code that needs the layout before the next frame.
+    void Apply();
+    // Screen pixels per canvas unit after the last Apply.
+    float scaleFactor() const { return mScale; }
+    // The canvas's size in canvas units.
+    Vector2 canvasSize() const;
+    // Screen::safeArea in canvas units, origin at the canvas's bottom-left corner.
+    Rect SafeAreaInCanvas() const;
+    // The safe area as normalised anchors of the canvas (min, max), for fitting a panel to it.
+    void SafeAreaAnchors(Vector2& min, Vector2& max) const;
+
+    void OnEnable() override { Apply(); }
+    void Update() override { Apply(); }
+
+private:
+    float mScale = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,177 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/OffscreenScene.h"
+
+namespace rendertest {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Sprite;
+using engine::SpriteRenderer;
+
+engine::Sprite* SolidSprite(const char* name, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
+    return Sprite::Create(s, name);
+}
+
+// The default camera shows 12.8 world units over 1280 pixels: 100 pixels per unit, the world origin
+// at pixel (360, 640).
+struct SpriteCase {
+    const char* name;
+    Sprite* (*sprite)();
+    Color tint;
+    Rgba expected;
+};
+
+TEST(Renderer, SpriteOfKnownColourLandsOnItsPixels) {
+    const SpriteCase cases[] = {
+        {"plain", [] { return SolidSprite("green", 10, 200, 30); }, Color::White(), {10, 200, 30, 255}},
+        {"tinted", [] { return SolidSprite("white", 255, 255, 255); }, Color::FromRGBA(240, 180, 30), {240, 180, 30, 255}},
+        {"missing", [] {
+             engine::LogCapture log;
+             Sprite* s = Sprite::Load("Textures/no_such_sprite");
+             EXPECT_TRUE(log.Contains("sprite not found: Textures/no_such_sprite"));
+             return s;
+         },
+         Color::FromRGBA(60, 100, 230), {60, 100, 230, 255}},
+    };
+    for (const SpriteCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        OffscreenScene s;
+        GameObject* go = s.scene.CreateGameObject("Brick");
+        auto* sr = go->AddComponent<SpriteRenderer>();
+        sr->sprite = c.sprite();
+        sr->color = c.tint;
+        sr->SetSize({1, 1});
+        go->transform()->SetPosition({0.5f, -1.f, 0});  // pixels x 360..460, y 690..790
+        s.Frame();
+        EXPECT_EQ(s.Pixel(361, 691), c.expected);
+        EXPECT_EQ(s.Pixel(410, 740), c.expected);
+        EXPECT_EQ(s.Pixel(459, 789), c.expected);
+        EXPECT_EQ(s.Pixel(358, 740), (Rgba{10, 20, 30, 255}));
+        EXPECT_EQ(s.Pixel(410, 792), (Rgba{10, 20, 30, 255}));
+    }
+}
+
+TEST(Renderer, HierarchyOrderSortingOrderAndInactiveObjects) {
+    OffscreenScene s;
+    Sprite* white = SolidSprite("white", 255, 255, 255);
+    auto square = [&](const char* name, Color c, engine::Transform* parent) {
+        auto* sr = s.scene.CreateGameObject(name, parent)->AddComponent<SpriteRenderer>();
+        sr->sprite = white;
+        sr->color = c;
+        sr->SetSize({1, 1});
+        return sr;
+    };
+    SpriteRenderer* parent = square("Parent", Color::FromRGBA(255, 0, 0), nullptr);
+    SpriteRenderer* child = square("Child", Color::FromRGBA(0, 255, 0), parent->transform());
+    child->transform()->SetLocalPositionX(0.5f);
+    SpriteRenderer* later = square("Later", Color::FromRGBA(0, 0, 255), nullptr);
+    later->transform()->SetLocalPositionX(-0.5f);
+    s.Frame();
+    EXPECT_EQ(s.Pixel(400, 640), (Rgba{0, 255, 0, 255})) << "a child draws over its parent";
+    EXPECT_EQ(s.Pixel(320, 640), (Rgba{0, 0, 255, 255})) << "a later root draws over an earlier one";
+
+    later->sortingOrder = -1;
+    s.Frame();
+    EXPECT_EQ(s.Pixel(330, 640), (Rgba{255, 0, 0, 255})) << "a lower sorting order goes underneath";
+
+    parent->gameObject()->SetActive(false);
+    s.Frame();
+    EXPECT_EQ(s.Pixel(400, 640), (Rgba{10, 20, 30, 255})) << "an inactive object and its children are not drawn";
+    EXPECT_EQ(s.Pixel(300, 640), (Rgba{0, 0, 255, 255}));
+}
+
+TEST(Renderer, TintedCopiesAreBakedOnceAndReused) {
+    OffscreenScene s;
+    Sprite* white = SolidSprite("white", 255, 255, 255);
+    for (int i = 0; i < 20; ++i) {
+        auto* sr = s.scene.CreateGameObject("Brick")->AddComponent<SpriteRenderer>();
+        sr->sprite = white;
+        sr->color = i % 2 ? Color::FromRGBA(60, 100, 230) : Color::FromRGBA(0, 180, 180);
+        sr->SetSize({0.92f, 0.92f});
+        sr->transform()->SetPosition({-3.f + 0.3f * static_cast<float>(i), 0, 0});
+    }
+    s.Frame();
+    const auto baked = s.renderer->context().bakeCount();
+    EXPECT_EQ(baked, 2) << "one texture per colour and size";
+    s.scene.Step(10, 1.f / 60.f);
+    EXPECT_EQ(s.renderer->context().bakeCount(), baked);
+}
+
+TEST(Renderer, ScreenshotWritesThePngOfTheLastFrame) {
+    OffscreenScene s(90, 160);
+    auto* sr = s.scene.CreateGameObject("Square")->AddComponent<SpriteRenderer>();
+    sr->sprite = SolidSprite("white", 255, 255, 255);
+    sr->color = Color::FromRGBA(240, 120, 30);
+    s.Frame();
+    const std::string path = (std::filesystem::temp_directory_path() / "brickfall_render_test.png").string();
+    ASSERT_TRUE(s.renderer->SaveScreenshot(path));
+    SDL_Surface* png = IMG_Load(path.c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 90);
+    EXPECT_EQ(png->h, 160);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
+    const std::uint32_t centre = static_cast<const std::uint32_t*>(argb->pixels)[80 * argb->pitch / 4 + 45];
+    EXPECT_EQ(centre & 0xffffffu, 0xf0781eu);
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(png);
+    std::remove(path.c_str());
+
+    engine::LogCapture log;
+    EXPECT_FALSE(s.renderer->SaveScreenshot("/no/such/folder/shot.png"));
+    EXPECT_TRUE(log.Contains("cannot write the screenshot"));
+}
+
+TEST(Renderer, LineDrawsBetweenItsPoints) {
+    OffscreenScene s;
+    auto* line = s.scene.CreateGameObject("Aim")->AddComponent<engine::LineRenderer>();
+    line->SetWidth(0.1f);
+    line->SetColor(Color::FromRGBA(255, 255, 0));
+    line->SetPositions({{0, 0, 0}, {0, 3, 0}});
+    s.Frame();
+    EXPECT_EQ(s.Pixel(360, 500), (Rgba{255, 255, 0, 255}));
+    EXPECT_EQ(s.Pixel(370, 500), (Rgba{10, 20, 30, 255}));
+    EXPECT_EQ(s.Pixel(360, 330), (Rgba{10, 20, 30, 255})) << "the line ends at its last point";
+}
+
+TEST(ParticleSystem, BurstsLiveTheirLifetimeAndReuseTheirStore) {
+    OffscreenScene s;
+    GameObject* go = s.scene.CreateGameObject("Burst");
+    s.scene.BeginBuild();
+    auto* ps = go->AddComponent<engine::ParticleSystem>();
+    ps->maxParticles = 50;
+    ps->burstCount = 30;
+    ps->startLifetimeMin = ps->startLifetimeMax = 0.5f;
+    ps->startColor = Color::FromRGBA(230, 60, 100);
+    s.scene.EndBuild();
+    EXPECT_EQ(ps->particleCount(), 30) << "a burst on enable";
+    ps->Emit(40);
+    EXPECT_EQ(ps->particleCount(), 50) << "never more than maxParticles";
+    s.scene.Step(20, 1.f / 60.f);
+    EXPECT_EQ(ps->particleCount(), 50);
+    s.scene.Step(12, 1.f / 60.f);
+    EXPECT_EQ(ps->particleCount(), 0) << "gone after their lifetime";
+    go->SetActive(false);
+    go->SetActive(true);
+    EXPECT_EQ(ps->particleCount(), 30) << "a pooled effect bursts again when re-activated";
+}
+
+}  // namespace
+}  // namespace rendertest

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/OffscreenScene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
+
+namespace uitest {
+namespace {
+
+using engine::Button;
+using engine::GameObject;
+using engine::Image;
+using engine::Transform;
+using engine::Vector2;
+
+// At 720 x 1280 one canvas unit is one pixel and the canvas centre is the screen's (360, 640).
+constexpr Vector2 kCentre{360, 640};
+
+Image* Box(rendertest::OffscreenScene& s, const char* name, Transform* parent, Vector2 size, Vector2 at = {}) {
+    GameObject* go = s.scene.CreateGameObject(name, parent ? parent : s.canvasRoot());
+    auto* img = go->AddComponent<Image>();
+    go->transform()->SetSizeDelta(size);
+    go->transform()->SetAnchoredPosition(at);
+    return img;
+}
+
+void Tap(engine::EventSystem* events, Vector2 down, Vector2 up) {
+    events->ProcessPointer(down, true, true, false);
+    events->ProcessPointer(up, false, true, false);
+    events->ProcessPointer(up, false, false, true);
+}
+
+TEST(Button, ClicksOnPressAndReleaseInsideOnly) {
+    struct Case {
+        const char* name;
+        Vector2 down, up;
+        bool interactable;
+        int clicks;
+    } cases[] = {
+        {"inside", kCentre, kCentre + Vector2{40, 10}, true, 1},
+        {"released outside", kCentre, kCentre + Vector2{150, 0}, true, 0},
+        {"pressed outside", kCentre + Vector2{150, 0}, kCentre, true, 0},
+        {"not interactable", kCentre, kCentre, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rendertest::OffscreenScene s;
+        Image* img = Box(s, "Play", nullptr, {200, 100});
+        auto* button = img->gameObject()->AddComponent<Button>();
+        s.Frame();
+        button->SetInteractable(c.interactable);
+        int clicks = 0;
+        button->onClick.AddListener([&] { ++clicks; });
+        Tap(s.events, c.down, c.up);
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(button->transform()->localScale().x, 1.f) << "the pressed scale is undone";
+    }
+}
+
+TEST(Button, ShowsThePressedLookWhileHeld) {
+    rendertest::OffscreenScene s;
+    Image* img = Box(s, "Play", nullptr, {200, 100});
+    auto* button = img->gameObject()->AddComponent<Button>();
+    s.Frame();
+    s.events->ProcessPointer(kCentre, true, true, false);
+    EXPECT_TRUE(button->isPressed());
+    EXPECT_FLOAT_EQ(button->transform()->localScale().x, button->pressedScale);
+    EXPECT_EQ(img->stateTint(), button->pressedColor);
+    s.events->ProcessPointer(kCentre, false, false, true);
+    EXPECT_FALSE(button->isPressed());
+    EXPECT_EQ(img->stateTint(), button->normalColor);
+}
+
+TEST(Toggle, ReportsRealChangesOnly) {
+    rendertest::OffscreenScene s;
+    Image* back = Box(s, "Sound", nullptr, {128, 64});
+    Image* on = Box(s, "On", back->transform(), {128, 64});
+    auto* toggle = back->gameObject()->AddComponent<engine::Toggle>();
+    toggle->graphic = on;
+    s.Frame();
+    std::vector<bool> seen;
+    toggle->onValueChanged.AddListener([&](bool v) { seen.push_back(v); });
+    toggle->SetIsOn(true);  // already on
+    EXPECT_TRUE(seen.empty());
+    toggle->SetIsOn(false);
+    EXPECT_EQ(seen, std::vector<bool>{false});
+    EXPECT_FALSE(on->enabled()) << "the on picture hides";
+    Tap(s.events, kCentre, kCentre);
+    EXPECT_EQ(seen, (std::vector<bool>{false, true}));
+    toggle->SetIsOnWithoutNotify(false);
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_FALSE(toggle->isOn());
+}
+
+TEST(EventSystem, RoutesToTheTopmostRaycastTarget) {
+    rendertest::OffscreenScene s;
+    Image* parent = Box(s, "Parent", nullptr, {400, 400});
+    Image* child = Box(s, "Child", parent->transform(), {100, 100}, {-100, 0});
+    Image* early = Box(s, "Early", nullptr, {100, 100}, {100, 0});
+    Image* late = Box(s, "Late", nullptr, {100, 100}, {120, 0});
+    Image* clipArea = Box(s, "Viewport", nullptr, {100, 100}, {0, -300});
+    clipArea->gameObject()->AddComponent<engine::RectMask2D>();
+    Image* clipped = Box(s, "Clipped", clipArea->transform(), {100, 100}, {0, 60});
+    s.Frame();
+    auto at = [&](Vector2 canvas) { return s.events->RaycastTopmost(kCentre + canvas); };
+    EXPECT_EQ(at({-100, 0}), child->gameObject()) << "children over parents";
+    EXPECT_EQ(at({0, 100}), parent->gameObject());
+    EXPECT_EQ(at({110, 0}), late->gameObject()) << "later siblings over earlier";
+    late->gameObject()->SetActive(false);
+    EXPECT_EQ(at({110, 0}), early->gameObject()) << "inactive objects take nothing";
+    early->raycastTarget = false;
+    EXPECT_EQ(at({110, 0}), parent->gameObject()) << "a graphic that is not a target lets the pointer through";
+    EXPECT_EQ(at({0, -220}), nullptr) << "outside its viewport a child is not hit";
+    EXPECT_EQ(at({0, -270}), clipped->gameObject());
+    EXPECT_EQ(at({300, 300}), nullptr);
+}
+
+struct ScrollFixture {
+    rendertest::OffscreenScene s;
+    engine::ScrollRect* scroll = nullptr;
+    Transform* content = nullptr;
+    Button* item = nullptr;
+
+    // A 400 x 400 viewport at the canvas centre with a 400 x 1200 content hanging from its top.
+    ScrollFixture() {
+        Image* view = Box(s, "Scroll", nullptr, {400, 400});
+        Image* c = Box(s, "Content", view->transform(), {400, 1200});
+        content = c->transform();
+        content->SetAnchors({0.5f, 1}, {0.5f, 1});
+        content->SetPivot({0.5f, 1});
+        content->SetAnchoredPosition({0, 0});
+        Image* itemImage = Box(s, "Item", content, {200, 100});
+        itemImage->transform()->SetAnchors({0.5f, 1}, {0.5f, 1});
+        itemImage->transform()->SetAnchoredPosition({0, -100});
+        item = itemImage->gameObject()->AddComponent<Button>();
+        s.scene.BeginBuild();
+        scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
+        scroll->content = content;
+        scroll->horizontal = false;
+        scroll->inertia = false;
+        s.scene.EndBuild();
+        s.Frame();
+    }
+    void Drag(Vector2 from, Vector2 to, int steps = 4) {
+        s.events->ProcessPointer(from, true, true, false);
+        for (int i = 1; i <= steps; ++i) {
+            s.events->ProcessPointer(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)), false, true, false);
+            s.Frame();
+        }
+        s.events->ProcessPointer(to, false, false, true);
+        s.Frame();
+    }
+};
+
+TEST(ScrollRect, DragMovesTheContentAndClampsAtTheEnds) {
+    ScrollFixture f;
+    std::vector<Vector2> reported;
+    f.scroll->onValueChanged.AddListener([&](Vector2 v) { reported.push_back(v); });
+    EXPECT_FLOAT_EQ(f.scroll->verticalNormalizedPosition(), 1.f) << "starts at the top";
+
+    f.Drag(kCentre, kCentre + Vector2{30, 150});  // screen y grows upwards: content moves up
+    EXPECT_NEAR(f.content->anchoredPosition().y, 150, 0.01f);
+    EXPECT_NEAR(f.content->anchoredPosition().x, 0, 0.01f) << "horizontal movement is off";
+    ASSERT_FALSE(reported.empty());
+    EXPECT_NEAR(reported.back().y, 1.f - 150.f / 800.f, 1e-4f);
+
+    f.Drag(kCentre, kCentre + Vector2{0, 1500});
+    EXPECT_NEAR(f.content->anchoredPosition().y, 800, 0.01f) << "stops at the bottom end";
+    EXPECT_NEAR(f.scroll->verticalNormalizedPosition(), 0.f, 1e-4f);
+
+    f.Drag(kCentre, kCentre - Vector2{0, 2000});
+    EXPECT_NEAR(f.content->anchoredPosition().y, 0, 0.01f) << "stops at the top end";
+
+    f.scroll->SetVerticalNormalizedPosition(0.25f);
+    EXPECT_NEAR(f.content->anchoredPosition().y, 600, 0.01f);
+}
+
+TEST(ScrollRect, TakesADragThatStartedOnAButtonInsideIt) {
+    ScrollFixture f;
+    int clicks = 0;
+    f.item->onClick.AddListener([&] { ++clicks; });
+    const Vector2 onItem = kCentre + Vector2{0, 100};
+    Tap(f.s.events, onItem, onItem + Vector2{0, 4});
+    EXPECT_EQ(clicks, 1) << "a small wobble is still a click";
+
+    f.Drag(onItem, onItem + Vector2{0, 120});
+    EXPECT_EQ(clicks, 1) << "past the threshold the scroll view takes the pointer";
+    EXPECT_FALSE(f.item->isPressed());
+    EXPECT_NEAR(f.content->anchoredPosition().y, 120, 0.01f);
+}
+
+TEST(ScrollRect, FlingsWithInertiaAndSlowsDown) {
+    ScrollFixture f;
+    f.scroll->inertia = true;
+    f.Drag(kCentre, kCentre + Vector2{0, 200}, 10);
+    const float released = f.content->anchoredPosition().y;
+    EXPECT_GT(f.scroll->velocity().y, 0);
+    f.s.scene.Step(10, 1.f / 60.f);
+    const float later = f.content->anchoredPosition().y;
+    EXPECT_GT(later, released) << "keeps moving after the release";
+    f.s.scene.Step(600, 1.f / 60.f);
+    EXPECT_EQ(f.scroll->velocity().y, 0) << "comes to rest";
+    EXPECT_LE(f.content->anchoredPosition().y, 800.01f);
+}
+
+}  // namespace
+}  // namespace uitest

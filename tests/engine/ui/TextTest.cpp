@@ -1,0 +1,92 @@
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/Font.h"
+#include "engine/render/OffscreenScene.h"
+
+namespace uitest {
+namespace {
+
+using engine::Color;
+using engine::Text;
+
+Text* MakeText(rendertest::OffscreenScene& s) {
+    auto* t = s.scene.CreateGameObject("Number", s.canvasRoot())->AddComponent<Text>();
+    t->transform()->SetSizeDelta({200, 100});
+    t->text = "12";
+    t->fontSize = 40;
+    t->alignment = engine::TextAnchor::MiddleCenter;
+    return t;
+}
+
+TEST(Text, RasterisesOnlyWhenWhatItShowsChanges) {
+    rendertest::OffscreenScene s;
+    Text* t = MakeText(s);
+    s.scene.Step(3, 1.f / 60.f);
+    ASSERT_EQ(t->renderCount(), 1);
+    EXPECT_GT(t->renderedSize().x, 10);
+
+    struct Change {
+        const char* what;
+        void (*apply)(Text*);
+        int renders;  // total after the change
+    } changes[] = {
+        {"same content again", [](Text* x) { x->text = "12"; }, 1},
+        {"alpha only", [](Text* x) { x->color.a = 0.5f; }, 1},
+        {"object scale (bump)", [](Text* x) { x->transform()->SetLocalScale({1.5f, 1.5f, 1}); }, 1},
+        {"content", [](Text* x) { x->text = "11"; }, 2},
+        {"colour", [](Text* x) { x->color = Color::FromRGBA(255, 0, 0, 128); }, 3},
+        {"font size", [](Text* x) { x->fontSize = 48; }, 4},
+        {"bold", [](Text* x) { x->bold = true; }, 5},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.apply(t);
+        s.scene.Step(2, 1.f / 60.f);
+        EXPECT_EQ(t->renderCount(), c.renders);
+    }
+}
+
+TEST(Text, DrawsItsGlyphsInsideItsRectAndSizeTagsGrowText) {
+    rendertest::OffscreenScene s;
+    Text* t = MakeText(s);
+    t->text = "88";
+    s.Frame();
+    // The glyphs are white on the dark background, centred on the screen's middle (360, 640).
+    int lit = 0, outside = 0;
+    for (int y = 540; y < 740; ++y) {
+        for (int x = 200; x < 520; ++x) {
+            if (s.Pixel(x, y).r > 200) (x >= 260 && x < 460 && y >= 590 && y < 690 ? lit : outside)++;
+        }
+    }
+    EXPECT_GT(lit, 100);
+    EXPECT_EQ(outside, 0);
+    const float plain = t->renderedSize().y;
+    t->text = "8<size=80>8</size>";
+    s.Frame();
+    EXPECT_GT(t->renderedSize().y, plain * 1.6f);
+    t->text = "a long line of words\nthat wraps";
+    t->fontSize = 30;
+    s.Frame();
+    EXPECT_LE(t->renderedSize().x, 200.5f);
+    EXPECT_GT(t->renderedSize().y, 30 * 2.5f) << "at least three lines";
+}
+
+TEST(Text, AMissingFontIsLoggedAndTextIsSkipped) {
+    engine::LogCapture log;
+    engine::Font::SetFolder("/no/fonts/here");
+    {
+        rendertest::OffscreenScene s;
+        Text* t = MakeText(s);
+        s.scene.Step(3, 1.f / 60.f);
+        EXPECT_EQ(t->renderCount(), 1);
+        EXPECT_EQ(t->renderedSize().x, 0);
+    }
+    engine::Font::SetFolder("");
+    EXPECT_EQ(log.Count("cannot open the font /no/fonts/here/DejaVuSans.ttf"), 1);
+}
+
+}  // namespace
+}  // namespace uitest
