@@ -186,6 +186,9 @@ void Collider2D::BuildFixtures() {
     builder.mToBody = ToBody();
     mBuiltToBody = builder.mToBody;
     BuildShapes(builder);
+    // Box2D leaves a dynamic body made only of zero-density shapes without mass (it then passes
+    // through static shapes); recomputing the mass gives it the default of 1.
+    if (mBody->GetType() == b2_dynamicBody && mDensity <= 0) mBody->ResetMassData();
     if (builder.mSkipped && !mWarned) {
         mWarned = true;
         Debug::LogWarning("collider on '" + gameObject()->name() + "' has a degenerate shape; it was left out");

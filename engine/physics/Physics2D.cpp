@@ -32,7 +32,7 @@ class ParentCache {
 public:
     const ParentPose& Get(const Transform* parent) {
         if (!parent) return mRoot;
-        ParentPose& slot = mSlots[(reinterpret_cast<std::uintptr_t>(parent) >> 4) & (kSlots - 1)];
+        ParentPose& slot = Slot(parent);
         if (slot.key != parent) {
             slot.key = parent;
             slot.world = parent->LocalToWorld();
@@ -43,13 +43,14 @@ public:
         }
         return slot;
     }
+    // A body written back may itself be the parent of another body.
     void Forget(const Transform* t) {
-        for (auto& s : mSlots) {
-            if (s.key == t) s.key = nullptr;
-        }
+        ParentPose& slot = Slot(t);
+        if (slot.key == t) slot.key = nullptr;
     }
 
 private:
+    ParentPose& Slot(const Transform* t) { return mSlots[(reinterpret_cast<std::uintptr_t>(t) >> 4) & (kSlots - 1)]; }
     static constexpr int kSlots = 16;
     ParentPose mSlots[kSlots];
     ParentPose mRoot;
