@@ -1,0 +1,516 @@
+#include "game/playfield/Board.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/tween/DOTween.h"
+#include "game/data/DataUser.h"
+#include "game/data/GameSaveData.h"
+#include "game/modes/UIGame.h"
+#include "game/playfield/NewAddBall.h"
+#include "game/playfield/NewAddCoin.h"
+#include "game/playfield/NewBrick.h"
+#include "game/playfield/NewColumnLaser.h"
+#include "game/playfield/NewCrossLaser.h"
+#include "game/playfield/NewDoubleLife.h"
+#include "game/playfield/NewFaker.h"
+#include "game/playfield/NewRowlaser.h"
+#include "game/ui/UIControl.h"
+
+using engine::Random;
+
+namespace {
+
+bool IsBrickCode(int code) { return code == 1 || (code >= -4 && code <= -1); }
+
+int CountCode(const std::vector<int>& row, int code) {
+    return static_cast<int>(std::count(row.begin(), row.end(), code));
+}
+
+// A stored row of any length as a row of exactly seven cells; missing cells take `fill`.
+std::vector<int> SevenCells(const std::vector<int>* row, int fill) {
+    std::vector<int> cells(Board::COLUMN_NUM, fill);
+    if (!row) return cells;
+    for (int c = 0; c < Board::COLUMN_NUM && c < static_cast<int>(row->size()); ++c) cells[c] = (*row)[c];
+    return cells;
+}
+
+// Draws random columns until one satisfies the test; the caller makes sure one does.
+template <class Test>
+int DrawColumn(const std::vector<int>& floorList, Test test) {
+    for (;;) {
+        const int column = Random::Range(0, Board::COLUMN_NUM);
+        if (test(floorList[column])) return column;
+    }
+}
+
+template <class T>
+void UpdateItems(const std::vector<engine::Ref<T>>& items) {
+    // Refreshing may remove an item, never add one: the list does not grow under the loop.
+    for (const engine::Ref<T>& ref : items) {
+        T* item = ref.Get();
+        if (item && !item->gameObject()->IsDestroyed()) item->UpdateState();
+    }
+}
+
+}  // namespace
+
+// ---- Game set-up -------------------------------------------------------------------------------
+
+void Board::ResetBoard() {
+    StopAllCoroutines();
+    engine::DOTween::Kill(gameObject());
+    transform()->SetAnchoredPosition({0, START_Y});
+    mBoardBrickList.clear();
+    mBoardValueList.clear();
+    mAllBricks.clear();
+    mDoubleLifeList.clear();
+    mFakerList.clear();
+    mRowLaserList.clear();
+    mColumnLaserList.clear();
+    mCrossLaserList.clear();
+}
+
+void Board::StartCheckPointNewGame(int checkPoint) {
+    if (checkPoint < 1) {
+        engine::Debug::LogWarning("checkpoint " + std::to_string(checkPoint) + " starts at floor 1");
+        checkPoint = 1;
+    }
+    ResetBoard();
+    for (int i = 0; i < checkPoint - 1; ++i) {
+        mBoardBrickList.emplace_back(COLUMN_NUM, 0);
+        mBoardValueList.emplace_back(COLUMN_NUM, 0);
+        mAllBricks.emplace_back(COLUMN_NUM);
+    }
+    mCurrentFloorIndex = checkPoint - 1;
+    DoCreateCurrentFloor();
+    mLastFloorBrickNum = GetCurrentFloorBrickNum();
+    MoveToCurrentFloor(checkPoint, [checkPoint] {
+        if (UIGame* screen = Screen()) screen->ShowStartCheckpoint(checkPoint);
+    });
+    if (UIGame* screen = Screen()) screen->UpdateState(mCurrentFloorIndex);
+}
+
+void Board::StartNewGame(const Floors& boardBrickList, const Floors& boardValueList) {
+    if (boardBrickList.empty()) {
+        engine::Debug::LogWarning("no saved floors to resume; starting at floor 1");
+        StartCheckPointNewGame(1);
+        return;
+    }
+    ResetBoard();
+    for (std::size_t i = 0; i < boardBrickList.size(); ++i) {
+        mCurrentFloorIndex = static_cast<int>(i);
+        // Values that were never saved are those the floor was made with.
+        const std::vector<int>* values = i < boardValueList.size() ? &boardValueList[i] : nullptr;
+        CreateCurrentFloor(SevenCells(&boardBrickList[i], 0), SevenCells(values, static_cast<int>(i) + 1));
+    }
+    mLastFloorBrickNum = GetCurrentFloorBrickNum();
+    MoveToCurrentFloor(mCurrentFloorIndex + 1, [] {
+        if (UIGame* screen = Screen()) screen->ShowResumeChallenge();
+    });
+    if (UIGame* screen = Screen()) screen->UpdateState(mCurrentFloorIndex);
+}
+
+void Board::ContinueGame(int rowFrom) {
+    RemoveRowBrick(rowFrom, 3);
+    UpdateSituation();
+}
+
+void Board::BricksCutValue() {
+    for (NewBrick* brick : LiveBricks()) brick->CutValue();
+    SaveProgress();
+}
+
+void Board::BricksCutRow() {
+    for (int row = 0; row < static_cast<int>(mAllBricks.size()); ++row) {
+        if (GetRowBricks(row).empty()) continue;
+        RemoveRowBrick(row, 1);
+        SaveProgress();
+        return;
+    }
+}
+
+void Board::DestroyAllChild() {
+    StopAllCoroutines();
+    engine::DOTween::Kill(gameObject());
+    for (NewBrick* brick : LiveBricks()) brick->BrickDead(nullptr, false);
+    if (mBrickParent) {
+        for (engine::Transform* child : mBrickParent->children()) {
+            if (!child->gameObject()->GetComponent<NewBrick>()) engine::Destroy(child->gameObject());
+        }
+    }
+    mBoardBrickList.clear();
+    mBoardValueList.clear();
+    mAllBricks.clear();
+    mDoubleLifeList.clear();
+    mFakerList.clear();
+    mRowLaserList.clear();
+    mColumnLaserList.clear();
+    mCrossLaserList.clear();
+}
+
+void Board::SaveProgress() {
+    DataUser* user = DataUser::Instance();
+    if (!user) return;
+    UIGame* screen = Screen();
+    const int balls = screen ? screen->mCurrentBallsNum : user->GetDataUser().ballNum;
+    user->SetBallNumAndBoardList(balls, mBoardBrickList);
+    user->SetBoardValueList(mBoardValueList);
+}
+
+bool Board::ShowCheckPoint() {
+    if (mCurrentFloorIndex == 0) return false;
+    if (!LiveBricks().empty()) return false;
+    const int checkPoint = mCurrentFloorIndex + 1;
+    if (DataUser* user = DataUser::Instance()) user->SetCheckPoint(checkPoint);
+    engine::Debug::Log("New CheckPoint = " + std::to_string(checkPoint));
+    return true;
+}
+
+int Board::GetCurrentFloorBrickNum() const {
+    return mBoardBrickList.empty() ? 0 : CountCode(mBoardBrickList.back(), CODE_BRICK);
+}
+
+// ---- Play ----------------------------------------------------------------------------------------
+
+void Board::NextFloor() {
+    ++mCurrentFloorIndex;
+    DoCreateCurrentFloor();
+    DoWaitFor(0.5f, [this] { MoveToCurrentFloor(1, nullptr); });
+    if (UIGame* screen = Screen()) screen->UpdateState(mCurrentFloorIndex);
+}
+
+void Board::DoCreateCurrentFloor() {
+    const std::vector<int> floorList = GetFloorList();
+    CreateCurrentFloor(floorList, GetFloorValueList(floorList));
+}
+
+void Board::MoveToCurrentFloor(int floor, Callback finishCallback) {
+    SetAllBrickCollider(true);
+    UpdateSituation();
+    // The board's anchor reference is fixed, so its local and anchored heights move together.
+    engine::Transform* t = transform();
+    const float y = t->localPosition().y;
+    engine::TweenPtr move = floor == 1
+                                ? engine::DOLocalMoveY(t, y - CELL_SIZE, 0.5f)->SetEase(engine::Ease::OutBack)
+                                : engine::DOLocalMoveY(t, y - CELL_SIZE * static_cast<float>(floor), 0.8f);
+    if (finishCallback) move->OnComplete(std::move(finishCallback));
+}
+
+void Board::UpdateSituation() {
+    UpdateDoubleLifesState();
+    UpdateFakersState();
+    UpdateRowLasersState();
+    UpdateColumnLasersState();
+    UpdateCrossLasersState();
+    UpdateAllBrickWarningState();
+    SaveProgress();
+}
+
+void Board::UpdateAllBrickWarningState() {
+    for (NewBrick* brick : LiveBricks()) brick->UpdateWarningState(mCurrentFloorIndex + 1);
+}
+
+void Board::SetAllBrickCollider(bool isOn) {
+    for (NewBrick* brick : LiveBricks()) {
+        if (auto* collider = brick->GetComponent<engine::Collider2D>()) collider->SetEnabled(isOn);
+    }
+}
+
+void Board::UpdateDoubleLifesState() { UpdateItems(mDoubleLifeList); }
+void Board::UpdateFakersState() { UpdateItems(mFakerList); }
+void Board::UpdateRowLasersState() { UpdateItems(mRowLaserList); }
+void Board::UpdateColumnLasersState() { UpdateItems(mColumnLaserList); }
+void Board::UpdateCrossLasersState() { UpdateItems(mCrossLaserList); }
+
+void Board::DoWaitFor(float time, Callback callback) { StartCoroutine(WaitFor(time, std::move(callback))); }
+
+engine::Routine Board::WaitFor(float time, Callback callback) {
+    co_await engine::WaitForSeconds{time};
+    if (callback) callback();
+}
+
+void Board::RemoveRowBrick(int rowFrom, int rowNum) {
+    if (rowNum > 0) {
+        for (int row = std::max(rowFrom, 0); row < rowFrom + rowNum && row < static_cast<int>(mAllBricks.size()); ++row) {
+            for (NewBrick* brick : GetRowBricks(row)) brick->BrickDead(nullptr, false);
+        }
+    }
+    if (UIGame* screen = Screen()) {
+        screen->UpdateState(mCurrentFloorIndex);
+        screen->ShowCheckPoint();
+    }
+}
+
+// ---- Cell reports ----------------------------------------------------------------------------------
+
+bool Board::HasCell(int row, int column) const {
+    return row >= 0 && row < static_cast<int>(mBoardBrickList.size()) && column >= 0 && column < COLUMN_NUM;
+}
+
+void Board::RemoveBrickItem(int row, int column) {
+    if (!HasCell(row, column)) return;
+    mBoardBrickList[row][column] = CODE_EMPTY;
+    mBoardValueList[row][column] = 0;
+    mAllBricks[row][column] = nullptr;
+}
+
+void Board::RemoveOtherItem(int row, int column) {
+    if (HasCell(row, column)) mBoardBrickList[row][column] = CODE_EMPTY;
+}
+
+void Board::UpdateBrickValue(int row, int column) {
+    if (HasCell(row, column)) --mBoardValueList[row][column];
+}
+
+void Board::SetBrickValue(int row, int column, int value) {
+    if (HasCell(row, column)) mBoardValueList[row][column] = value;
+}
+
+// ---- Queries -------------------------------------------------------------------------------------
+
+NewBrick* Board::BrickAt(int row, int column) const {
+    if (row < 0 || row >= static_cast<int>(mAllBricks.size()) || column < 0 || column >= COLUMN_NUM) return nullptr;
+    return mAllBricks[row][column].Get();
+}
+
+std::vector<NewBrick*> Board::LiveBricks() const {
+    std::vector<NewBrick*> bricks;
+    for (int row = 0; row < static_cast<int>(mAllBricks.size()); ++row) {
+        for (int column = 0; column < COLUMN_NUM; ++column) {
+            if (NewBrick* brick = BrickAt(row, column)) bricks.push_back(brick);
+        }
+    }
+    return bricks;
+}
+
+std::vector<NewBrick*> Board::GetRowBricks(int rowIndex) const {
+    std::vector<NewBrick*> bricks;
+    for (int column = 0; column < COLUMN_NUM; ++column) {
+        if (NewBrick* brick = BrickAt(rowIndex, column)) bricks.push_back(brick);
+    }
+    return bricks;
+}
+
+std::vector<NewBrick*> Board::GetColumnBricks(int columnIndex) const {
+    std::vector<NewBrick*> bricks;
+    const int rows = static_cast<int>(mAllBricks.size());
+    for (int row = std::max(0, rows - COLUMN_REACH); row < rows; ++row) {
+        if (NewBrick* brick = BrickAt(row, columnIndex)) bricks.push_back(brick);
+    }
+    return bricks;
+}
+
+std::vector<NewBrick*> Board::GetCrossBricks(int rowIndex, int columnIndex) const {
+    std::vector<NewBrick*> bricks = GetRowBricks(rowIndex);
+    const int rows = static_cast<int>(mAllBricks.size());
+    for (int row = std::max(0, rows - COLUMN_REACH); row < rows; ++row) {
+        if (row == rowIndex) continue;
+        if (NewBrick* brick = BrickAt(row, columnIndex)) bricks.push_back(brick);
+    }
+    return bricks;
+}
+
+std::vector<NewBrick*> Board::GetAroundBricks(int rowIndex, int columnIndex) const {
+    std::vector<NewBrick*> bricks;
+    for (int row = rowIndex - 1; row <= rowIndex + 1; ++row) {
+        for (int column = columnIndex - 1; column <= columnIndex + 1; ++column) {
+            if (row == rowIndex && column == columnIndex) continue;
+            if (NewBrick* brick = BrickAt(row, column)) bricks.push_back(brick);
+        }
+    }
+    return bricks;
+}
+
+// ---- Item guides -----------------------------------------------------------------------------------
+
+namespace {
+bool FirstTimeEver(const char* key) {
+    GameSaveData* store = GameSaveData::Instance();
+    if (!store) return false;
+    const int times = store->Load<int>(key).value_or(0);
+    store->Save(key, times + 1);
+    return times == 0;
+}
+}  // namespace
+
+bool Board::showAddBallGuide() { return FirstTimeEver("AddBallShowTimes"); }
+bool Board::showDoubleLifeGuide() { return FirstTimeEver("DoubleLifeShowTimes"); }
+bool Board::showFakerGuide() { return FirstTimeEver("FakerShowTimes"); }
+
+// ---- Floor generation --------------------------------------------------------------------------------
+
+std::vector<int> Board::GetFloorList() const {
+    std::vector<int> floorList(COLUMN_NUM, CODE_EMPTY);
+    AddBricks(floorList, GetRandomBrickNum());
+    AddTools(floorList);
+    return floorList;
+}
+
+int Board::GetRandomBrickNum() const {
+    const int f = mCurrentFloorIndex;
+    if (f < 6) return 1;
+    int lo = 4;
+    int hi = 6;
+    if (f <= 30) {
+        lo = 1, hi = 3;
+    } else if (f <= 50) {
+        lo = 2, hi = 3;
+    } else if (f <= 80) {
+        lo = 2, hi = 4;
+    } else if (f <= 100) {
+        lo = 3, hi = 4;
+    } else if (f <= 120) {
+        lo = 3, hi = 5;
+    } else if (f <= 150) {
+        lo = 4, hi = 5;
+    }
+    // The bonus brick comes when the newest row holds fewer than half the bricks of the row the game
+    // started or resumed with (0 of 0 included).
+    const int p = GetCurrentFloorBrickNum();
+    const bool halfKept = mLastFloorBrickNum > 0 ? static_cast<float>(p) / static_cast<float>(mLastFloorBrickNum) >= 0.5f
+                                                 : p > 0;
+    if (!halfKept) ++lo, ++hi;
+    return Random::Range(lo, hi);
+}
+
+void Board::AddBricks(std::vector<int>& floorList, int brickNum) {
+    // One column always stays free for the extra ball.
+    brickNum = std::min(brickNum, CountCode(floorList, CODE_EMPTY) - 1);
+    for (int i = 0; i < brickNum; ++i) {
+        floorList[DrawColumn(floorList, [](int code) { return code == CODE_EMPTY; })] = CODE_BRICK;
+    }
+}
+
+void Board::AddTools(std::vector<int>& floorList) const {
+    const int n = mCurrentFloorIndex + 1;
+    if (CountCode(floorList, CODE_EMPTY) > 0) {
+        floorList[DrawColumn(floorList, [](int code) { return code == CODE_EMPTY; })] = CODE_ADD_BALL;
+    }
+    if (n % 3 == 0) {
+        if (Random::Range(0, 2) == 0) InsertIntoFloorList(floorList, CODE_DOUBLE_LIFE);
+    } else if (n % 4 == 0) {
+        if (Random::Range(0, 3) == 0) InsertIntoFloorList(floorList, CODE_FAKER);
+        if (n >= 8) {
+            const int r = Random::Range(0, 8);
+            if (r == 7) {
+                InsertIntoFloorList(floorList, CODE_COLUMN_LASER);
+            } else if (r == 1 || r == 4) {
+                InsertIntoFloorList(floorList, CODE_ROW_LASER);
+            }
+        }
+    } else if (n % 5 == 0) {
+        InsertIntoFloorList(floorList, CODE_ADD_COIN);
+        if (n >= 15) {
+            const int r = Random::Range(0, 5);
+            if (r == 4) {
+                InsertIntoFloorList(floorList, CODE_COLUMN_LASER);
+            } else if (r == 0 || r == 2) {
+                InsertIntoFloorList(floorList, CODE_ROW_LASER);
+            }
+        }
+    } else if (n >= 21 && n % 7 == 0 && Random::Range(0, 3) == 1) {
+        InsertIntoFloorList(floorList, CODE_CROSS_LASER);
+    }
+}
+
+void Board::InsertIntoFloorList(std::vector<int>& floorList, int toolId) {
+    const int bricks = static_cast<int>(std::count_if(floorList.begin(), floorList.end(), IsBrickCode));
+    if (CountCode(floorList, CODE_EMPTY) > 0) {
+        floorList[DrawColumn(floorList, [](int code) { return code == CODE_EMPTY; })] = toolId;
+    } else if (bricks >= 2) {
+        floorList[DrawColumn(floorList, IsBrickCode)] = toolId;
+    }
+}
+
+std::vector<int> Board::GetFloorValueList(const std::vector<int>& floorList) const {
+    const int f = mCurrentFloorIndex;
+    const int n = f + 1;
+    std::vector<int> values(COLUMN_NUM, n);
+    if (f < 16 || n % 5 != 0) return values;
+    std::vector<int> brickColumns;
+    for (int column = 0; column < COLUMN_NUM; ++column) {
+        if (floorList[column] == CODE_BRICK) brickColumns.push_back(column);
+    }
+    if (brickColumns.empty()) return values;
+    if (f <= 50) {
+        values[brickColumns[Random::Range(0, static_cast<int>(brickColumns.size()))]] = 2 * n;
+        return values;
+    }
+    if (brickColumns.size() < 2) return values;
+    const std::size_t doubled = brickColumns.size() / 2;
+    for (std::size_t i = 0; i < doubled; ++i) {
+        const int pick = Random::Range(0, static_cast<int>(brickColumns.size()));
+        values[brickColumns[pick]] = 2 * n;
+        brickColumns.erase(brickColumns.begin() + pick);
+    }
+    return values;
+}
+
+void Board::CreateCurrentFloor(const std::vector<int>& floorList, const std::vector<int>& brickValueList) {
+    const std::vector<int> codes = SevenCells(&floorList, CODE_EMPTY);
+    const std::vector<int> values = SevenCells(&brickValueList, mCurrentFloorIndex + 1);
+    mBoardBrickList.push_back(codes);
+    mBoardValueList.push_back(values);
+    std::vector<engine::Ref<NewBrick>> bricks(COLUMN_NUM);
+    const int row = mCurrentFloorIndex;
+    for (int column = 0; column < COLUMN_NUM; ++column) {
+        switch (codes[column]) {
+            case CODE_BRICK:
+                if (NewBrick* brick = NewBrick::Create(NewBrick::ENDLESS_TYPE)) {
+                    brick->Init(mBrickParent, row, column, values[column]);
+                    bricks[column] = brick;
+                }
+                break;
+            case CODE_ADD_BALL:
+                if (NewAddBall* item = NewAddBall::Create(NewBrick::ENDLESS_TYPE)) item->Init(mBrickParent, row, column);
+                break;
+            case CODE_ADD_COIN:
+                if (NewAddCoin* item = NewAddCoin::Create(NewBrick::ENDLESS_TYPE)) item->Init(mBrickParent, row, column);
+                break;
+            case CODE_DOUBLE_LIFE:
+                if (NewDoubleLife* item = NewDoubleLife::Create(NewBrick::ENDLESS_TYPE)) {
+                    item->Init(mBrickParent, row, column);
+                    mDoubleLifeList.emplace_back(item);
+                }
+                break;
+            case CODE_FAKER:
+                if (NewFaker* item = NewFaker::Create(NewBrick::ENDLESS_TYPE)) {
+                    item->Init(mBrickParent, row, column);
+                    mFakerList.emplace_back(item);
+                }
+                break;
+            case CODE_ROW_LASER:
+                if (NewRowlaser* item = NewRowlaser::Create(NewBrick::ENDLESS_TYPE)) {
+                    item->Init(mBrickParent, row, column);
+                    mRowLaserList.emplace_back(item);
+                }
+                break;
+            case CODE_COLUMN_LASER:
+                if (NewColumnLaser* item = NewColumnLaser::Create(NewBrick::ENDLESS_TYPE)) {
+                    item->Init(mBrickParent, row, column);
+                    mColumnLaserList.emplace_back(item);
+                }
+                break;
+            case CODE_CROSS_LASER:
+                if (NewCrossLaser* item = NewCrossLaser::Create(NewBrick::ENDLESS_TYPE)) {
+                    item->Init(mBrickParent, row, column);
+                    mCrossLaserList.emplace_back(item);
+                }
+                break;
+            default:
+                break;  // empty, or a code this board does not make
+        }
+    }
+    mAllBricks.push_back(std::move(bricks));
+}
+
+// ---- The endless screen --------------------------------------------------------------------------------
+
+UIGame* Board::Screen() {
+    UIControl* control = UIControl::gUIControl;
+    return control ? control->uiGame : nullptr;
+}

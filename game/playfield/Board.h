@@ -1,0 +1,119 @@
+// The endless board: a grid seven cells wide that grows by one row per floor. It generates each new
+// floor at the top, moves the whole grid down one floor after every volley, keeps the code and value
+// of every cell so a game can be saved and resumed, answers the row, column and cross queries of the
+// lasers and decides when a checkpoint is earned. Cells are children of mBrickParent at anchored
+// position (100 x column, 100 x row).
+#pragma once
+
+#include <vector>
+
+#include "common/Callback.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LifeToken.h"
+
+class NewBrick;
+class NewDoubleLife;
+class NewFaker;
+class NewRowlaser;
+class NewColumnLaser;
+class NewCrossLaser;
+class UIGame;
+
+class Board : public engine::Component {
+public:
+    using Floors = std::vector<std::vector<int>>;
+
+    static constexpr int COLUMN_NUM = 7;
+    static constexpr float CELL_SIZE = 100;
+    // Where the board rectangle stands when a game starts (its anchored vertical position).
+    static constexpr float START_Y = 790;
+    // The column laser reaches only this many of the newest rows.
+    static constexpr int COLUMN_REACH = 9;
+
+    // Cell codes of the endless board.
+    static constexpr int CODE_EMPTY = 0;
+    static constexpr int CODE_BRICK = 1;
+    static constexpr int CODE_ADD_BALL = 2;
+    static constexpr int CODE_ADD_COIN = 3;
+    static constexpr int CODE_DOUBLE_LIFE = 5;
+    static constexpr int CODE_FAKER = 6;
+    static constexpr int CODE_ROW_LASER = 8;
+    static constexpr int CODE_COLUMN_LASER = 9;
+    static constexpr int CODE_CROSS_LASER = 10;
+
+    engine::Transform* mBrickParent = nullptr;
+    int mCurrentFloorIndex = 0;
+    int mLastFloorBrickNum = 0;
+    Floors mBoardBrickList;
+    Floors mBoardValueList;
+    std::vector<std::vector<engine::Ref<NewBrick>>> mAllBricks;
+    std::vector<engine::Ref<NewDoubleLife>> mDoubleLifeList;
+    std::vector<engine::Ref<NewFaker>> mFakerList;
+    std::vector<engine::Ref<NewRowlaser>> mRowLaserList;
+    std::vector<engine::Ref<NewColumnLaser>> mColumnLaserList;
+    std::vector<engine::Ref<NewCrossLaser>> mCrossLaserList;
+
+    // Game set-up, called by the endless screen.
+    void StartCheckPointNewGame(int checkPoint);
+    void StartNewGame(const Floors& boardBrickList, const Floors& boardValueList);
+    void ContinueGame(int rowFrom);
+    void BricksCutValue();
+    void BricksCutRow();
+    void DestroyAllChild();
+    void SaveProgress();
+    bool ShowCheckPoint();
+    int GetCurrentFloor() const { return mCurrentFloorIndex; }
+    int GetCurrentFloorBrickNum() const;
+
+    // Called by the launcher when the last ball of a volley is back.
+    void NextFloor();
+
+    // Cell reports from bricks and items.
+    void RemoveBrickItem(int row, int column);
+    void RemoveOtherItem(int row, int column);
+    void UpdateBrickValue(int row, int column);
+    void SetBrickValue(int row, int column, int value);
+
+    // Queries of the lasers and laser bricks.
+    std::vector<NewBrick*> GetRowBricks(int rowIndex) const;
+    std::vector<NewBrick*> GetColumnBricks(int columnIndex) const;
+    std::vector<NewBrick*> GetCrossBricks(int rowIndex, int columnIndex) const;
+    std::vector<NewBrick*> GetAroundBricks(int rowIndex, int columnIndex) const;
+
+    // Item guides: true the first time ever each is asked.
+    bool showAddBallGuide();
+    bool showDoubleLifeGuide();
+    bool showFakerGuide();
+
+    // Floor generation for the row mCurrentFloorIndex, in the order of its draws: codes (brick count,
+    // bricks, tools), then values.
+    std::vector<int> GetFloorList() const;
+    int GetRandomBrickNum() const;
+    static void AddBricks(std::vector<int>& floorList, int brickNum);
+    void AddTools(std::vector<int>& floorList) const;
+    static void InsertIntoFloorList(std::vector<int>& floorList, int toolId);
+    std::vector<int> GetFloorValueList(const std::vector<int>& floorList) const;
+    // Appends the rows and creates the cell objects of row mCurrentFloorIndex.
+    void CreateCurrentFloor(const std::vector<int>& floorList, const std::vector<int>& brickValueList);
+
+private:
+    void DoCreateCurrentFloor();
+    void MoveToCurrentFloor(int floor, Callback finishCallback);
+    void UpdateSituation();
+    void UpdateAllBrickWarningState();
+    void SetAllBrickCollider(bool isOn);
+    void UpdateDoubleLifesState();
+    void UpdateFakersState();
+    void UpdateRowLasersState();
+    void UpdateColumnLasersState();
+    void UpdateCrossLasersState();
+    void DoWaitFor(float time, Callback callback);
+    engine::Routine WaitFor(float time, Callback callback);
+    void RemoveRowBrick(int rowFrom, int rowNum);
+    // Puts the board at its start position, stops a pending move and empties every list.
+    void ResetBoard();
+    std::vector<NewBrick*> LiveBricks() const;
+    NewBrick* BrickAt(int row, int column) const;
+    bool HasCell(int row, int column) const;
+    static UIGame* Screen();
+};

@@ -1,0 +1,21 @@
+// The extra-ball pickup: the first ball that passes through it collects it, and the next volley of
+// the active mode has one ball more. It bursts and leaves its cell at once, also when it reaches the
+// dead line (then without the ball).
+#pragma once
+
+#include "engine/core/GameObject.h"
+
+class NewAddBall : public engine::Component {
+public:
+    int mRow = 0;
+    int mColumn = 0;
+    int mRank = 1;  // 1 while it can be collected, 0 once it was
+    int mType = 1000;
+
+    static NewAddBall* Create(int type);
+    void Init(engine::Transform* parent, int row, int column);
+    void AddBallHit();
+    void AddBallDead();
+
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
+};

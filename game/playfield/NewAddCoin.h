@@ -1,0 +1,20 @@
+// The coin pickup: the first ball that passes through it collects it for one coin. It bursts and
+// leaves its cell at once, also when it reaches the dead line (then without the coin).
+#pragma once
+
+#include "engine/core/GameObject.h"
+
+class NewAddCoin : public engine::Component {
+public:
+    int mRow = 0;
+    int mColumn = 0;
+    int mRank = 1;  // 1 while it can be collected, 0 once it was
+    int mType = 1000;
+
+    static NewAddCoin* Create(int type);
+    void Init(engine::Transform* parent, int row, int column);
+    void AddCoinHit();
+    void AddCoinDead();
+
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
+};

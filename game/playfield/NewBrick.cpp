@@ -1,0 +1,190 @@
+#include "game/playfield/NewBrick.h"
+
+#include <string>
+
+#include "common/Define.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/DOTween.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Text.h"
+#include "game/data/LayerManager.h"
+#include "game/modes/UIGame.h"
+#include "game/playfield/Board.h"
+#include "game/ui/UIControl.h"
+
+using engine::Color;
+
+namespace {
+
+Board* ModeBoard() {
+    UIControl* control = UIControl::gUIControl;
+    return control ? control->ActiveBoard() : nullptr;
+}
+
+bool EndlessMode() {
+    UIControl* control = UIControl::gUIControl;
+    return !control || control->mGameMode == static_cast<int>(GameMode::normal);
+}
+
+int Wrap(int value, int size) {
+    const int r = value % size;
+    return r < 0 ? r + size : r;
+}
+
+}  // namespace
+
+std::vector<Color> NewBrick::NormalPalette() {
+    return {Color::FromRGBA(60, 100, 230), Color::FromRGBA(40, 160, 210), Color::FromRGBA(0, 180, 180),
+            Color::FromRGBA(40, 180, 140), Color::FromRGBA(60, 100, 230), Color::FromRGBA(40, 160, 210),
+            Color::FromRGBA(0, 180, 180),  Color::FromRGBA(240, 180, 30)};
+}
+
+std::vector<Color> NewBrick::DoublePalette() {
+    return {Color::FromRGBA(230, 60, 100), Color::FromRGBA(210, 50, 230), Color::FromRGBA(240, 120, 30),
+            Color::FromRGBA(160, 50, 230)};
+}
+
+NewBrick* NewBrick::Create(int type) {
+    const std::string path = type == ENDLESS_TYPE ? "Prefabs/NewBrick" : "Prefabs/NewBrick" + std::to_string(type);
+    engine::GameObject* object = engine::Instantiate(path);
+    NewBrick* brick = object ? object->GetComponent<NewBrick>() : nullptr;
+    if (!brick) {
+        engine::Debug::LogError("no brick template " + path);
+        if (object) engine::Destroy(object);
+        return nullptr;
+    }
+    brick->mType = type;
+    brick->InitBrickPropKind(type);
+    return brick;
+}
+
+void NewBrick::InitBrickPropKind(int type) {
+    isBombBrick = type == 5;
+    isRowLaserBrick = type == 6;
+    isColumnBrick = type == 7;
+    isCrossBrick = type == 8;
+}
+
+void NewBrick::Init(engine::Transform* parent, int row, int column, int rank) {
+    engine::Transform* t = transform();
+    t->SetParent(parent, false);
+    t->SetLocalPosition({0, 0, 0});
+    t->SetLocalScale({1, 1, 1});
+    if (mRankText) mRankText->transform()->SetLocalScale({1, 1, 1});
+    mRow = row;
+    mColumn = column;
+    mRank = rank <= 0 ? 1 : rank;
+    mIsDouble = row + 1 < mRank;
+    UpdateState();
+    const float cell = CellSize();
+    t->SetAnchoredPosition({cell * static_cast<float>(column), cell * static_cast<float>(row)});
+    t->SetLocalScale({0, 0, 1});
+    engine::DOScale(t, {1, 1, 1}, mType == ENDLESS_TYPE ? ENDLESS_POP_TIME : LEVEL_POP_TIME)->SetEase(engine::Ease::OutBack);
+}
+
+void NewBrick::Start() { UpdateState(); }
+
+void NewBrick::UpdateState() {
+    if (mRankText) mRankText->text = std::to_string(mRank);
+    if (!mFace) return;
+    if (mType == ENDLESS_TYPE) {
+        const std::vector<Color>& palette = mIsDouble ? mDoubleColorsList : mColorsList;
+        if (!palette.empty()) mFace->color = palette[Wrap(mRank, static_cast<int>(palette.size()))];
+    } else if (!mChallengeColorList.empty()) {
+        const int size = static_cast<int>(mChallengeColorList.size());
+        mFace->color = mChallengeColorList[Wrap(mIsDouble ? mRank : mRank - 1, size)];
+    }
+}
+
+void NewBrick::OnCollisionEnter2D(const engine::Collision2D& collision) {
+    LayerManager* layers = LayerManager::Instance();
+    if (layers && collision.gameObject && collision.gameObject->layer() == layers->LayerBall) BrickHit();
+}
+
+void NewBrick::BrickHit() {
+    // A brick already broken in this frame (by a hit, a property or its board) ignores further hits.
+    if (mRank <= 0 || gameObject()->IsDestroyed()) return;
+    --mRank;
+    if (mRank == 0) {
+        BrickDead(AfterBreakCheck(), true);
+        return;
+    }
+    if (mTextScaleAnim) mTextScaleAnim->DORestart();
+    UpdateState();
+    if (Board* board = ModeBoard()) board->UpdateBrickValue(mRow, mColumn);
+}
+
+void NewBrick::BrickDead(Callback checkPoint, bool brickPropEffect) {
+    if (gameObject()->IsDestroyed()) return;
+    ShowBreakEffect();
+    if (Board* board = ModeBoard()) board->RemoveBrickItem(mRow, mColumn);
+    // Marked before the callback and the property run, so nothing they set off can break it again.
+    engine::Destroy(gameObject());
+    if (checkPoint) checkPoint();
+    if (brickPropEffect) BrickPropEffect();
+}
+
+void NewBrick::BrickPropEffect() {
+    UIControl* control = UIControl::gUIControl;
+    Board* board = ModeBoard();
+    const engine::Vector3 position = transform()->position();
+    std::vector<NewBrick*> bricks;
+    if (isBombBrick) {
+        if (control) control->ShowBomb(position);
+        // Only the one-shot board breaks the bricks around a bomb; its board is not part of this build.
+    } else if (isRowLaserBrick) {
+        if (control) control->ShowRowLaserEffect(position);
+        if (board) bricks = board->GetRowBricks(mRow);
+    } else if (isColumnBrick) {
+        if (control) control->ShowColumnEffect(position);
+        if (board) bricks = board->GetColumnBricks(mColumn);
+    } else if (isCrossBrick) {
+        if (control) control->ShowCrossLaserEffert(position);
+        if (board) bricks = board->GetCrossBricks(mRow, mColumn);
+    }
+    for (NewBrick* brick : bricks) brick->BrickDead(AfterBreakCheck(), true);
+}
+
+void NewBrick::CutValue() {
+    ShowBreakEffect();
+    if (mRank < 2) return;
+    mRank = (mRank + 1) / 2;
+    UpdateState();
+    if (Board* board = ModeBoard()) board->SetBrickValue(mRow, mColumn, mRank);
+}
+
+void NewBrick::UpdateWarningState(int currentFloor) {
+    const int d = (currentFloor - 1) - mRow;
+    if (d != (mType == ENDLESS_TYPE ? ENDLESS_WARNING_ROWS : LEVEL_WARNING_ROWS)) return;
+    // A continue refreshes the same floor again: one pulse per brick is enough.
+    if (!mRankText || (mWarningTween && mWarningTween->IsActive())) return;
+    mWarningTween = engine::DOScale(mRankText->transform(), {1.5f, 1.5f, 1}, 0.5f)
+                        ->SetEase(engine::Ease::OutBounce)
+                        ->SetLoops(-1);
+}
+
+void NewBrick::ShowBreakEffect() {
+    UIControl* control = UIControl::gUIControl;
+    if (!control) return;
+    const engine::Vector3 position = transform()->position();
+    const Color color = mFace ? mFace->color : Color::White();
+    if (control->mGameMode == static_cast<int>(GameMode::normal)) {
+        control->ShowBrickBreakEffect(position, color);
+    } else {
+        control->ShowBrickBreakChallengeEffect(position, color);
+    }
+}
+
+Callback NewBrick::AfterBreakCheck() {
+    if (!EndlessMode()) {
+        // The daily and one-shot screens have their own checks; those screens are not part of this build.
+        engine::Debug::LogWarning("no after-break check for game mode " + std::to_string(UIControl::gUIControl->mGameMode));
+        return nullptr;
+    }
+    return [] {
+        UIControl* control = UIControl::gUIControl;
+        if (control && control->uiGame) control->uiGame->ShowCheckPoint();
+    };
+}

@@ -1,0 +1,73 @@
+// One numbered brick in a cell of a board. Its number is the hits it still takes; every ball contact
+// or laser hit takes one off and at zero it breaks with a burst in its own colour, clears its cell
+// and may set off its property (bomb, row, column or cross laser). Colour follows the number; a
+// brick far enough below the newest row pulses its number as a warning. Serves all three modes.
+#pragma once
+
+#include <vector>
+
+#include "common/Callback.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Vector.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+class SpriteRenderer;
+class Text;
+class TweenAnimation;
+}  // namespace engine
+
+class NewBrick : public engine::Component {
+public:
+    // The endless board's kind; every other kind is a level shape number (80-unit cells).
+    static constexpr int ENDLESS_TYPE = 1000;
+    static constexpr float ENDLESS_CELL = 100;
+    static constexpr float LEVEL_CELL = 80;
+    static constexpr float ENDLESS_POP_TIME = 0.5f;
+    static constexpr float LEVEL_POP_TIME = 0.3f;
+    // Rows between a brick and the newest row at which the warning pulse starts.
+    static constexpr int ENDLESS_WARNING_ROWS = 6;
+    static constexpr int LEVEL_WARNING_ROWS = 8;
+
+    engine::SpriteRenderer* mFace = nullptr;
+    engine::Text* mRankText = nullptr;
+    engine::TweenAnimation* mTextScaleAnim = nullptr;
+    int mRow = 0;
+    int mColumn = 0;
+    int mRank = 10;
+    bool mIsDouble = false;
+    std::vector<engine::Color> mColorsList = NormalPalette();
+    std::vector<engine::Color> mDoubleColorsList = DoublePalette();
+    std::vector<engine::Color> mChallengeColorList;
+    bool isBombBrick = false;
+    bool isRowLaserBrick = false;
+    bool isColumnBrick = false;
+    bool isCrossBrick = false;
+    int mType = ENDLESS_TYPE;
+
+    static std::vector<engine::Color> NormalPalette();
+    static std::vector<engine::Color> DoublePalette();
+
+    // A brick of the kind from its template ("Prefabs/NewBrick", or "Prefabs/NewBrick" + kind);
+    // none when the template is missing.
+    static NewBrick* Create(int type);
+    void Init(engine::Transform* parent, int row, int column, int rank);
+    void InitBrickPropKind(int type);
+    void UpdateState();
+    void BrickHit();
+    void BrickDead(Callback checkPoint, bool brickPropEffect);
+    void BrickPropEffect();
+    void CutValue();
+    void UpdateWarningState(int currentFloor);
+
+    void Start() override;
+    void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+
+private:
+    float CellSize() const { return mType == ENDLESS_TYPE ? ENDLESS_CELL : LEVEL_CELL; }
+    void ShowBreakEffect();
+    // The after-break check of the active mode's screen (the endless checkpoint check).
+    static Callback AfterBreakCheck();
+
+    engine::TweenPtr mWarningTween;
+};

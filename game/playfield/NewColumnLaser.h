@@ -1,0 +1,32 @@
+// The column laser: every ball that passes through it fires its beam along its column, and every
+// brick of the column among the newest nine rows takes one hit. Once used it stays for the rest of
+// the volley and leaves its cell at the board's next floor move. Its beam rests collapsed to a line
+// of no width.
+#pragma once
+
+#include "common/Callback.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+class TweenAnimation;
+}
+class NewBall;
+
+class NewColumnLaser : public engine::Component {
+public:
+    engine::TweenAnimation* mColumnLaserAnimation = nullptr;
+    int mRow = 0;
+    int mColumn = 0;
+    Callback mUpdate;  // the pending removal, set at the first use
+    int mType = 1000;
+
+    static NewColumnLaser* Create(int type);
+    void Init(engine::Transform* parent, int row, int column);
+    void ColumnLaserHit(NewBall* ball);
+    void ColumnLaserDead();
+    void UpdateState();
+    void HideLaser();
+    void ShowLaser();
+
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
+};

@@ -1,0 +1,25 @@
+// The double-life item: every ball without a double life that passes through it takes one (one
+// bounce back from the bottom). Once used it stays for the rest of the volley and leaves its cell at
+// the board's next floor move; unused, it stays on the board.
+#pragma once
+
+#include "common/Callback.h"
+#include "engine/core/GameObject.h"
+
+class NewBall;
+
+class NewDoubleLife : public engine::Component {
+public:
+    int mRow = 0;
+    int mColumn = 0;
+    Callback mUpdate;  // the pending removal, set at the first use
+    int mType = 1000;
+
+    static NewDoubleLife* Create(int type);
+    void Init(engine::Transform* parent, int row, int column);
+    void DoubleLifeHit(NewBall* ball);
+    void DoubleLifeDead();
+    void UpdateState();
+
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
+};
