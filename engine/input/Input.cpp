@@ -1,0 +1,318 @@
+#include "engine/input/Input.h"
+
+#include <SDL2/SDL_hints.h>
+#include <SDL2/SDL_touch.h>
+
+#include <algorithm>
+
+#include "engine/input/EventPump.h"
+#include "engine/input/Screen.h"
+
+namespace engine {
+namespace {
+Input* gActive = nullptr;
+
+int MouseButtonIndex(std::uint8_t sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT: return 0;
+        case SDL_BUTTON_RIGHT: return 1;
+        case SDL_BUTTON_MIDDLE: return 2;
+        default: return sdlButton <= 31 ? sdlButton : -1;
+    }
+}
+
+// SDL counts window rows from the top; the game counts from the bottom.
+Vector2 FromWindow(int x, int y) { return {static_cast<float>(x), static_cast<float>(Screen::height - y)}; }
+Vector2 FromNormalised(float x, float y) { return {x * Screen::width, (1.0f - y) * Screen::height}; }
+}  // namespace
+
+bool Input::simulateMouseWithTouches = true;
+
+Input::Input(EventPump* pump) {
+    gActive = this;
+    ScriptedInput::Clear();
+    // On a phone the back key must reach the game instead of closing the activity.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (pump) pump->AddListener([this](const SDL_Event& e) { OnEvent(e); });
+}
+
+Input::~Input() {
+    if (gActive == this) gActive = nullptr;
+}
+
+Input* Input::Active() { return gActive; }
+
+void Input::OnEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) return;  // the touch itself comes as a finger event
+            const int button = MouseButtonIndex(e.button.button);
+            if (button < 0) return;
+            mQueued.push_back({e.type == SDL_MOUSEBUTTONDOWN ? Raw::MouseDown : Raw::MouseUp, button, FromWindow(e.button.x, e.button.y)});
+            return;
+        }
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+            mQueued.push_back({Raw::MouseMove, 0, FromWindow(e.motion.x, e.motion.y)});
+            return;
+        case SDL_FINGERDOWN:
+            mQueued.push_back({Raw::FingerDown, e.tfinger.fingerId, FromNormalised(e.tfinger.x, e.tfinger.y)});
+            return;
+        case SDL_FINGERMOTION:
+            mQueued.push_back({Raw::FingerMove, e.tfinger.fingerId, FromNormalised(e.tfinger.x, e.tfinger.y)});
+            return;
+        case SDL_FINGERUP:
+            mQueued.push_back({Raw::FingerUp, e.tfinger.fingerId, FromNormalised(e.tfinger.x, e.tfinger.y)});
+            return;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) return;
+            mQueued.push_back({Raw::KeyDown, e.key.keysym.scancode, {}});
+            return;
+        case SDL_KEYUP:
+            mQueued.push_back({Raw::KeyUp, e.key.keysym.scancode, {}});
+            return;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Screen::SetSize(e.window.data1, e.window.data2);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) mQueued.push_back({Raw::FocusLost, 0, {}});
+            return;
+        default:
+            return;
+    }
+}
+
+void Input::BeginFrame() {
+    mDown = mUp = 0;
+    mKeyDown.reset();
+    mKeyUp.reset();
+    // Last frame's ended touches are gone; the others stand still until an event moves them.
+    std::erase_if(mFingers, [](const Finger& f) {
+        return f.touch.phase == TouchPhase::Ended || f.touch.phase == TouchPhase::Canceled;
+    });
+    for (Finger& f : mFingers) {
+        f.touch.phase = TouchPhase::Stationary;
+        f.frameStart = f.touch.position;
+    }
+    if (mMouseTouchActive) {
+        if (mMouseTouch.phase == TouchPhase::Ended || mMouseTouch.phase == TouchPhase::Canceled) {
+            mMouseTouchActive = false;
+        } else {
+            mMouseTouch.phase = TouchPhase::Stationary;
+            mMouseTouchFrameStart = mMouseTouch.position;
+        }
+    }
+
+    // Events in arrival order: what was left over, then the platform's, then the script's.
+    mWork.clear();
+    mWork.swap(mDeferred);
+    mWork.insert(mWork.end(), mQueued.begin(), mQueued.end());
+    mQueued.clear();
+    for (const ScriptedInput::Action& a : ScriptedInput::TakeFrame()) {
+        switch (a.kind) {
+            case ScriptedInput::Action::Press: mWork.push_back({Raw::MouseMove, 0, a.position}); mWork.push_back({Raw::MouseDown, 0, a.position}); break;
+            case ScriptedInput::Action::Move: mWork.push_back({Raw::MouseMove, 0, a.position}); break;
+            case ScriptedInput::Action::Release: mWork.push_back({Raw::MouseUp, 0, {}, false}); break;
+            case ScriptedInput::Action::FingerDown: mWork.push_back({Raw::FingerDown, a.id, a.position}); break;
+            case ScriptedInput::Action::FingerMove: mWork.push_back({Raw::FingerMove, a.id, a.position}); break;
+            case ScriptedInput::Action::FingerUp: mWork.push_back({Raw::FingerUp, a.id, {}, false}); break;
+            case ScriptedInput::Action::KeyDown: mWork.push_back({Raw::KeyDown, a.id, {}}); break;
+            case ScriptedInput::Action::KeyUp: mWork.push_back({Raw::KeyUp, a.id, {}}); break;
+        }
+    }
+    std::size_t i = 0;
+    for (; i < mWork.size(); ++i) {
+        if (!Apply(mWork[i])) break;
+    }
+    // A press and a release in one frame: the release waits for the next frame, and so does
+    // everything after it, so the order of events is kept.
+    mDeferred.assign(mWork.begin() + static_cast<std::ptrdiff_t>(i), mWork.end());
+
+    for (Finger& f : mFingers) {
+        f.touch.deltaPosition = f.touch.position - f.frameStart;
+        if (f.touch.phase == TouchPhase::Stationary && f.touch.deltaPosition != Vector2{}) f.touch.phase = TouchPhase::Moved;
+    }
+    if (mMouseTouchActive) {
+        mMouseTouch.deltaPosition = mMouseTouch.position - mMouseTouchFrameStart;
+        if (mMouseTouch.phase == TouchPhase::Stationary && mMouseTouch.deltaPosition != Vector2{}) mMouseTouch.phase = TouchPhase::Moved;
+    }
+}
+
+void Input::PressMouse(int button, Vector2 position) {
+    mHeld |= 1u << button;
+    mDown |= 1u << button;
+    mMousePosition = position;
+}
+
+void Input::ReleaseMouse(int button, Vector2 position) {
+    mHeld &= ~(1u << button);
+    mUp |= 1u << button;
+    mMousePosition = position;
+}
+
+int Input::FreeFingerId() const {
+    for (int id = 0;; ++id) {
+        const bool used = std::any_of(mFingers.begin(), mFingers.end(), [id](const Finger& f) { return f.touch.fingerId == id; });
+        if (!used) return id;
+    }
+}
+
+Input::Finger* Input::FindFinger(std::int64_t sdlId) {
+    for (Finger& f : mFingers) {
+        if (f.sdlId == sdlId && f.touch.phase != TouchPhase::Ended && f.touch.phase != TouchPhase::Canceled) return &f;
+    }
+    return nullptr;
+}
+
+bool Input::Apply(const Raw& raw) {
+    switch (raw.kind) {
+        case Raw::MouseDown: {
+            const int b = static_cast<int>(raw.id);
+            if ((mUp | mDown) & (1u << b)) return false;
+            if (mHeld & (1u << b)) return true;
+            PressMouse(b, raw.position);
+            if (b == 0) {
+                if (mMouseTouchActive) return false;  // the last touch's end is still showing
+                mMouseTouchActive = true;
+                mMouseTouch = Touch{-1, raw.position, {}, TouchPhase::Began};
+                mMouseTouchFrameStart = raw.position;
+            }
+            return true;
+        }
+        case Raw::MouseUp: {
+            const int b = static_cast<int>(raw.id);
+            if ((mDown | mUp) & (1u << b)) return false;
+            if (!(mHeld & (1u << b))) return true;
+            const Vector2 at = raw.hasPosition ? raw.position : mMousePosition;
+            ReleaseMouse(b, at);
+            if (b == 0 && mMouseTouchActive) {
+                mMouseTouch.position = at;
+                mMouseTouch.phase = TouchPhase::Ended;
+            }
+            return true;
+        }
+        case Raw::MouseMove:
+            mMousePosition = raw.position;
+            if (mMouseTouchActive && mMouseTouch.phase != TouchPhase::Ended) mMouseTouch.position = raw.position;
+            return true;
+        case Raw::FingerDown: {
+            for (const Finger& f : mFingers) {
+                if (f.sdlId != raw.id) continue;
+                if (f.touch.phase == TouchPhase::Ended || f.touch.phase == TouchPhase::Canceled) return false;  // its end shows first
+                return true;  // already down
+            }
+            const bool drivesMouse = simulateMouseWithTouches && !(mHeld & 1u) &&
+                                     std::none_of(mFingers.begin(), mFingers.end(), [](const Finger& f) { return f.drivesMouse; });
+            if (drivesMouse && (mUp & 1u)) return false;
+            Finger f{raw.id, Touch{FreeFingerId(), raw.position, {}, TouchPhase::Began}, raw.position, drivesMouse};
+            mFingers.push_back(f);
+            if (drivesMouse) PressMouse(0, raw.position);
+            return true;
+        }
+        case Raw::FingerMove: {
+            Finger* f = FindFinger(raw.id);
+            if (!f) return true;
+            f->touch.position = raw.position;
+            if (f->drivesMouse) mMousePosition = raw.position;
+            return true;
+        }
+        case Raw::FingerUp: {
+            Finger* f = FindFinger(raw.id);
+            if (!f) return true;
+            if (f->touch.phase == TouchPhase::Began) return false;
+            if (raw.hasPosition) f->touch.position = raw.position;
+            f->touch.phase = TouchPhase::Ended;
+            if (f->drivesMouse) ReleaseMouse(0, f->touch.position);
+            return true;
+        }
+        case Raw::KeyDown: {
+            const std::size_t k = static_cast<std::size_t>(raw.id) % 512;
+            if (mKeyUp[k]) return false;
+            if (mKeyHeld[k]) return true;
+            mKeyHeld[k] = true;
+            mKeyDown[k] = true;
+            return true;
+        }
+        case Raw::KeyUp: {
+            const std::size_t k = static_cast<std::size_t>(raw.id) % 512;
+            if (mKeyDown[k]) return false;
+            if (!mKeyHeld[k]) return true;
+            mKeyHeld[k] = false;
+            mKeyUp[k] = true;
+            return true;
+        }
+        case Raw::FocusLost:
+            // Whatever was held is let go; touches are cancelled, not ended.
+            for (Finger& f : mFingers) {
+                if (f.touch.phase != TouchPhase::Ended) f.touch.phase = TouchPhase::Canceled;
+                f.drivesMouse = false;
+            }
+            if (mMouseTouchActive) mMouseTouch.phase = TouchPhase::Canceled;
+            for (int b = 0; b < 32; ++b) {
+                if (mHeld & (1u << b)) ReleaseMouse(b, mMousePosition);
+            }
+            for (std::size_t k = 0; k < mKeyHeld.size(); ++k) {
+                if (mKeyHeld[k]) mKeyUp[k] = true;
+            }
+            mKeyHeld.reset();
+            return true;
+    }
+    return true;
+}
+
+bool Input::GetMouseButtonDown(int button) {
+    const Input* in = Active();
+    return in && button >= 0 && button < 32 && (in->mDown >> button) & 1u;
+}
+
+bool Input::GetMouseButton(int button) {
+    const Input* in = Active();
+    return in && button >= 0 && button < 32 && (in->mHeld >> button) & 1u;
+}
+
+bool Input::GetMouseButtonUp(int button) {
+    const Input* in = Active();
+    return in && button >= 0 && button < 32 && (in->mUp >> button) & 1u;
+}
+
+Vector3 Input::mousePosition() {
+    const Input* in = Active();
+    return in ? Vector3(in->mMousePosition) : Vector3{};
+}
+
+int Input::touchCount() {
+    const Input* in = Active();
+    if (!in) return 0;
+    return static_cast<int>(in->mFingers.size()) + (in->mMouseTouchActive ? 1 : 0);
+}
+
+Touch Input::GetTouch(int index) {
+    const Input* in = Active();
+    if (!in || index < 0 || index >= touchCount()) return Touch{};
+    if (in->mMouseTouchActive) {
+        if (index == 0) return in->mMouseTouch;
+        --index;
+    }
+    return in->mFingers[static_cast<std::size_t>(index)].touch;
+}
+
+bool Input::GetKeyDown(KeyCode key) {
+    const Input* in = Active();
+    return in && in->mKeyDown[static_cast<std::size_t>(key) % 512];
+}
+
+bool Input::GetKey(KeyCode key) {
+    const Input* in = Active();
+    return in && in->mKeyHeld[static_cast<std::size_t>(key) % 512];
+}
+
+bool Input::GetKeyUp(KeyCode key) {
+    const Input* in = Active();
+    return in && in->mKeyUp[static_cast<std::size_t>(key) % 512];
+}
+
+bool Input::GetBackKeyDown() {
+    const Input* in = Active();
+    return in && (in->mKeyDown[SDL_SCANCODE_ESCAPE] || in->mKeyDown[SDL_SCANCODE_AC_BACK]);
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+// This frame's input, read through static accessors as the game's input step expects: the mouse
+// buttons, the mouse position, the touches with their phases, the keys and the back key. It is built
+// at the start of every frame from the platform's events (via the EventPump) and the scripted input.
+// Positions are screen pixels with the origin at the bottom-left. The left mouse button is also
+// presented as the first touch (fingerId -1), so code that reads positions from the first touch
+// works with a mouse; touches also arriving as synthetic mouse events are dropped.
+#pragma once
+
+#include <SDL2/SDL_events.h>
+
+#include <bitset>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Vector.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/input/Touch.h"
+
+namespace engine {
+
+class EventPump;
+
+class Input final : public EngineSystem {
+public:
+    // Listens to the pump's events when one is given (the app); tests may feed ScriptedInput alone.
+    explicit Input(EventPump* pump = nullptr);
+    ~Input() override;
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    int Order() const override { return -90; }  // right after the event pump
+    void BeginFrame() override;
+
+    // 0 left (primary), 1 right, 2 middle.
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonUp(int button);
+    static Vector3 mousePosition();
+
+    static int touchCount();
+    static Touch GetTouch(int index);
+
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKey(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
+    // The phone's back key, or Escape, went down this frame.
+    static bool GetBackKeyDown();
+
+    // A first real finger also drives mouse button 0, as on a phone.
+    static bool simulateMouseWithTouches;
+
+    // Takes one platform event (the pump's listener calls this; tests may too).
+    void OnEvent(const SDL_Event& event);
+
+private:
+    struct Raw {
+        enum Kind { MouseDown, MouseUp, MouseMove, FingerDown, FingerUp, FingerMove, KeyDown, KeyUp, FocusLost } kind;
+        std::int64_t id = 0;  // mouse button, SDL finger id, scancode
+        Vector2 position;
+        bool hasPosition = true;  // false: where the pointer already is
+    };
+    struct Finger {
+        std::int64_t sdlId;
+        Touch touch;
+        Vector2 frameStart;
+        bool drivesMouse;
+    };
+
+    bool Apply(const Raw& raw);  // false: belongs to the next frame
+    void PressMouse(int button, Vector2 position);
+    void ReleaseMouse(int button, Vector2 position);
+    int FreeFingerId() const;
+    Finger* FindFinger(std::int64_t sdlId);
+    static Input* Active();
+
+    std::vector<Raw> mQueued;    // arrived since the last frame
+    std::vector<Raw> mDeferred;  // left over for the next frame
+    std::vector<Raw> mWork;
+    std::uint32_t mHeld = 0, mDown = 0, mUp = 0;
+    Vector2 mMousePosition;
+    bool mMouseTouchActive = false;
+    Touch mMouseTouch;
+    Vector2 mMouseTouchFrameStart;
+    std::vector<Finger> mFingers;
+    std::bitset<512> mKeyHeld, mKeyDown, mKeyUp;
+};
+
+}  // namespace engine
