@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/input/EventPump.h"
+#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/store/PlayerPrefs.h"
@@ -29,6 +30,14 @@ bool PrepareDataFolder(const std::string& folder) {
     }
     return true;
 }
+
+// Until the game's screens handle the back key, it quits the program.
+class QuitOnBack : public engine::Component {
+public:
+    void Update() override {
+        if (engine::Input::GetBackKeyDown()) engine::Application::Quit();
+    }
+};
 
 }  // namespace
 
@@ -56,9 +65,8 @@ int RunGame(const CommandLine& cl) {
         Scene scene;
         Application::targetFrameRate = 60;
         auto* pump = scene.AddSystem<EventPump>();
-        pump->AddListener([](const SDL_Event& e) {
-            if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) Application::Quit();
-        });
+        scene.AddSystem<Input>(pump);
+        scene.CreateGameObject("App")->AddComponent<QuitOnBack>();
         RendererOptions video;
         video.offscreen = cl.headless;
         auto* renderer = scene.AddSystem<Renderer>(scene, video);
