@@ -31,6 +31,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             cl.headless = true;
         } else if (a == "--autoplay") {
             cl.autoplay = true;
+        } else if (a == "--art-sheet") {
+            cl.artSheet = true;
         } else if (a == "--help" || a == "-h") {
             cl.help = true;
         } else if (a == "--version") {
@@ -72,6 +74,7 @@ std::string CommandLine::Usage() {
            "  --assets-dir DIR    load the game's data from DIR\n"
            "  --screenshot PATH   write a PNG of the last frame drawn\n"
            "  --autoplay          let the game play itself\n"
+           "  --art-sheet         show the art sample sheet\n"
            "  --help              show this help\n"
            "  --version           show the version\n";
 }

@@ -17,6 +17,7 @@ struct CommandLine {
     std::string assetsDir;   // empty: found next to the program or in the source tree
     std::string screenshot;  // PNG written after the last frame
     bool autoplay = false;
+    bool artSheet = false;  // show the art sample sheet instead of the game
     bool help = false;
     bool version = false;
     std::string error;  // non-empty when the arguments could not be understood

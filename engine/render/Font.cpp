@@ -18,9 +18,20 @@ std::string& FolderOverride() {
     return folder;
 }
 
+// Open fonts, closed at exit so the font library's memory goes back with them.
+struct OpenFonts {
+    std::map<std::pair<bool, int>, TTF_Font*> fonts;
+    ~OpenFonts() {
+        for (auto& [key, font] : fonts) {
+            if (font) TTF_CloseFont(font);
+        }
+        if (TTF_WasInit()) TTF_Quit();
+    }
+};
+
 std::map<std::pair<bool, int>, TTF_Font*>& Fonts() {
-    static std::map<std::pair<bool, int>, TTF_Font*> fonts;
-    return fonts;
+    static OpenFonts open;
+    return open.fonts;
 }
 
 void WarnOnce(const std::string& line) {

@@ -1,0 +1,198 @@
+#include "scene/UiKit.h"
+
+#include <algorithm>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+
+namespace uikit {
+
+using engine::Button;
+using engine::Image;
+using engine::ImageType;
+using engine::Text;
+using engine::TextAnchor;
+
+namespace {
+
+const char* ColorName(ButtonColor c) {
+    switch (c) {
+        case ButtonColor::Blue: return "blue";
+        case ButtonColor::Green: return "green";
+        case ButtonColor::Red: return "red";
+        case ButtonColor::Gold: return "gold";
+        case ButtonColor::Orange: return "orange";
+        case ButtonColor::Purple: return "purple";
+        case ButtonColor::Grey: return "grey";
+    }
+    return "blue";
+}
+
+Image* AddImage(GameObject* go, const std::string& sprite, ImageType type = ImageType::Simple) {
+    auto* img = go->AddComponent<Image>();
+    img->SetSprite(sprite);
+    img->type = type;
+    return img;
+}
+
+Button* AddButton(GameObject* go, Image* face, std::function<void()> onClick) {
+    auto* b = go->AddComponent<Button>();
+    b->targetGraphic = face;
+    if (onClick) b->onClick.AddListener(std::move(onClick));
+    return b;
+}
+
+// Texts and icons on buttons do not take the pointer: the button's face does.
+Text* Passive(Text* t) {
+    t->raycastTarget = false;
+    return t;
+}
+
+}  // namespace
+
+std::string ButtonSprite(ButtonColor color) { return std::string("Textures/UI/button_") + ColorName(color); }
+std::string CircleSprite(ButtonColor color) {
+    const ButtonColor c = color == ButtonColor::Orange ? ButtonColor::Gold : color;
+    return std::string("Textures/UI/button_circle_") + ColorName(c);
+}
+
+GameObject* MakeRect(const std::string& name, Transform* parent, Vector2 size, Vector2 position, Vector2 anchor) {
+    GameObject* go = GameObject::Create(name, parent);
+    Transform* t = go->transform();
+    t->SetAnchors(anchor, anchor);
+    t->SetPivot({0.5f, 0.5f});
+    t->SetSizeDelta(size);
+    t->SetAnchoredPosition(position);
+    return go;
+}
+
+GameObject* MakeFill(const std::string& name, Transform* parent) {
+    GameObject* go = GameObject::Create(name, parent);
+    Transform* t = go->transform();
+    t->SetAnchors({0, 0}, {1, 1});
+    t->SetSizeDelta({0, 0});
+    t->SetAnchoredPosition({0, 0});
+    return go;
+}
+
+Image* Panel(Transform* parent, const std::string& name, Vector2 size, Vector2 position, PanelStyle style) {
+    GameObject* go = MakeRect(name, parent, size, position);
+    return AddImage(go, style == PanelStyle::Dark ? "Textures/UI/panel" : "Textures/UI/panel_light", ImageType::Sliced);
+}
+
+Text* Label(Transform* parent, const std::string& text, float fontSize, Color color, TextAnchor alignment, bool bold) {
+    GameObject* go = MakeFill("Label", parent);
+    auto* t = go->AddComponent<Text>();
+    t->text = text;
+    t->fontSize = fontSize;
+    t->color = color;
+    t->alignment = alignment;
+    t->bold = bold;
+    return t;
+}
+
+Text* Title(Transform* parent, const std::string& text, Vector2 position, float fontSize, Color color) {
+    GameObject* go = MakeRect("Title", parent, {680, fontSize * 1.6f}, position);
+    Text* shadow = Passive(Label(go->transform(), text, fontSize, Color{0, 0, 0, 0.45f}));
+    shadow->gameObject()->SetName("Shadow");
+    shadow->transform()->SetAnchoredPosition({3, -4});
+    Text* t = Label(go->transform(), text, fontSize, color);
+    return t;
+}
+
+Button* TextButton(Transform* parent, const std::string& name, const std::string& label, ButtonColor color, Vector2 size,
+                   Vector2 position, std::function<void()> onClick) {
+    GameObject* go = MakeRect(name, parent, size, position);
+    Image* face = AddImage(go, ButtonSprite(color), ImageType::Sliced);
+    // The face sits above the button's darker base: its label area is 12/96 from the top, 20/96 from the bottom.
+    GameObject* area = MakeFill("LabelArea", go->transform());
+    area->transform()->SetSizeDelta({-size.y * 0.4f, -size.y * 0.333f});
+    area->transform()->SetAnchoredPosition({0, size.y * 0.042f});
+    Passive(Label(area->transform(), label, std::min(44.f, size.y * 0.42f)));
+    return AddButton(go, face, std::move(onClick));
+}
+
+Button* IconButton(Transform* parent, const std::string& name, const std::string& icon, ButtonColor color, float diameter,
+                   Vector2 position, std::function<void()> onClick) {
+    GameObject* go = MakeRect(name, parent, {diameter, diameter}, position);
+    Image* face = AddImage(go, CircleSprite(color));
+    Image* glyph = Icon(go->transform(), icon, {diameter * 0.56f, diameter * 0.56f}, {0, diameter * 4.f / 128.f});
+    glyph->raycastTarget = false;
+    return AddButton(go, face, std::move(onClick));
+}
+
+Button* CloseButton(Transform* parent, Vector2 position, std::function<void()> onClick, float size) {
+    GameObject* go = MakeRect("Close", parent, {size, size}, position);
+    Image* face = AddImage(go, "Textures/UI/button_close");
+    return AddButton(go, face, std::move(onClick));
+}
+
+Text* Badge(Transform* parent, const std::string& text, Vector2 position, float size) {
+    GameObject* go = MakeRect("Badge", parent, {size, size}, position);
+    AddImage(go, "Textures/UI/badge")->raycastTarget = false;
+    return Passive(Label(go->transform(), text, size * 0.5f));
+}
+
+ProgressBar MakeProgressBar(Transform* parent, Vector2 size, Vector2 position, float value) {
+    ProgressBar bar;
+    bar.root = MakeRect("Progress", parent, size, position);
+    AddImage(bar.root, "Textures/UI/progress_bg", ImageType::Sliced);
+    GameObject* fill = GameObject::Create("Fill", bar.root->transform());
+    fill->transform()->SetAnchors({0, 0}, {0, 1});
+    fill->transform()->SetPivot({0, 0.5f});
+    fill->transform()->SetAnchoredPosition({0, 0});
+    bar.fill = AddImage(fill, "Textures/UI/progress_fill", ImageType::Sliced);
+    bar.fill->raycastTarget = false;
+    bar.label = Passive(Label(bar.root->transform(), "", size.y * 0.6f));
+    SetProgress(bar, value);
+    return bar;
+}
+
+void SetProgress(const ProgressBar& bar, float value) {
+    value = std::clamp(value, 0.f, 1.f);
+    const float width = bar.root->transform()->size().x;
+    Transform* fill = bar.fill->transform();
+    // A sliced fill keeps its rounded ends; below the width of both ends it is simply hidden.
+    const float w = width * value;
+    fill->SetSizeDelta({w, 0});
+    bar.fill->SetEnabled(w >= bar.root->transform()->size().y);
+    if (bar.label) bar.label->text = std::to_string(static_cast<int>(value * 100.f + 0.5f)) + "%";
+}
+
+engine::Toggle* Switch(Transform* parent, const std::string& name, Vector2 position, bool isOn, std::function<void(bool)> onChanged) {
+    GameObject* go = MakeRect(name, parent, {128, 64}, position);
+    Image* off = AddImage(go, "Textures/UI/toggle_off");
+    GameObject* onObject = MakeFill("On", go->transform());
+    Image* on = AddImage(onObject, "Textures/UI/toggle_on");
+    on->raycastTarget = false;
+    auto* toggle = go->AddComponent<engine::Toggle>();
+    toggle->targetGraphic = off;
+    toggle->graphic = on;
+    toggle->pressedScale = 1;
+    toggle->SetIsOnWithoutNotify(isOn);
+    if (onChanged) toggle->onValueChanged.AddListener(std::move(onChanged));
+    return toggle;
+}
+
+Image* Icon(Transform* parent, const std::string& sprite, Vector2 size, Vector2 position, Color color) {
+    GameObject* go = MakeRect("Icon", parent, size, position);
+    Image* img = AddImage(go, sprite);
+    img->preserveAspect = true;
+    img->color = color;
+    return img;
+}
+
+Text* CoinCounter(Transform* parent, Vector2 position, int coins) {
+    GameObject* go = MakeRect("Coins", parent, {200, 56}, position);
+    Icon(go->transform(), "Textures/Icons/icon_coin", {52, 52}, {-72, 0})->raycastTarget = false;
+    GameObject* area = MakeRect("Amount", go->transform(), {140, 56}, {30, 0});
+    return Passive(Label(area->transform(), std::to_string(coins), 40, colors::kCoin, TextAnchor::MiddleLeft));
+}
+
+Text* Tag(Transform* parent, const std::string& text, Vector2 position, Vector2 size) {
+    GameObject* go = MakeRect("Tag", parent, size, position);
+    AddImage(go, "Textures/UI/tag", ImageType::Sliced)->raycastTarget = false;
+    return Passive(Label(go->transform(), text, size.y * 0.5f, colors::kText));
+}
+
+}  // namespace uikit

@@ -1,0 +1,88 @@
+// The game's reusable UI pieces as builders: panels, buttons with a label or an icon, the close
+// button, badges, progress bars, switches, titles and coin counters, all in the generated art's look
+// (Textures/UI, Textures/Icons). Each returns the component the caller wires or updates; sizes and
+// positions are canvas units. Dialog templates are assembled from these.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+class Button;
+class Toggle;
+}  // namespace engine
+
+namespace uikit {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+
+// The interface colours of the art (Textures/palette.json, "ui").
+namespace colors {
+inline const Color kText = Color::FromRGBA(255, 255, 255);
+inline const Color kTextDark = Color::FromRGBA(34, 40, 74);
+inline const Color kTextMuted = Color::FromRGBA(150, 160, 200);
+inline const Color kBackground = Color::FromRGBA(22, 26, 48);
+inline const Color kPanel = Color::FromRGBA(38, 45, 82);
+inline const Color kGold = Color::FromRGBA(240, 180, 30);
+inline const Color kCoin = Color::FromRGBA(250, 190, 40);
+inline const Color kInk = Color::FromRGBA(24, 26, 44);
+}  // namespace colors
+
+enum class ButtonColor { Blue, Green, Red, Gold, Orange, Purple, Grey };
+enum class PanelStyle { Dark, Light };
+
+// A rect object centred on its anchor (anchors both at `anchor`, pivot at the centre).
+GameObject* MakeRect(const std::string& name, Transform* parent, Vector2 size, Vector2 position = {},
+                     Vector2 anchor = {0.5f, 0.5f});
+// A rect object that fills its parent.
+GameObject* MakeFill(const std::string& name, Transform* parent);
+
+// A 9-sliced dialog panel.
+engine::Image* Panel(Transform* parent, const std::string& name, Vector2 size, Vector2 position = {},
+                     PanelStyle style = PanelStyle::Dark);
+// A text filling its parent (or a rect of the given size), bold white by default.
+engine::Text* Label(Transform* parent, const std::string& text, float fontSize, Color color = colors::kText,
+                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter, bool bold = true);
+// A large title with a soft drop shadow.
+engine::Text* Title(Transform* parent, const std::string& text, Vector2 position, float fontSize = 64,
+                    Color color = colors::kText);
+// A pill button with a label in its face area.
+engine::Button* TextButton(Transform* parent, const std::string& name, const std::string& label, ButtonColor color,
+                           Vector2 size, Vector2 position, std::function<void()> onClick = {});
+// A round button with an icon.
+engine::Button* IconButton(Transform* parent, const std::string& name, const std::string& icon, ButtonColor color,
+                           float diameter, Vector2 position, std::function<void()> onClick = {});
+// The red round close button of dialogs.
+engine::Button* CloseButton(Transform* parent, Vector2 position, std::function<void()> onClick = {}, float size = 88);
+// A small red circle with a number (new gifts, counts).
+engine::Text* Badge(Transform* parent, const std::string& text, Vector2 position, float size = 48);
+// A progress bar; SetProgress moves its fill.
+struct ProgressBar {
+    GameObject* root = nullptr;
+    engine::Image* fill = nullptr;
+    engine::Text* label = nullptr;
+};
+ProgressBar MakeProgressBar(Transform* parent, Vector2 size, Vector2 position, float value);
+void SetProgress(const ProgressBar& bar, float value);
+// An on/off switch (sound, music).
+engine::Toggle* Switch(Transform* parent, const std::string& name, Vector2 position, bool isOn,
+                       std::function<void(bool)> onChanged = {});
+// An icon image at a size.
+engine::Image* Icon(Transform* parent, const std::string& sprite, Vector2 size, Vector2 position = {},
+                    Color color = Color::White());
+// A coin icon with the balance beside it; returns the balance text.
+engine::Text* CoinCounter(Transform* parent, Vector2 position, int coins);
+// A price or video tag.
+engine::Text* Tag(Transform* parent, const std::string& text, Vector2 position, Vector2 size = {96, 48});
+
+std::string ButtonSprite(ButtonColor color);
+std::string CircleSprite(ButtonColor color);
+
+}  // namespace uikit
