@@ -1,0 +1,101 @@
+// The endless launcher at the bottom of the field. It reads the drag (80 pixels make a shot), shows
+// the aiming line and turns the launcher, fires the whole stock of balls 0.1 s apart, and collects
+// them: the first ball back marks the next launch point, the others slide to it, and when the last
+// one is in the launcher moves there and asks the board for the next floor. It offers speed-up
+// (after 10 s of flight) and balls-down during a volley, and pauses while a dialog floats over it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Vector.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+class SpriteRenderer;
+class Text;
+class LineRenderer;
+class TweenAnimation;
+}  // namespace engine
+class NewBall;
+
+class Player : public engine::Component {
+public:
+    // Scene links, set by the screen's builder.
+    engine::Transform* mGun = nullptr;
+    engine::Transform* mBall = nullptr;
+    engine::SpriteRenderer* mBallFace = nullptr;
+    engine::Text* mBallsNumText = nullptr;
+    engine::GameObject* mLine = nullptr;
+    engine::LineRenderer* mLineRenderer = nullptr;
+    engine::TweenAnimation* mBtnBallsDown = nullptr;
+    engine::TweenAnimation* mBtnSpeedUp = nullptr;
+    engine::GameObject* mBricksCutValueBtn = nullptr;
+    engine::GameObject* mBricksCutValueMask = nullptr;
+    engine::GameObject* mBricksCutRowBtn = nullptr;
+    engine::GameObject* mBricksCutRowMask = nullptr;
+
+    // Loaded for this volley and not yet fired.
+    std::vector<NewBall*> mBalls;
+    // Fired and not yet collected.
+    std::vector<NewBall*> mShootedBalls;
+    // The first ball back in this volley (at most one).
+    std::vector<NewBall*> mRecycleBalls;
+    bool mPause = false;
+    bool mReady = false;
+    // Screen pixels, origin bottom-left; (0, 0) means none.
+    engine::Vector2 beginDragPosition;
+    engine::Vector2 endDragPosition;
+    engine::RoutineHandle mShootBallsCoroutine;
+    engine::RoutineHandle mSpeedUpCoroutine;
+
+    static constexpr float DRAG_THRESHOLD = 80;        // screen pixels
+    static constexpr float LINE_DEPTH = 90;            // in front of the camera
+    static constexpr float MIN_ANGLE = 8;
+    static constexpr float MAX_ANGLE = 172;
+    static constexpr float SHOOT_INTERVAL = 0.1f;
+    static constexpr int SPEED_UP_DELAY = 10;          // seconds of flight
+    static constexpr float SPEED_UP_FACTOR = 1.8f;
+    static constexpr float RETURN_SECONDS = 0.5f;
+    static constexpr float FAKER_SPLIT_DEGREES = 45;
+
+    // An aim angle (degrees, counter-clockwise from +x) limited to 8..172; below the horizontal it
+    // goes to the side it leans to.
+    static float ClampAngle(float angle);
+
+    void StarNewGame();
+    void ReadyToShoot(float angle);
+    void Shoot(float angle);
+    engine::Vector2 GetBalllVelocity(float angle) const;
+    engine::Vector2 GetNewBalllVelocity(float angle) const;
+    void GoNextFloor(NewBall* ball);
+    void CreateFakerBall(NewBall* ball);
+    void PauseGame();
+    void ContinueGame();
+    void ClickSpeedUp();
+    void FallDown();
+    void ShowBallsDown();
+    void CloseBallsDown();
+    void CloseSpeedUp();
+    void DestroyAllBalls();
+    void DrawLine(const std::vector<engine::Vector3>& positions);
+    void ClearLine();
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    engine::Routine ShootBalls();
+    engine::Routine CountDownTimeToShowSoeedUp(int time);
+    void OnBallSlid(NewBall* ball, NewBall* target);
+    void OnVolleyCollected(NewBall* target);
+    void HideLine();
+    void ResetDrag();
+    void SetCountText(const std::string& text);
+    static std::string CountText(int balls);
+    void StopVolleyRoutines();
+    static int BallsNum();
+    static int BallSpeed();
+    static void SetBallSpeed(int speed);
+};
