@@ -1,0 +1,112 @@
+#include "engine/ui/Image.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/render/OffscreenScene.h"
+#include "engine/ui/GridLayoutGroup.h"
+
+namespace uitest {
+namespace {
+
+using engine::FillMethod;
+using engine::Image;
+using engine::ImageType;
+using rendertest::Rgba;
+
+const Rgba kBackground{10, 20, 30, 255};
+
+// A 30 x 30 sprite: a 10-pixel red frame around a green centre, sliced at the frame.
+engine::Sprite* FramedSprite() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    const SDL_Rect centre{10, 10, 10, 10};
+    SDL_FillRect(s, &centre, SDL_MapRGBA(s->format, 0, 255, 0, 255));
+    engine::Sprite* sprite = engine::Sprite::Create(s, "framed");
+    sprite->border = {10, 10, 10, 10};
+    return sprite;
+}
+
+Image* CentredImage(rendertest::OffscreenScene& s, engine::Sprite* sprite) {
+    auto* img = s.scene.CreateGameObject("Image", s.canvasRoot())->AddComponent<Image>();
+    img->sprite = sprite;
+    img->transform()->SetSizeDelta({200, 200});  // pixels 260..460 both ways
+    return img;
+}
+
+TEST(Image, SlicedKeepsItsBordersAndStretchesTheCentre) {
+    rendertest::OffscreenScene s;
+    Image* img = CentredImage(s, FramedSprite());
+    img->type = ImageType::Sliced;
+    s.Frame();
+    EXPECT_EQ(s.Pixel(265, 640), (Rgba{255, 0, 0, 255})) << "the left border, 10 units wide";
+    EXPECT_EQ(s.Pixel(275, 640), (Rgba{0, 255, 0, 255})) << "the centre begins after it";
+    EXPECT_EQ(s.Pixel(445, 640), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(s.Pixel(455, 640), (Rgba{255, 0, 0, 255}));
+    img->type = ImageType::Simple;
+    s.Frame();
+    EXPECT_EQ(s.Pixel(275, 640), (Rgba{255, 0, 0, 255})) << "stretched whole, the frame is a third of the size";
+}
+
+TEST(Image, FilledShowsOnlyItsFraction) {
+    struct Case {
+        const char* name;
+        FillMethod method;
+        int origin;
+        float amount;
+        int x, y;  // a pixel that is shown
+        int hx, hy;  // a pixel that is hidden
+    } cases[] = {
+        {"horizontal half from the left", FillMethod::Horizontal, Image::kOriginLeftSide, 0.5f, 300, 640, 420, 640},
+        {"vertical quarter from the bottom", FillMethod::Vertical, 0, 0.25f, 360, 730, 360, 600},
+        {"radial quarter from the top, clockwise", FillMethod::Radial360, Image::kOriginTop, 0.25f, 420, 580, 300, 580},
+        {"radial three quarters from the top", FillMethod::Radial360, Image::kOriginTop, 0.75f, 300, 700, 300, 580},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rendertest::OffscreenScene s;
+        Image* img = CentredImage(s, FramedSprite());
+        img->type = ImageType::Filled;
+        img->fillMethod = c.method;
+        img->fillOrigin = c.origin;
+        img->fillAmount = c.amount;
+        s.Frame();
+        EXPECT_NE(s.Pixel(c.x, c.y), kBackground);
+        EXPECT_EQ(s.Pixel(c.hx, c.hy), kBackground);
+    }
+}
+
+TEST(GridLayoutGroup, PlacesCellsRowByRowFromTheTopLeft) {
+    rendertest::OffscreenScene s;
+    engine::GameObject* grid = s.scene.CreateGameObject("Grid", s.canvasRoot());
+    grid->transform()->SetSizeDelta({400, 400});
+    s.scene.BeginBuild();
+    auto* layout = grid->AddComponent<engine::GridLayoutGroup>();
+    layout->cellSize = {100, 50};
+    layout->spacing = {10, 20};
+    layout->padding = {5, 0, 7, 0};
+    layout->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    layout->constraintCount = 3;
+    std::vector<engine::Transform*> cells;
+    for (int i = 0; i < 7; ++i) cells.push_back(s.scene.CreateGameObject("Cell", grid->transform())->transform());
+    s.scene.EndBuild();
+    cells[4]->gameObject()->SetActive(false);  // inactive children take no cell
+    layout->Rebuild();
+    auto topLeft = [&](int i) {
+        engine::Vector2 c[4];
+        cells[static_cast<std::size_t>(i)]->GetWorldCorners(c);
+        const engine::Vector2 p = grid->transform()->InverseTransformPoint(c[3]);
+        return engine::Vector2{p.x + 200, 200 - p.y};  // from the grid's top-left, y down
+    };
+    const engine::Vector2 expected[7] = {{5, 7}, {115, 7}, {225, 7}, {5, 77}, {}, {115, 77}, {225, 77}};
+    for (int i : {0, 1, 2, 3, 5, 6}) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(topLeft(i).x, expected[i].x, 1e-3f);
+        EXPECT_NEAR(topLeft(i).y, expected[i].y, 1e-3f);
+        EXPECT_EQ(cells[static_cast<std::size_t>(i)]->size(), (engine::Vector2{100, 50}));
+    }
+    EXPECT_EQ(layout->PreferredSize(), (engine::Vector2{5 + 320, 7 + 120}));
+}
+
+}  // namespace
+}  // namespace uitest
