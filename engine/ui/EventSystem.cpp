@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Clipper.h"
 #include "engine/ui/Graphic.h"
@@ -69,7 +70,26 @@ EventSystem::~EventSystem() {
 EventSystem* EventSystem::current() { return Current(); }
 
 void EventSystem::BeginFrame() {
-    if (mSource) ProcessPointer(mSource());
+    if (mSource) {
+        ProcessPointer(mSource());
+        return;
+    }
+    // The first touch (the mouse shows up as one) drives the UI when the scene has an input system.
+    if (!feedFromInput || !mScene.GetSystem<Input>()) return;
+    PointerState s;
+    if (Input::touchCount() > 0) {
+        const Touch t = Input::GetTouch(0);
+        s.position = t.position;
+        s.pressed = t.phase == TouchPhase::Began;
+        s.released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+        s.held = !s.released;
+    } else if (mPointerDown) {
+        s.position = mLastPosition;  // the touch went away without an end: end the press there
+        s.released = true;
+    } else {
+        return;
+    }
+    ProcessPointer(s);
 }
 
 void EventSystem::Raycast(Transform* t, Vector2 world, bool clipped, GameObject*& hit) const {

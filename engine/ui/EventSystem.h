@@ -4,7 +4,8 @@
 // clicks it. A drag goes to the nearest object that takes drags once the pointer has moved
 // pixelDragThreshold pixels; when that is not the pressed object (a button inside a scroll view), the
 // press is cancelled and the scroll view takes the drag. Feed it once per frame with ProcessPointer
-// (tests call it directly), or give it a pointer source that it polls at the start of each frame.
+// (tests call it directly), or give it a pointer source that it polls at the start of each frame;
+// with neither, it follows the first touch of the scene's Input system (the mouse is that touch).
 #pragma once
 
 #include <functional>
@@ -51,6 +52,7 @@ public:
 
     int pixelDragThreshold = 10;
     bool sendPointerEvents = true;
+    bool feedFromInput = true;
 
 private:
     void Raycast(Transform* t, Vector2 world, bool clipped, GameObject*& hit) const;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/render/OffscreenScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -59,6 +61,28 @@ TEST(Button, ClicksOnPressAndReleaseInsideOnly) {
         EXPECT_EQ(clicks, c.clicks);
         EXPECT_EQ(button->transform()->localScale().x, 1.f) << "the pressed scale is undone";
     }
+}
+
+TEST(EventSystem, FollowsTheFirstTouchOfTheInputSystem) {
+    rendertest::OffscreenScene s;
+    s.scene.AddSystem<engine::Input>();
+    Image* img = Box(s, "Play", nullptr, {200, 100});
+    auto* button = img->gameObject()->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    engine::ScriptedInput::Clear();
+    engine::ScriptedInput::Press(kCentre + Vector2{20, 0});
+    engine::ScriptedInput::NextFrame();
+    engine::ScriptedInput::Release();
+    s.scene.Step(3, 1.f / 60.f);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(s.events->IsPointerOverGameObject());
+    engine::ScriptedInput::Press(kCentre + Vector2{0, 300});
+    engine::ScriptedInput::NextFrame();
+    engine::ScriptedInput::Release();
+    s.scene.Step(3, 1.f / 60.f);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(s.events->IsPointerOverGameObject()) << "a touch on the play field is not the UI's";
 }
 
 TEST(Button, ShowsThePressedLookWhileHeld) {
