@@ -5,9 +5,11 @@
 #include "PlayerField.h"
 #include "engine/core/Log.h"
 #include "game/playfield/DeadLineCheck.h"
+#include "game/playfield/DeadLineCheckChallenge.h"
 #include "game/playfield/NewAddCoin.h"
 #include "game/playfield/NewBrick.h"
 #include "game/playfield/NewDoubleLife.h"
+#include "game/playfield/NewIronBrick.h"
 
 using namespace engine;
 using namespace playfield_test;
@@ -45,10 +47,14 @@ struct DeadLineField : PlayerField {
     Transform* grid = nullptr;
     GameObject* line = nullptr;
 
-    DeadLineField() {
+    explicit DeadLineField(bool daily) {
         line = Box("DeadLine", {350, 30}, {700, 20}, kDeadLineLayer);
         line->GetComponent<BoxCollider2D>()->SetIsTrigger(true);
-        line->AddComponent<DeadLineCheck>();
+        if (daily) {
+            line->AddComponent<DeadLineCheckChallenge>();
+        } else {
+            line->AddComponent<DeadLineCheck>();
+        }
         grid = scene->CreateGameObject("Grid", field)->transform();
         grid->SetLocalPosition({0, 100, 0});
     }
@@ -70,25 +76,31 @@ struct DeadLineField : PlayerField {
 };
 
 TEST(DeadLine, ARowCrossingItRemovesItsItemsAndReportsEachBrick) {
-    DeadLineField f;
-    LogCapture log;
-    NewBrick* left = f.Cell<NewBrick>("BrickA", 0, kBrickLayer, {92, 92}, false);
-    NewBrick* right = f.Cell<NewBrick>("BrickB", 5, kBrickLayer, {92, 92}, false);
-    const Ref<GameObject> coin = f.Cell<NewAddCoin>("Coin", 2, kItemLayer, {60, 60}, true)->gameObject();
-    const Ref<GameObject> life = f.Cell<NewDoubleLife>("Life", 3, kItemLayer, {60, 60}, true)->gameObject();
-    f.Step(5);
-    EXPECT_EQ(log.Count("GameOver!"), 0) << "a floor above the line";
-    const std::size_t idleCoinBursts = WidgetPool::Instance()->addCoinBreakEffects.size();
+    // The daily line removes the items alike; its bricks go to the daily screen, not built yet.
+    for (bool daily : {false, true}) {
+        SCOPED_TRACE(daily ? "daily line" : "endless line");
+        DeadLineField f(daily);
+        LogCapture log;
+        NewBrick* left = f.Cell<NewBrick>("BrickA", 0, kBrickLayer, {92, 92}, false);
+        NewBrick* right = f.Cell<NewBrick>("BrickB", 5, kBrickLayer, {92, 92}, false);
+        f.Cell<NewIronBrick>("Iron", 6, kBrickLayer, {92, 92}, false);
+        const Ref<GameObject> coin = f.Cell<NewAddCoin>("Coin", 2, kItemLayer, {60, 60}, true)->gameObject();
+        const Ref<GameObject> life = f.Cell<NewDoubleLife>("Life", 3, kItemLayer, {60, 60}, true)->gameObject();
+        f.Step(5);
+        EXPECT_EQ(log.Count("GameOver!"), 0) << "a floor above the line";
+        ASSERT_NE(coin.Get(), nullptr);
+        const std::size_t idleCoinBursts = WidgetPool::Instance()->addCoinBreakEffects.size();
 
-    f.grid->SetLocalPositionY(-20);  // one floor down: the row now crosses the line
-    f.Step(5);
-    EXPECT_EQ(coin.Get(), nullptr);
-    EXPECT_EQ(life.Get(), nullptr);
-    EXPECT_EQ(WidgetPool::Instance()->addCoinBreakEffects.size(), idleCoinBursts - 1) << "the coin bursts";
-    EXPECT_EQ(log.Count("GameOver!"), 2);
-    EXPECT_EQ(f.game->gameOverFloorIndex, 4);
-    EXPECT_NE(Ref<GameObject>(left->gameObject()).Get(), nullptr);
-    EXPECT_NE(Ref<GameObject>(right->gameObject()).Get(), nullptr);
+        f.grid->SetLocalPositionY(-20);  // one floor down: the row now crosses the line
+        f.Step(5);
+        EXPECT_EQ(coin.Get(), nullptr);
+        EXPECT_EQ(life.Get(), nullptr);
+        EXPECT_EQ(WidgetPool::Instance()->addCoinBreakEffects.size(), idleCoinBursts - 1) << "the coin bursts";
+        EXPECT_EQ(log.Count("GameOver!"), daily ? 0 : 2) << "one report per brick, none for iron";
+        EXPECT_EQ(f.game->gameOverFloorIndex, daily ? -1 : 4);
+        EXPECT_NE(Ref<GameObject>(left->gameObject()).Get(), nullptr);
+        EXPECT_NE(Ref<GameObject>(right->gameObject()).Get(), nullptr);
+    }
 }
 
 }  // namespace
