@@ -7,12 +7,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/tween/TweenAnimation.h"
 #include "game/ui/CurrentTopDialog.h"
 #include "game/ui/UIFloatDialog.h"
 
-std::function<bool()> UIDialog::backKeyDown = [] { return false; };
+std::function<bool()> UIDialog::backKeyDown = [] { return engine::Input::GetBackKeyDown(); };
 
 // --- Relations -----------------------------------------------------------------------------------
 

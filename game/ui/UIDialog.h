@@ -46,8 +46,8 @@ public:
     // Set once the dialog has been fitted to the screen's safe area.
     bool isAdaptive = false;
 
-    // Reads whether the platform back key went down this frame. The input layer installs the real
-    // reading; until then the key never goes down.
+    // How a dialog reads whether the back key went down this frame: the platform's back key (or
+    // Escape) through the input system by default.
     static std::function<bool()> backKeyDown;
 
     virtual void SignInFloatSonDialog(UIFloatDialog* floatSon);

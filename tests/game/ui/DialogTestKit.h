@@ -107,7 +107,6 @@ struct DialogStage : ::testing::Test {
         canvas = scene.CreateGameObject("Canvas");
         canvas->transform()->MakeRect();
         canvas->transform()->SetSizeDelta({720, 1280});
-        UIDialog::backKeyDown = [] { return false; };
         engine::TemplateRegistry::Register("Prefabs/TestPopup", [this](engine::Scene& s, engine::Transform* parent) {
             return BuildPopup(s, parent, "TestPopup", {});
         });
@@ -116,9 +115,7 @@ struct DialogStage : ::testing::Test {
                                                return BuildPopup(s, parent, "AnimatedPopup", {kPopupAnim});
                                            });
     }
-    void TearDown() override {
-        UIDialog::backKeyDown = [] { return false; };
-    }
+    void TearDown() override {}
 
     // Adds an authored animation on a part of the dialog; its progress lands in the returned track.
     engine::TweenAnimation* AddAnim(engine::Scene& s, engine::GameObject* dialog, float duration,

@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "tests/game/ui/DialogTestKit.h"
 
 using namespace dialogtest;
@@ -60,13 +62,10 @@ TEST_F(UIFloatDialogTest, APopUpOverAPopUpNestsAndSignsOutAsItStartsClosing) {
 }
 
 TEST_F(UIFloatDialogTest, TheBackKeyClosesOnlyTheTopPopUp) {
-    bool pressed = false;
-    UIDialog::backKeyDown = [&] { return pressed; };
+    scene.AddSystem<engine::Input>();
     auto press = [&] {
-        pressed = true;
-        Step(1);
-        pressed = false;
-        Step(1);
+        engine::ScriptedInput::BackKey();  // down in one frame, up in the next
+        Step(2);
     };
     TestDialog* game = MakeFull("Game");
     game->Show(false);
