@@ -1,0 +1,34 @@
+// What plays sounds: the SDL_mixer device, or a silent stand-in when the program runs headless or no
+// device opens. Both hand out voice handles that stay valid until the voice ends or is stopped, and
+// both keep time, so game logic that asks whether a sound still plays behaves the same either way.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// A decoded sound as one backend holds it.
+struct SoundData {
+    virtual ~SoundData() = default;
+};
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    virtual bool IsSilent() const = 0;
+    // Decodes a file; null when it cannot be read. lengthSeconds is set when known.
+    virtual SoundData* Load(const std::string& path, float& lengthSeconds) = 0;
+    virtual void Free(SoundData* data) = 0;
+    // Starts a voice; returns its handle, or -1 when nothing could start.
+    virtual long long Play(SoundData* data, float lengthSeconds, bool loop, float volume) = 0;
+    virtual void Pause(long long voice) = 0;
+    virtual void Resume(long long voice) = 0;
+    virtual void Stop(long long voice) = 0;
+    virtual void SetVolume(long long voice, float volume) = 0;  // 0..1
+    virtual bool IsPlaying(long long voice) const = 0;           // started, not paused, not finished
+    virtual bool IsPaused(long long voice) const = 0;
+    // Moves the clock of a backend that keeps its own time (the silent one).
+    virtual void Advance(float /*seconds*/) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#include "engine/audio/MixerBackend.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+struct MixerSound final : SoundData {
+    explicit MixerSound(Mix_Chunk* c) : chunk(c) {}
+    Mix_Chunk* chunk;
+};
+
+constexpr int kFirstChannels = 32;
+constexpr int kMaxChannels = 256;
+int ToMixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+}  // namespace
+
+std::unique_ptr<MixerBackend> MixerBackend::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Debug::LogWarning(std::string("no audio: ") + SDL_GetError());
+        return nullptr;
+    }
+    const int wanted = MIX_INIT_OGG | MIX_INIT_MP3;
+    const int got = Mix_Init(wanted);
+    if (!(got & MIX_INIT_OGG)) Debug::LogWarning("audio: no ogg decoder; ogg sounds will not load");
+    if (!(got & MIX_INIT_MP3)) Debug::LogWarning("audio: no mp3 decoder; mp3 sounds will not load");
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Debug::LogWarning(std::string("no audio device: ") + Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    auto backend = std::unique_ptr<MixerBackend>(new MixerBackend());
+    Uint16 format = AUDIO_S16SYS;
+    Mix_QuerySpec(&backend->mFrequency, &format, &backend->mChannels);
+    backend->mBytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
+    backend->mGeneration.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)), 0);
+    return backend;
+}
+
+MixerBackend::~MixerBackend() {
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+SoundData* MixerBackend::Load(const std::string& path, float& lengthSeconds) {
+    // The stream is closed here: SDL_mixer 2.6 leaks it when it cannot recognise the data.
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!chunk) {
+        Debug::LogWarning("cannot load sound " + path + ": " + Mix_GetError());
+        return nullptr;
+    }
+    const int frameBytes = mBytesPerSample * mChannels;
+    lengthSeconds = frameBytes > 0 ? static_cast<float>(chunk->alen) / static_cast<float>(frameBytes * mFrequency) : 0;
+    return new MixerSound(chunk);
+}
+
+void MixerBackend::Free(SoundData* base) {
+    auto* data = static_cast<MixerSound*>(base);
+    if (!data) return;
+    // A chunk must not be freed while a channel still plays it.
+    for (int ch = 0; ch < static_cast<int>(mGeneration.size()); ++ch) {
+        if (Mix_GetChunk(ch) == data->chunk) Mix_HaltChannel(ch);
+    }
+    Mix_FreeChunk(data->chunk);
+    delete data;
+}
+
+long long MixerBackend::Play(SoundData* base, float, bool loop, float volume) {
+    auto* data = static_cast<MixerSound*>(base);
+    if (!data) return -1;
+    int ch = Mix_PlayChannel(-1, data->chunk, loop ? -1 : 0);
+    if (ch < 0 && static_cast<int>(mGeneration.size()) < kMaxChannels) {
+        mGeneration.resize(static_cast<std::size_t>(Mix_AllocateChannels(static_cast<int>(mGeneration.size()) * 2)), 0);
+        ch = Mix_PlayChannel(-1, data->chunk, loop ? -1 : 0);
+    }
+    if (ch < 0) return -1;
+    Mix_Volume(ch, ToMixVolume(volume));
+    const long long gen = ++mGeneration[static_cast<std::size_t>(ch)];
+    return (gen << 16) | ch;
+}
+
+int MixerBackend::ChannelOf(long long voice) const {
+    if (voice < 0) return -1;
+    const int ch = static_cast<int>(voice & 0xffff);
+    if (ch >= static_cast<int>(mGeneration.size()) || mGeneration[static_cast<std::size_t>(ch)] != (voice >> 16)) return -1;
+    return Mix_Playing(ch) ? ch : -1;  // paused channels count as playing here
+}
+
+void MixerBackend::Pause(long long voice) {
+    if (const int ch = ChannelOf(voice); ch >= 0) Mix_Pause(ch);
+}
+
+void MixerBackend::Resume(long long voice) {
+    if (const int ch = ChannelOf(voice); ch >= 0) Mix_Resume(ch);
+}
+
+void MixerBackend::Stop(long long voice) {
+    if (const int ch = ChannelOf(voice); ch >= 0) {
+        Mix_HaltChannel(ch);
+        ++mGeneration[static_cast<std::size_t>(ch)];
+    }
+}
+
+void MixerBackend::SetVolume(long long voice, float volume) {
+    if (const int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, ToMixVolume(volume));
+}
+
+bool MixerBackend::IsPlaying(long long voice) const {
+    const int ch = ChannelOf(voice);
+    return ch >= 0 && !Mix_Paused(ch);
+}
+
+bool MixerBackend::IsPaused(long long voice) const {
+    const int ch = ChannelOf(voice);
+    return ch >= 0 && Mix_Paused(ch);
+}
+
+}  // namespace engine
