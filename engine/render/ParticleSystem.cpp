@@ -28,7 +28,7 @@ void ParticleSystem::OnEnable() {
     if (mParticles.capacity() < static_cast<std::size_t>(maxParticles)) mParticles.reserve(static_cast<std::size_t>(maxParticles));
     if (playOnEnable) {
         Clear();
-        Emit(burstCount);
+        mPendingBurst = burstCount;
     }
 }
 
@@ -54,6 +54,11 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Simulate(float dt) {
+    if (mPendingBurst > 0) {
+        Emit(mPendingBurst);
+        mPendingBurst = 0;
+        return;  // new particles start moving from the next step
+    }
     const Vector2 gravity{0, -9.81f * gravityModifier};
     for (std::size_t i = 0; i < mParticles.size();) {
         Particle& p = mParticles[i];

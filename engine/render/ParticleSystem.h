@@ -1,6 +1,6 @@
-// Short particle bursts (a breaking brick, a collected pickup). Particles are emitted in a burst when
-// the object is enabled (pooled effects are re-activated) or by Emit(n), fly with a start speed and
-// gravity, shrink and fade over their lifetime, and are simulated by the renderer's AfterUpdate with
+// Short particle bursts (a breaking brick, a collected pickup). Particles are emitted in a burst at
+// the first simulation step after the object is enabled (so a pooled effect that is re-activated, then
+// moved and coloured, bursts where and in the colour it was given), or at once by Emit(n); they fly with a start speed and gravity, shrink and fade over their lifetime, and are simulated by the renderer's AfterUpdate with
 // the frame's delta. Speeds, sizes and the emission radius are in the object's local units; the
 // particles live in world space. The particle store is sized once (maxParticles): bursts allocate
 // nothing once warm. startColor is set by code (the break burst takes the brick's colour).
@@ -29,11 +29,14 @@ public:
     float shapeRadius = 0.f;                                   // emission circle, local units
     float arcCentre = 90.f, arcDegrees = 360.f;                // emission directions, degrees
     int maxParticles = 200;
-    int burstCount = 20;      // emitted when the object is enabled
+    int burstCount = 20;      // emitted at the first step after the object is enabled
     bool playOnEnable = true;
 
     void Emit(int count);
-    void Clear() { mParticles.clear(); }
+    void Clear() {
+        mParticles.clear();
+        mPendingBurst = 0;
+    }
     int particleCount() const { return static_cast<int>(mParticles.size()); }
     bool IsAlive() const { return !mParticles.empty(); }
     void Simulate(float dt);
@@ -53,6 +56,7 @@ private:
     float Next01();
 
     std::vector<Particle> mParticles;
+    int mPendingBurst = 0;
     std::uint32_t mRandom = 0x9e3779b9u;
 };
 

@@ -160,16 +160,23 @@ TEST(ParticleSystem, BurstsLiveTheirLifetimeAndReuseTheirStore) {
     ps->burstCount = 30;
     ps->startLifetimeMin = ps->startLifetimeMax = 0.5f;
     ps->startColor = Color::FromRGBA(230, 60, 100);
+    ps->startSizeMin = ps->startSizeMax = 0.2f;
+    ps->startSpeedMin = ps->startSpeedMax = 0.5f;
     s.scene.EndBuild();
-    EXPECT_EQ(ps->particleCount(), 30) << "a burst on enable";
+    go->transform()->SetPosition({2, 1, 0});  // placed after activation, as the pool's user does
+    s.Frame();
+    EXPECT_EQ(ps->particleCount(), 30) << "a burst after enabling";
+    EXPECT_EQ(s.Pixel(560, 540), (Rgba{230, 60, 100, 255})) << "drawn where it was placed, in its colour";
+    EXPECT_EQ(s.Pixel(360, 640), (Rgba{10, 20, 30, 255}));
     ps->Emit(40);
     EXPECT_EQ(ps->particleCount(), 50) << "never more than maxParticles";
-    s.scene.Step(20, 1.f / 60.f);
+    s.scene.Step(19, 1.f / 60.f);
     EXPECT_EQ(ps->particleCount(), 50);
     s.scene.Step(12, 1.f / 60.f);
     EXPECT_EQ(ps->particleCount(), 0) << "gone after their lifetime";
     go->SetActive(false);
     go->SetActive(true);
+    s.Frame();
     EXPECT_EQ(ps->particleCount(), 30) << "a pooled effect bursts again when re-activated";
 }
 
