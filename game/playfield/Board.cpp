@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/tween/DOTween.h"
 #include "game/data/DataUser.h"
 #include "game/data/GameSaveData.h"
@@ -215,9 +214,7 @@ void Board::UpdateAllBrickWarningState() {
 }
 
 void Board::SetAllBrickCollider(bool isOn) {
-    for (NewBrick* brick : LiveBricks()) {
-        if (auto* collider = brick->GetComponent<engine::Collider2D>()) collider->SetEnabled(isOn);
-    }
+    for (NewBrick* brick : LiveBricks()) brick->SetColliderOn(isOn);
 }
 
 void Board::UpdateDoubleLifesState() { UpdateItems(mDoubleLifeList); }

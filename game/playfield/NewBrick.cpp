@@ -4,6 +4,7 @@
 
 #include "common/Define.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/DOTween.h"
@@ -81,7 +82,23 @@ void NewBrick::Init(engine::Transform* parent, int row, int column, int rank) {
     const float cell = CellSize();
     t->SetAnchoredPosition({cell * static_cast<float>(column), cell * static_cast<float>(row)});
     t->SetLocalScale({0, 0, 1});
-    engine::DOScale(t, {1, 1, 1}, mType == ENDLESS_TYPE ? ENDLESS_POP_TIME : LEVEL_POP_TIME)->SetEase(engine::Ease::OutBack);
+    mPopping = true;
+    ApplyCollider();
+    engine::DOScale(t, {1, 1, 1}, mType == ENDLESS_TYPE ? ENDLESS_POP_TIME : LEVEL_POP_TIME)
+        ->SetEase(engine::Ease::OutBack)
+        ->OnComplete([this] {
+            mPopping = false;
+            ApplyCollider();
+        });
+}
+
+void NewBrick::SetColliderOn(bool isOn) {
+    mColliderOn = isOn;
+    ApplyCollider();
+}
+
+void NewBrick::ApplyCollider() {
+    if (auto* collider = GetComponent<engine::Collider2D>()) collider->SetEnabled(mColliderOn && !mPopping);
 }
 
 void NewBrick::Start() { UpdateState(); }

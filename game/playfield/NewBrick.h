@@ -59,6 +59,9 @@ public:
     void BrickPropEffect();
     void CutValue();
     void UpdateWarningState(int currentFloor);
+    // Switches the collision shape; a brick still popping in takes it when its pop ends (a shape
+    // scaled to nothing is no shape).
+    void SetColliderOn(bool isOn);
 
     void Start() override;
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
@@ -69,5 +72,9 @@ private:
     // The after-break check of the active mode's screen (the endless checkpoint check).
     static Callback AfterBreakCheck();
 
+    void ApplyCollider();
+
     engine::TweenPtr mWarningTween;
+    bool mColliderOn = true;
+    bool mPopping = false;
 };
