@@ -17,6 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/store/PlayerPrefs.h"
+#include "scene/GameScene.h"
 #include "scene/ArtSheet.h"
 
 namespace brickfall {
@@ -73,9 +74,11 @@ int RunGame(const CommandLine& cl) {
         auto* renderer = scene.AddSystem<Renderer>(scene, video);
         if (!renderer->IsReady()) exitCode = 1;
         scene.AddSystem<EventSystem>(scene);
-        // The art sheet stands in for the game's scene until that is built here; --art-sheet asks for it.
-        constexpr bool kArtSheetByDefault = true;
-        if (cl.artSheet || kArtSheetByDefault) BuildArtSheet(scene);
+        if (cl.artSheet) {
+            BuildArtSheet(scene);
+        } else {
+            game_scene::Build(scene);
+        }
         if (exitCode == 0) {
             MainLoopOptions options;
             options.fixedStep = cl.headless;

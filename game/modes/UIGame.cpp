@@ -1,0 +1,177 @@
+#include "game/modes/UIGame.h"
+
+#include "engine/core/Log.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Text.h"
+#include "game/data/DataStatistics.h"
+#include "game/data/DataUser.h"
+#include "game/playfield/Board.h"
+#include "game/playfield/Player.h"
+
+namespace {
+void SetText(engine::Text* text, const std::string& value) {
+    if (text) text->text = value;
+}
+}  // namespace
+
+// Replaces the dialog's own back-key reaction: in a game the back key pauses instead of closing.
+void UIGame::Update() {
+    if (UIDialog::backKeyDown && UIDialog::backKeyDown() && floatSonDialog.empty()) PauseGame();
+}
+
+void UIGame::BeforeShow() {
+    ResetDataState();
+    UpdateDataState();
+    if (mDragGuide) mDragGuide->SetActive(true);
+}
+
+void UIGame::AfterShow() { startNewGame(); }
+
+void UIGame::SignInFloatSonDialog(UIFloatDialog* floatson) {
+    if (mPlayer) mPlayer->PauseGame();
+    UIDialog::SignInFloatSonDialog(floatson);
+}
+
+void UIGame::SignOutFloatSonDialog(UIFloatDialog* floatson) {
+    UIDialog::SignOutFloatSonDialog(floatson);
+    if (floatSonDialog.empty() && mPlayer) mPlayer->ContinueGame();
+}
+
+void UIGame::startNewGame() {
+    mCurrentScore = 0;
+    UpdateState(0);
+    UpdateDataState();
+    gameOverFloorIndex = -1;
+
+    DataUser* user = DataUser::Instance();
+    const DataUser::Floors boardList = user->GetDataUser().boardList;
+    const DataUser::Floors values = user->GetBoardValueList();
+    engine::Debug::Log("Last time boardList.Count = " + std::to_string(boardList.size()));
+    if (boardList.empty()) {
+        int checkPoint = user->GetCheckPoint();
+        if (checkPoint == 0) checkPoint = 1;
+        user->SetBallNum(checkPoint);
+        mCurrentBallsNum = checkPoint;
+        if (mBoard) mBoard->StartCheckPointNewGame(checkPoint);
+        if (mPlayer) mPlayer->StarNewGame();
+        user->SetCheckPoint(1);
+    } else {
+        mCurrentBallsNum = user->GetDataUser().ballNum;
+        if (mBoard) mBoard->StartNewGame(boardList, values);
+        if (mPlayer) mPlayer->StarNewGame();
+    }
+    DataStatistics::Instance()->StartBattle();
+}
+
+void UIGame::PauseGame() {
+    // Opens the pause pop-up, which comes with the interface shell.
+}
+
+void UIGame::UpdateState(int currentFloor) {
+    mCurrentScore = currentFloor + 1;
+    DataUser* user = DataUser::Instance();
+    user->SetBestScore(mCurrentScore);
+    SetText(mScore, std::to_string(mCurrentScore));
+    SetText(mBestScore, BestScoreText(user->GetDataUser().bestScore));
+}
+
+void UIGame::UpdateDataState() { SetText(mCoin, std::to_string(DataUser::Instance()->GetDataUser().coins)); }
+
+void UIGame::ResetDataState() {
+    SetText(mScore, "");
+    SetText(mBestScore, "Best :  ");
+    SetText(mCoin, "");
+}
+
+void UIGame::CloseDragGuide() {
+    if (mDragGuide && mDragGuide->activeSelf()) mDragGuide->SetActive(false);
+}
+
+engine::Routine UIGame::PlayBanner(engine::TweenAnimation* anim) {
+    anim->DORestart();
+    co_await engine::WaitForSeconds(1.5f);
+    anim->DOPlayBackwards();
+}
+
+void UIGame::ShowCheckPoint() {
+    if (!mBoard || !mBoard->ShowCheckPoint()) return;
+    if (mCheckpointAnim) StartCoroutine(PlayBanner(mCheckpointAnim));
+}
+
+void UIGame::ShowResumeChallenge() {
+    if (mResumeChallengeAnim) StartCoroutine(PlayBanner(mResumeChallengeAnim));
+}
+
+void UIGame::ShowStartCheckpoint(int checkpoint) {
+    SetText(mStartCheckpointText, StartCheckpointText(checkpoint));
+    if (mStartCheckpointAnim) StartCoroutine(PlayBanner(mStartCheckpointAnim));
+}
+
+void UIGame::BricksCutValue() {
+    if (gameOverFloorIndex != -1) return;
+    // Sold through the pay-confirm pop-up, which comes with the interface shell.
+}
+
+void UIGame::BricksCutRow() {
+    if (gameOverFloorIndex != -1) return;
+    // Sold through the pay-confirm pop-up, which comes with the interface shell.
+}
+
+void UIGame::FallDownBalls() {
+    if (mPlayer) mPlayer->FallDown();
+}
+
+void UIGame::BallsSpeedUp() {
+    if (mPlayer) mPlayer->ClickSpeedUp();
+}
+
+void UIGame::GameOver(int overFloorIndex) {
+    const bool firstReport = gameOverFloorIndex == -1;
+    gameOverFloorIndex = overFloorIndex;
+    DataUser::Instance()->ClearData();
+    engine::Debug::Log("GameOver!");
+    // Until the one-more-chance pop-up is part of the game, a lost game is given up: the board
+    // clears and a fresh game starts from the checkpoint.
+    if (firstReport && !mRetryRoutine.IsRunning()) {
+        if (mPlayer) mPlayer->PauseGame();
+        mRetryRoutine = StartCoroutine(RetryAfterGameOver());
+    }
+}
+
+engine::Routine UIGame::RetryAfterGameOver() {
+    co_await engine::WaitForSeconds(kGameOverPause);
+    GameRetry();
+}
+
+void UIGame::GameContinue() {
+    UpdateDataState();
+    if (gameOverFloorIndex != -1) {
+        if (mBoard) mBoard->ContinueGame(gameOverFloorIndex);
+        gameOverFloorIndex = -1;
+    }
+}
+
+void UIGame::GameGiveUp() {
+    CloseDragGuide();
+    gameOverFloorIndex = -1;
+    if (mBoard) mBoard->DestroyAllChild();
+    if (mPlayer) mPlayer->DestroyAllBalls();
+    ResetDataState();
+}
+
+void UIGame::GameRetry() {
+    DataUser::Instance()->ClearData();
+    GameGiveUp();
+    startNewGame();
+}
+
+void UIGame::GameBackHome(bool saveProgress) {
+    if (saveProgress) {
+        if (mBoard) mBoard->SaveProgress();
+    } else {
+        DataUser::Instance()->ClearData();
+    }
+    GameGiveUp();
+}
+
+int UIGame::GetCurrentFloor() const { return mBoard ? mBoard->mCurrentFloorIndex : 0; }

@@ -1,0 +1,76 @@
+// The endless game screen: holds the endless board and launcher, shows the score (the floor number),
+// the best score and the coins, starts a fresh game from the checkpoint or resumes the saved one,
+// plays the banners, sells the power-ups, takes the game over from the dead line and carries out what
+// follows. It pauses the launcher while any pop-up floats over it.
+#pragma once
+
+#include <string>
+
+#include "game/ui/UIDialog.h"
+
+namespace engine {
+class Text;
+class TweenAnimation;
+}  // namespace engine
+class Board;
+class Player;
+
+class UIGame : public UIDialog {
+public:
+    engine::GameObject* mDragGuide = nullptr;
+    engine::TweenAnimation* mCheckpointAnim = nullptr;
+    engine::TweenAnimation* mResumeChallengeAnim = nullptr;
+    engine::TweenAnimation* mStartCheckpointAnim = nullptr;
+    engine::Text* mStartCheckpointText = nullptr;
+    engine::Text* mScore = nullptr;
+    engine::Text* mBestScore = nullptr;
+    engine::Text* mCoin = nullptr;
+    Board* mBoard = nullptr;
+    Player* mPlayer = nullptr;
+    int mCurrentBallsNum = 1;
+    int gameOverFloorIndex = -1;
+    int mCurrentScore = 0;
+
+    // How long a finished game stays on screen before the next one starts, while the game-over
+    // pop-ups are not part of the game yet.
+    static constexpr float kGameOverPause = 1.0f;
+
+    void Start() override {}
+    void Update() override;
+    void BeforeShow() override;
+    void AfterShow() override;
+    void AfterClose() override {}
+    void SignInFloatSonDialog(UIFloatDialog* floatson) override;
+    void SignOutFloatSonDialog(UIFloatDialog* floatson) override;
+
+    void startNewGame();
+    void PauseGame();
+    void UpdateState(int currentFloor);
+    void UpdateDataState();
+    void ResetDataState();
+    void CloseDragGuide();
+    void ShowCheckPoint();
+    void ShowResumeChallenge();
+    void ShowStartCheckpoint(int checkpoint);
+    void BricksCutValue();
+    void BricksCutRow();
+    void FallDownBalls();
+    void BallsSpeedUp();
+    void GameOver(int overFloorIndex);
+    void GameContinue();
+    void GameRetry();
+    void GameGiveUp();
+    void GameBackHome(bool saveProgress);
+    int GetCurrentFloor() const;
+
+    // The banner texts, as the screen shows them.
+    static std::string BestScoreText(int best) { return "Best :  " + std::to_string(best); }
+    static std::string StartCheckpointText(int checkpoint) {
+        return checkpoint > 1 ? "Level   " + std::to_string(checkpoint) + "   Checkpoint" : "";
+    }
+
+private:
+    engine::Routine PlayBanner(engine::TweenAnimation* anim);
+    engine::Routine RetryAfterGameOver();
+    engine::RoutineHandle mRetryRoutine;
+};

@@ -1,0 +1,92 @@
+#include "game/ui/UIControl.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "game/modes/UIGame.h"
+#include "game/playfield/UIEFBomb.h"
+#include "game/playfield/UIEFColumnLaser.h"
+#include "game/playfield/UIEFRowLaser.h"
+#include "game/playfield/WidgetPool.h"
+
+using engine::Color;
+using engine::Vector3;
+
+namespace {
+
+void PlaceBurst(engine::GameObject* burst, Vector3 position) {
+    if (burst) burst->transform()->SetPosition(position);
+}
+
+// The burst already fired when the pool woke it; fire it again in the colour asked for.
+void RecolourBurst(engine::GameObject* burst, Color color) {
+    if (!burst) return;
+    for (engine::ParticleSystem* ps : burst->GetComponentsInChildren<engine::ParticleSystem>()) {
+        ps->startColor = color;
+        ps->Clear();
+        ps->Emit(ps->burstCount);
+    }
+}
+
+}  // namespace
+
+void UIControl::Start() {
+    gUIControl = this;
+    mBallSpeed = DEFAULT_BALL_SPEED;
+    mSkins = engine::Sprite::LoadAll("Textures/Skin");
+    WidgetPool::Instance()->Init();
+    if (uiGame) {
+        mGameMode = 0;
+        uiGame->InitWidgets();
+        uiGame->Show(true);
+    }
+}
+
+void UIControl::OnDestroy() {
+    if (gUIControl == this) gUIControl = nullptr;
+}
+
+Board* UIControl::ActiveBoard() const {
+    if (mGameMode == 0 && uiGame) return uiGame->mBoard;
+    engine::Debug::LogWarning("no board for game mode " + std::to_string(mGameMode));
+    return nullptr;
+}
+
+Player* UIControl::ActivePlayer() const {
+    if (mGameMode == 0 && uiGame) return uiGame->mPlayer;
+    engine::Debug::LogWarning("no launcher for game mode " + std::to_string(mGameMode));
+    return nullptr;
+}
+
+void UIControl::ShowBrickBreakEffect(Vector3 position, Color color) {
+    engine::GameObject* burst = WidgetPool::Instance()->PopBrickBreakEffect();
+    PlaceBurst(burst, position);
+    RecolourBurst(burst, color);
+}
+
+void UIControl::ShowBrickBreakChallengeEffect(Vector3 position, Color color) {
+    engine::GameObject* burst = WidgetPool::Instance()->PopBrickBreakChallengeEffect();
+    PlaceBurst(burst, position);
+    RecolourBurst(burst, color);
+}
+
+void UIControl::ShowAddBallBreakEffect(Vector3 position) { PlaceBurst(WidgetPool::Instance()->PopAddBallBreakEffect(), position); }
+
+void UIControl::ShowAddCoinBreakEffect(Vector3 position) { PlaceBurst(WidgetPool::Instance()->PopAddCoinBreakEffect(), position); }
+
+void UIControl::ShowBomb(Vector3 position) {
+    if (UIEFBomb* bomb = UIEFBomb::Creat(canvas)) bomb->ShowBombAnimtion(position);
+}
+
+void UIControl::ShowRowLaserEffect(Vector3 position) {
+    if (UIEFRowLaser* beam = UIEFRowLaser::Creat(canvas)) beam->ShowRowLaserAnimtion(position);
+}
+
+void UIControl::ShowColumnEffect(Vector3 position) {
+    if (UIEFColumnLaser* beam = UIEFColumnLaser::Creat(canvas)) beam->ShowColumnLaserAnimtion(position);
+}
+
+void UIControl::ShowCrossLaserEffert(Vector3 position) {
+    ShowRowLaserEffect(position);
+    ShowColumnEffect(position);
+}
