@@ -89,6 +89,19 @@ TEST(PlayerVolley, SpeedUpShowsAfterTenSecondsOfFlightAndWorksOnce) {
     EXPECT_FALSE(ButtonShown(f.speedUpButton)) << "hidden again after the volley";
 }
 
+TEST(PlayerVolley, PausedTimeDoesNotCountTowardsTheSpeedUp) {
+    PlayerField f(1);
+    f.player->Shoot(8);
+    f.StepSeconds(5.5f);
+    f.player->PauseGame();
+    f.StepSeconds(3);  // the countdown's sixth second ends inside the pause and waits for it
+    f.player->ContinueGame();
+    f.StepSeconds(3.8f);
+    EXPECT_FALSE(ButtonShown(f.speedUpButton)) << "12.3 s after the shot, 9.3 s of them unpaused";
+    f.StepSeconds(0.4f);
+    EXPECT_TRUE(ButtonShown(f.speedUpButton));
+}
+
 TEST(PlayerVolley, NoSpeedUpInAVolleyShorterThanTenSeconds) {
     PlayerField f(2);
     f.player->Shoot(90);
