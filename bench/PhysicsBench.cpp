@@ -71,14 +71,24 @@ std::unique_ptr<Scene> BuildEngineField(const Field& field) {
     physics.IgnoreLayerCollision(kBallLayer, kBallLayer);
     const PhysicsMaterial2D bouncy{1, 0, 0};
     // As in the game: the field under a canvas of 100 units per world unit.
+    // Bricks are rect transforms anchored in their container, the container in the canvas.
     GameObject* canvas = scene.CreateGameObject("Canvas");
+    canvas->transform()->SetSizeDelta({720, 1280});
+    canvas->transform()->SetPivot({0, 0});
     canvas->transform()->SetLocalScale({0.01f, 0.01f, 1});
     GameObject* bricks = scene.CreateGameObject("Bricks", canvas->transform());
+    bricks->transform()->SetAnchors({0, 0}, {0, 0});
+    bricks->transform()->SetPivot({0, 0});
+    bricks->transform()->SetSizeDelta({700, 2000});
+    bricks->transform()->SetAnchoredPosition({0, 0});
     GameObject* launcher = scene.CreateGameObject("Gun", canvas->transform());
+    launcher->transform()->SetPosition({0, 0, 0});
     for (const Box& b : field.boxes) {
         GameObject* go = scene.CreateGameObject("Box", bricks->transform());
         go->SetLayer(b.layer);
-        go->transform()->SetLocalPosition({b.center.x * 100, b.center.y * 100, 0});
+        go->transform()->SetAnchors({0, 0}, {0, 0});
+        go->transform()->SetSizeDelta({b.size.x * 100, b.size.y * 100});
+        go->transform()->SetAnchoredPosition({b.center.x * 100, b.center.y * 100});
         auto* c = go->AddComponent<BoxCollider2D>();
         c->SetSize({b.size.x * 100, b.size.y * 100});
         c->SetIsTrigger(b.sensor);
@@ -87,7 +97,7 @@ std::unique_ptr<Scene> BuildEngineField(const Field& field) {
     for (const Ball& b : field.balls) {
         GameObject* go = scene.CreateGameObject("Ball", launcher->transform());
         go->SetLayer(kBallLayer);
-        go->transform()->SetLocalPosition({b.position.x * 100, b.position.y * 100, 0});
+        go->transform()->SetPosition({b.position.x, b.position.y, 0});
         auto* rb = go->AddComponent<Rigidbody2D>();
         rb->SetGravityScale(0);
         rb->SetSleepingAllowed(false);
