@@ -115,6 +115,7 @@ std::size_t Physics2D::BodyCount() const { return static_cast<std::size_t>(mWorl
 void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     assert(layerA >= 0 && layerA < kLayerCount && layerB >= 0 && layerB < kLayerCount);
     const std::uint32_t bitA = 1u << layerA, bitB = 1u << layerB;
+    if (LayersCollide(layerA, layerB) != ignore) return;  // no change
     if (ignore) {
         mLayerMask[layerA] &= ~bitB;
         mLayerMask[layerB] &= ~bitA;
