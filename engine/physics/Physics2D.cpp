@@ -280,7 +280,9 @@ void Physics2D::OnBeginContact(b2Contact* contact) {
     Collider2D* cb = Collider2D::FromFixture(fb);
     if (ca->mFixtures.size() > 1 || cb->mFixtures.size() > 1) {
         // A collider made of several shapes touches once, however many of its shapes touch.
-        for (b2ContactEdge* e = fa->GetBody()->GetContactList(); e; e = e->next) {
+        // Walk the moving body's contacts: a wall's list holds every ball near it.
+        b2Body* walk = fa->GetBody()->GetType() == b2_dynamicBody ? fa->GetBody() : fb->GetBody();
+        for (b2ContactEdge* e = walk->GetContactList(); e; e = e->next) {
             b2Contact* other = e->contact;
             if (other == contact || !other->IsTouching()) continue;
             Collider2D* oa = Collider2D::FromFixture(other->GetFixtureA());

@@ -139,3 +139,40 @@ TEST(Attach, CollidersJoinARigidbodyAddedLaterAndLeaveWhenItGoes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Bodies, KinematicMovesByItsVelocityAndNotSimulatedBodiesStay) {
+    Scene scene;
+    GameObject* mover = scene.CreateGameObject("Mover");
+    auto* rb = mover->AddComponent<Rigidbody2D>();
+    rb->SetBodyType(RigidbodyType2D::Kinematic);
+    mover->AddComponent<BoxCollider2D>();
+    rb->SetVelocity({0, -5});
+    GameObject* line = MakeStaticBox(scene, {0, -2}, {4, 0.2f}, 14, true);
+    GameObject* still = MakeBall(scene, {3, 0}, {1, 0});
+    still->GetComponent<Rigidbody2D>()->SetSimulated(false);
+    scene.Step(25, 0.02f);  // 0.5 s
+    EXPECT_NEAR(mover->transform()->position().y, -2.5f, 1e-4) << "written back like a dynamic body";
+    EXPECT_EQ(line->GetComponent<Recorder>()->triggers.size(), 1u) << "a kinematic body meets a static sensor";
+    EXPECT_EQ(still->transform()->position().x, 3.0f);
+    still->GetComponent<Rigidbody2D>()->SetSimulated(true);
+    scene.Step(25, 0.02f);
+    EXPECT_NEAR(still->transform()->position().x, 3.5f, 1e-4);
+}
+
+TEST(Bodies, ACollisionOfAChildColliderReachesTheBodysObject) {
+    Scene scene;
+    GameObject* ball = MakeBall(scene, {0, 0}, {0, 8}, 0.05f);
+    GameObject* part = scene.CreateGameObject("Part", ball->transform());
+    part->transform()->SetLocalPosition({0, 0.5f, 0});
+    part->AddComponent<CircleCollider2D>()->SetRadius(0.1f);
+    part->AddComponent<Recorder>();
+    MakeStaticBox(scene, {0, 1.5f}, {2, 0.5f}, kBrickLayer, false);
+    scene.Step(10, 0.02f);
+    EXPECT_EQ(part->GetComponent<Recorder>()->collisions.size(), 1u);
+    EXPECT_EQ(ball->GetComponent<Recorder>()->collisions.size(), 1u) << "the rigidbody's object hears it too";
+    EXPECT_LT(ball->GetComponent<Rigidbody2D>()->velocity().y, 0) << "the part turned the whole body";
+}
+
+}  // namespace
