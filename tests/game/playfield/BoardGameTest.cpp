@@ -146,6 +146,21 @@ TEST(BoardGame, AResumedGameRebuildsItsRowsFromTheSavedCodesAndValues) {
     EXPECT_EQ(BoardY(f), 790 - 300);
 }
 
+TEST(BoardGame, AtEachFloorMoveTheBricksSixRowsBelowTheNewestWarn) {
+    BoardField f;
+    Floors codes(7, std::vector<int>(7, 0));
+    codes[0][0] = codes[1][0] = Board::CODE_BRICK;
+    f.board->StartNewGame(codes, {});
+    float bottom = 1, above = 1;
+    for (int frame = 0; frame < 90; ++frame) {
+        f.Step(1);
+        bottom = std::max(bottom, f.BrickAt(0, 0)->mRankText->transform()->localScale().x);
+        above = std::max(above, f.BrickAt(1, 0)->mRankText->transform()->localScale().x);
+    }
+    EXPECT_GT(bottom, 1.4f);
+    EXPECT_EQ(above, 1);
+}
+
 TEST(BoardGame, ClearingTheFieldEarnsACheckpointAfterTheFirstFloor) {
     struct Case {
         int checkPoint;

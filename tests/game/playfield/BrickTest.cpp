@@ -121,8 +121,7 @@ TEST(Brick, TheWarningPulseStartsSixRowsBelowTheNewestRowOnce) {
     for (NewBrick* brick : {warned, higher}) brick->UpdateWarningState(19);
     f.StepSeconds(0.3f);
     EXPECT_EQ(warned->mRankText->transform()->localScale().x, 1);
-    for (int floor : {20, 20, 21}) warned->UpdateWarningState(floor);
-    higher->UpdateWarningState(20);
+    for (NewBrick* brick : {warned, higher}) brick->UpdateWarningState(20);
     float largest = 1;
     for (int frame = 0; frame < 60; ++frame) {
         f.Step(1);
@@ -130,7 +129,10 @@ TEST(Brick, TheWarningPulseStartsSixRowsBelowTheNewestRowOnce) {
         EXPECT_EQ(higher->mRankText->transform()->localScale().x, 1);
     }
     EXPECT_GT(largest, 1.4f);
-    // The bump of the number and one pulse: the second look at floor 20 started none.
+    // Seen again at the same floor (a continue) and at the next: the bump of the number and still
+    // one pulse.
+    warned->UpdateWarningState(20);
+    warned->UpdateWarningState(21);
     EXPECT_EQ(DOTween::Kill(warned->mRankText->gameObject()), 2);
 }
 
