@@ -83,6 +83,7 @@ void ParticleSystem::SimulateAll(Scene* scene, float dt) {
 void ParticleSystem::Draw(RenderContext& context, const Affine2&) {
     SpriteDraw d;
     d.sprite = sprite;
+    d.bakeAlpha = true;
     for (const Particle& p : mParticles) {
         const float t = p.age / p.lifetime;
         const float s = p.size * (1.f + (endSizeFactor - 1.f) * t);

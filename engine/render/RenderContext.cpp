@@ -128,19 +128,21 @@ bool RenderContext::Culled(const ScreenQuad& q) const {
     return false;
 }
 
-void RenderContext::CopyQuad(SDL_Texture* texture, const ScreenQuad& q, bool flipX, bool flipY) {
+void RenderContext::CopyQuad(SDL_Texture* texture, const ScreenQuad& q, bool flipX, bool flipY, float alpha) {
     const int w = static_cast<int>(std::lround(q.w)), h = static_cast<int>(std::lround(q.h));
     const SDL_Rect dst{static_cast<int>(std::lround(q.cx - q.w * 0.5f)), static_cast<int>(std::lround(q.cy - q.h * 0.5f)), w, h};
     if (q.mirrored) flipY = !flipY;  // a mirrored mapping is a flip of the local y axis on top of the turn
     ++mDrawCalls;
+    if (alpha < 1.f) SDL_SetTextureAlphaMod(texture, Byte(alpha));
     if (q.AxisAligned() && !flipX && !flipY) {
         SDL_RenderCopy(mRenderer, texture, nullptr, &dst);
-        return;
+    } else {
+        int flip = SDL_FLIP_NONE;
+        if (flipX) flip |= SDL_FLIP_HORIZONTAL;
+        if (flipY) flip |= SDL_FLIP_VERTICAL;
+        SDL_RenderCopyEx(mRenderer, texture, nullptr, &dst, q.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     }
-    int flip = SDL_FLIP_NONE;
-    if (flipX) flip |= SDL_FLIP_HORIZONTAL;
-    if (flipY) flip |= SDL_FLIP_VERTICAL;
-    SDL_RenderCopyEx(mRenderer, texture, nullptr, &dst, q.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (alpha < 1.f) SDL_SetTextureAlphaMod(texture, 255);  // the texture is shared by other draws
 }
 
 SDL_Texture* RenderContext::Bake(const SpriteDraw& d, int w, int h, int bl, int br, int bt, int bb) {
@@ -199,7 +201,19 @@ void RenderContext::DrawSprite(const Affine2& m, const Rect& local, const Sprite
     const ScreenQuad q = MapRect(m, local);
     if (Culled(q)) return;
     if (!d.sprite || d.sprite->missing()) {
-        FillRect(m, local, d.color);
+        Rect r = local;
+        if (d.filled && d.fillMethod != FillMethod::Radial360) {
+            // Without pixels a linear fill is the matching part of the rectangle.
+            const float a = std::clamp(d.fillAmount, 0.f, 1.f);
+            if (d.fillMethod == FillMethod::Horizontal) {
+                if (d.fillOrigin == 1) r.x += r.width * (1 - a);
+                r.width *= a;
+            } else {
+                if (d.fillOrigin == 1) r.y += r.height * (1 - a);
+                r.height *= a;
+            }
+        }
+        FillRect(m, r, d.color);
         return;
     }
     const int w = std::max(1, static_cast<int>(std::lround(q.w))), h = std::max(1, static_cast<int>(std::lround(q.h)));
@@ -226,8 +240,13 @@ void RenderContext::DrawSprite(const Affine2& m, const Rect& local, const Sprite
         bt = static_cast<int>(std::lround(t));
         bb = std::min(h - bt, static_cast<int>(std::lround(bo)));
     }
-    SDL_Texture* texture = Bake(d, w, h, bl, br, bt, bb);
-    if (texture) CopyQuad(texture, q, d.flipX, d.flipY);
+    if (d.bakeAlpha || d.color.a >= 1.f) {
+        if (SDL_Texture* texture = Bake(d, w, h, bl, br, bt, bb)) CopyQuad(texture, q, d.flipX, d.flipY);
+        return;
+    }
+    SpriteDraw opaque = d;
+    opaque.color.a = 1;
+    if (SDL_Texture* texture = Bake(opaque, w, h, bl, br, bt, bb)) CopyQuad(texture, q, d.flipX, d.flipY, d.color.a);
 }
 
 void RenderContext::FillRect(const Affine2& m, const Rect& local, Color c) {
@@ -255,6 +274,7 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const Affine2& m, const Re
     SDL_SetTextureColorMod(texture, Byte(mod.r), Byte(mod.g), Byte(mod.b));
     SDL_SetTextureAlphaMod(texture, Byte(mod.a));
     CopyQuad(texture, q, false, false);
+    SDL_SetTextureAlphaMod(texture, 255);
 }
 
 void RenderContext::DrawTriangles(const std::vector<ColorVertex>& vertices) {

@@ -35,6 +35,9 @@ struct SpriteDraw {
     int fillOrigin = 0;
     float fillAmount = 1;
     bool fillClockwise = true;
+    // Alpha below 1 is applied when copying (one baked texture serves a whole fade); particles, whose
+    // alpha comes in a few steps, bake it in instead, which copies faster.
+    bool bakeAlpha = false;
 };
 
 // A local rectangle mapped to the screen: centre, size in pixels, rotation (degrees, clockwise on
@@ -107,7 +110,7 @@ private:
 
     SDL_Texture* Bake(const SpriteDraw& draw, int w, int h, int bl, int br, int bt, int bb);
     bool Culled(const ScreenQuad& q) const;
-    void CopyQuad(SDL_Texture* texture, const ScreenQuad& q, bool flipX, bool flipY);
+    void CopyQuad(SDL_Texture* texture, const ScreenQuad& q, bool flipX, bool flipY, float alpha = 1);
 
     SDL_Renderer* mRenderer;
     std::uint64_t mSerial;

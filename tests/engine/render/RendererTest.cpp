@@ -115,6 +115,25 @@ TEST(Renderer, TintedCopiesAreBakedOnceAndReused) {
     EXPECT_EQ(s.renderer->context().bakeCount(), baked);
 }
 
+TEST(Renderer, AFadingSpriteBlendsWithoutBakingEachStep) {
+    OffscreenScene s;
+    auto* sr = s.scene.CreateGameObject("Beam")->AddComponent<SpriteRenderer>();
+    sr->sprite = SolidSprite("white", 255, 255, 255);
+    sr->color = Color::FromRGBA(250, 20, 230);
+    s.Frame();
+    const auto baked = s.renderer->context().bakeCount();
+    for (int i = 1; i <= 8; ++i) {
+        sr->color.a = 1.f - 0.1f * static_cast<float>(i);
+        s.Frame();
+    }
+    EXPECT_EQ(s.renderer->context().bakeCount(), baked);
+    // At alpha 0.2 over the (10, 20, 30) background.
+    const Rgba p = s.Pixel(360, 640);
+    EXPECT_NEAR(p.r, 10 + (250 - 10) * 0.2, 2);
+    EXPECT_NEAR(p.g, 20, 2);
+    EXPECT_NEAR(p.b, 30 + (230 - 30) * 0.2, 2);
+}
+
 TEST(Renderer, ScreenshotWritesThePngOfTheLastFrame) {
     OffscreenScene s(90, 160);
     auto* sr = s.scene.CreateGameObject("Square")->AddComponent<SpriteRenderer>();
