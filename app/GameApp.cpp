@@ -33,7 +33,7 @@ bool PrepareDataFolder(const std::string& folder) {
     return true;
 }
 
-// Until the game's screens handle the back key, it quits the program.
+// Where no screen takes the back key (the art sheet), it quits the program.
 class QuitOnBack : public engine::Component {
 public:
     void Update() override {
@@ -68,7 +68,6 @@ int RunGame(const CommandLine& cl) {
         Application::targetFrameRate = 60;
         auto* pump = scene.AddSystem<EventPump>();
         scene.AddSystem<Input>(pump);
-        scene.CreateGameObject("App")->AddComponent<QuitOnBack>();
         RendererOptions video;
         video.offscreen = cl.headless;
         auto* renderer = scene.AddSystem<Renderer>(scene, video);
@@ -76,6 +75,7 @@ int RunGame(const CommandLine& cl) {
         scene.AddSystem<EventSystem>(scene);
         if (cl.artSheet) {
             BuildArtSheet(scene);
+            scene.CreateGameObject("App")->AddComponent<QuitOnBack>();
         } else {
             game_scene::Build(scene);
         }
