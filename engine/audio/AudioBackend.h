@@ -25,7 +25,7 @@ public:
     virtual void Resume(long long voice) = 0;
     virtual void Stop(long long voice) = 0;
     virtual void SetVolume(long long voice, float volume) = 0;  // 0..1
-    virtual bool IsPlaying(long long voice) const = 0;           // started, not paused, not finished
+    virtual bool IsPlaying(long long voice) const = 0;          // started, not paused, not finished
     virtual bool IsPaused(long long voice) const = 0;
     // Moves the clock of a backend that keeps its own time (the silent one).
     virtual void Advance(float /*seconds*/) {}

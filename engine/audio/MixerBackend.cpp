@@ -93,7 +93,8 @@ long long MixerBackend::Play(SoundData* base, float, bool loop, float volume) {
 int MixerBackend::ChannelOf(long long voice) const {
     if (voice < 0) return -1;
     const int ch = static_cast<int>(voice & 0xffff);
-    if (ch >= static_cast<int>(mGeneration.size()) || mGeneration[static_cast<std::size_t>(ch)] != (voice >> 16)) return -1;
+    if (ch >= static_cast<int>(mGeneration.size()) || mGeneration[static_cast<std::size_t>(ch)] != (voice >> 16))
+        return -1;
     return Mix_Playing(ch) ? ch : -1;  // paused channels count as playing here
 }
 

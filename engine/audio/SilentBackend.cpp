@@ -22,7 +22,8 @@ SoundData* SilentBackend::Load(const std::string& path, float& lengthSeconds) {
     Uint32 bytes = 0;
     if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes)) {
         const int frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-        if (frameBytes > 0 && spec.freq > 0) lengthSeconds = static_cast<float>(bytes) / static_cast<float>(frameBytes * spec.freq);
+        if (frameBytes > 0 && spec.freq > 0)
+            lengthSeconds = static_cast<float>(bytes) / static_cast<float>(frameBytes * spec.freq);
         SDL_FreeWAV(buffer);
     }
     return new SilentSound(path);
@@ -48,7 +49,9 @@ SilentBackend::Voice* SilentBackend::Find(long long voice) {
     return v.active && v.generation == (voice >> 16) ? &v : nullptr;
 }
 
-const SilentBackend::Voice* SilentBackend::Find(long long voice) const { return const_cast<SilentBackend*>(this)->Find(voice); }
+const SilentBackend::Voice* SilentBackend::Find(long long voice) const {
+    return const_cast<SilentBackend*>(this)->Find(voice);
+}
 
 void SilentBackend::Pause(long long voice) {
     if (Voice* v = Find(voice)) v->paused = true;

@@ -14,10 +14,14 @@ Input* gActive = nullptr;
 
 int MouseButtonIndex(std::uint8_t sdlButton) {
     switch (sdlButton) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return sdlButton <= 31 ? sdlButton : -1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return sdlButton <= 31 ? sdlButton : -1;
     }
 }
 
@@ -49,7 +53,8 @@ void Input::OnEvent(const SDL_Event& e) {
             if (e.button.which == SDL_TOUCH_MOUSEID) return;  // the touch itself comes as a finger event
             const int button = MouseButtonIndex(e.button.button);
             if (button < 0) return;
-            mQueued.push_back({e.type == SDL_MOUSEBUTTONDOWN ? Raw::MouseDown : Raw::MouseUp, button, FromWindow(e.button.x, e.button.y)});
+            mQueued.push_back({e.type == SDL_MOUSEBUTTONDOWN ? Raw::MouseDown : Raw::MouseUp, button,
+                               FromWindow(e.button.x, e.button.y)});
             return;
         }
         case SDL_MOUSEMOTION:
@@ -109,14 +114,31 @@ void Input::BeginFrame() {
     mQueued.clear();
     for (const ScriptedInput::Action& a : ScriptedInput::TakeFrame()) {
         switch (a.kind) {
-            case ScriptedInput::Action::Press: mWork.push_back({Raw::MouseMove, 0, a.position}); mWork.push_back({Raw::MouseDown, 0, a.position}); break;
-            case ScriptedInput::Action::Move: mWork.push_back({Raw::MouseMove, 0, a.position}); break;
-            case ScriptedInput::Action::Release: mWork.push_back({Raw::MouseUp, 0, {}, false}); break;
-            case ScriptedInput::Action::FingerDown: mWork.push_back({Raw::FingerDown, a.id, a.position}); break;
-            case ScriptedInput::Action::FingerMove: mWork.push_back({Raw::FingerMove, a.id, a.position}); break;
-            case ScriptedInput::Action::FingerUp: mWork.push_back({Raw::FingerUp, a.id, {}, false}); break;
-            case ScriptedInput::Action::KeyDown: mWork.push_back({Raw::KeyDown, a.id, {}}); break;
-            case ScriptedInput::Action::KeyUp: mWork.push_back({Raw::KeyUp, a.id, {}}); break;
+            case ScriptedInput::Action::Press:
+                mWork.push_back({Raw::MouseMove, 0, a.position});
+                mWork.push_back({Raw::MouseDown, 0, a.position});
+                break;
+            case ScriptedInput::Action::Move:
+                mWork.push_back({Raw::MouseMove, 0, a.position});
+                break;
+            case ScriptedInput::Action::Release:
+                mWork.push_back({Raw::MouseUp, 0, {}, false});
+                break;
+            case ScriptedInput::Action::FingerDown:
+                mWork.push_back({Raw::FingerDown, a.id, a.position});
+                break;
+            case ScriptedInput::Action::FingerMove:
+                mWork.push_back({Raw::FingerMove, a.id, a.position});
+                break;
+            case ScriptedInput::Action::FingerUp:
+                mWork.push_back({Raw::FingerUp, a.id, {}, false});
+                break;
+            case ScriptedInput::Action::KeyDown:
+                mWork.push_back({Raw::KeyDown, a.id, {}});
+                break;
+            case ScriptedInput::Action::KeyUp:
+                mWork.push_back({Raw::KeyUp, a.id, {}});
+                break;
         }
     }
     std::size_t i = 0;
@@ -129,11 +151,13 @@ void Input::BeginFrame() {
 
     for (Finger& f : mFingers) {
         f.touch.deltaPosition = f.touch.position - f.frameStart;
-        if (f.touch.phase == TouchPhase::Stationary && f.touch.deltaPosition != Vector2{}) f.touch.phase = TouchPhase::Moved;
+        if (f.touch.phase == TouchPhase::Stationary && f.touch.deltaPosition != Vector2{})
+            f.touch.phase = TouchPhase::Moved;
     }
     if (mMouseTouchActive) {
         mMouseTouch.deltaPosition = mMouseTouch.position - mMouseTouchFrameStart;
-        if (mMouseTouch.phase == TouchPhase::Stationary && mMouseTouch.deltaPosition != Vector2{}) mMouseTouch.phase = TouchPhase::Moved;
+        if (mMouseTouch.phase == TouchPhase::Stationary && mMouseTouch.deltaPosition != Vector2{})
+            mMouseTouch.phase = TouchPhase::Moved;
     }
 }
 
@@ -151,7 +175,8 @@ void Input::ReleaseMouse(int button, Vector2 position) {
 
 int Input::FreeFingerId() const {
     for (int id = 0;; ++id) {
-        const bool used = std::any_of(mFingers.begin(), mFingers.end(), [id](const Finger& f) { return f.touch.fingerId == id; });
+        const bool used =
+            std::any_of(mFingers.begin(), mFingers.end(), [id](const Finger& f) { return f.touch.fingerId == id; });
         if (!used) return id;
     }
 }
@@ -197,11 +222,13 @@ bool Input::Apply(const Raw& raw) {
         case Raw::FingerDown: {
             for (const Finger& f : mFingers) {
                 if (f.sdlId != raw.id) continue;
-                if (f.touch.phase == TouchPhase::Ended || f.touch.phase == TouchPhase::Canceled) return false;  // its end shows first
-                return true;  // already down
+                if (f.touch.phase == TouchPhase::Ended || f.touch.phase == TouchPhase::Canceled)
+                    return false;  // its end shows first
+                return true;       // already down
             }
-            const bool drivesMouse = simulateMouseWithTouches && !(mHeld & 1u) &&
-                                     std::none_of(mFingers.begin(), mFingers.end(), [](const Finger& f) { return f.drivesMouse; });
+            const bool drivesMouse =
+                simulateMouseWithTouches && !(mHeld & 1u) &&
+                std::none_of(mFingers.begin(), mFingers.end(), [](const Finger& f) { return f.drivesMouse; });
             if (drivesMouse && (mUp & 1u)) return false;
             Finger f{raw.id, Touch{FreeFingerId(), raw.position, {}, TouchPhase::Began}, raw.position, drivesMouse};
             mFingers.push_back(f);

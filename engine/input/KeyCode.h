@@ -5,10 +5,20 @@
 namespace engine {
 
 enum class KeyCode : int {
-    A = 4, P = 19, R = 21, S = 22,
-    Return = 40, Escape = 41, Backspace = 42, Space = 44,
-    RightArrow = 79, LeftArrow = 80, DownArrow = 81, UpArrow = 82,
-    F1 = 58, F12 = 69,
+    A = 4,
+    P = 19,
+    R = 21,
+    S = 22,
+    Return = 40,
+    Escape = 41,
+    Backspace = 42,
+    Space = 44,
+    RightArrow = 79,
+    LeftArrow = 80,
+    DownArrow = 81,
+    UpArrow = 82,
+    F1 = 58,
+    F12 = 69,
     Back = 270,  // SDL_SCANCODE_AC_BACK
 };
 

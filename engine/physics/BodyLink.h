@@ -24,7 +24,7 @@ struct BodyLink {
     Vector3 localPosition;
     float localRotation = 0;
     Vector3 localScale;
-    Vector2 lossyScale{1, 1};  // shapes were built at this scale
+    Vector2 lossyScale{1, 1};                   // shapes were built at this scale
     float bodyX = 0, bodyY = 0, bodyAngle = 0;  // body pose after the last step (write-back test)
     bool synced = false;
 

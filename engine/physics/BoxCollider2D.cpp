@@ -10,7 +10,8 @@ void BoxCollider2D::SetSize(Vector2 size) {
 void BoxCollider2D::BuildShapes(ShapeBuilder& builder) const {
     const Vector2 h = mSize * 0.5f;
     const Vector2 o = offset();
-    const Vector2 corners[4] = {{o.x - h.x, o.y - h.y}, {o.x + h.x, o.y - h.y}, {o.x + h.x, o.y + h.y}, {o.x - h.x, o.y + h.y}};
+    const Vector2 corners[4] = {
+        {o.x - h.x, o.y - h.y}, {o.x + h.x, o.y - h.y}, {o.x + h.x, o.y + h.y}, {o.x - h.x, o.y + h.y}};
     builder.AddConvex(corners, 4);
 }
 

@@ -74,8 +74,8 @@ private:
     friend class Physics2D;
     friend class Rigidbody2D;
     Rigidbody2D* FindRigidbody() const;
-    void Attach();           // chooses the body and builds the shapes
-    void BuildFixtures();    // on mBody, from the current poses
+    void Attach();         // chooses the body and builds the shapes
+    void BuildFixtures();  // on mBody, from the current poses
     void DestroyFixtures();
     void BodyLost();         // the rigidbody's Box2D body goes away
     Affine2 ToBody() const;  // object-local units -> body frame
@@ -86,7 +86,7 @@ private:
     b2Body* mBody = nullptr;
     BodyLink mOwnLink;  // its own static body, when no rigidbody carries it
     std::vector<b2Fixture*> mFixtures;
-    Affine2 mBuiltToBody;   // for colliders on a child of their body's object
+    Affine2 mBuiltToBody;  // for colliders on a child of their body's object
     PhysicsMaterial2D mMaterial;
     Vector2 mOffset;
     float mDensity = 1;

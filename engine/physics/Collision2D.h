@@ -19,13 +19,13 @@ struct ContactPoint2D {
 };
 
 struct Collision2D {
-    Collider2D* collider = nullptr;        // the other collider
-    Collider2D* otherCollider = nullptr;   // this side's collider
-    Rigidbody2D* rigidbody = nullptr;      // the other collider's body (null for a static collider)
-    Rigidbody2D* otherRigidbody = nullptr; // this side's body
-    GameObject* gameObject = nullptr;      // the other object
-    Transform* transform = nullptr;        // the other object's transform
-    Vector2 relativeVelocity;              // the other's velocity minus this side's, as the touch began
+    Collider2D* collider = nullptr;         // the other collider
+    Collider2D* otherCollider = nullptr;    // this side's collider
+    Rigidbody2D* rigidbody = nullptr;       // the other collider's body (null for a static collider)
+    Rigidbody2D* otherRigidbody = nullptr;  // this side's body
+    GameObject* gameObject = nullptr;       // the other object
+    Transform* transform = nullptr;         // the other object's transform
+    Vector2 relativeVelocity;               // the other's velocity minus this side's, as the touch began
     int contactCount = 0;
     ContactPoint2D contacts[2];
 

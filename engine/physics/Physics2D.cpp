@@ -330,7 +330,8 @@ void Physics2D::QueryStaticTriggers() {
             b2Body* fb = fixture->GetBody();
             if (other == sensor || gb == fb || gb->GetType() == b2_dynamicBody) return true;
             if (!physics->LayersCollide(sensor->mLayer, other->mLayer)) return true;
-            if (!b2TestOverlap(fixture->GetShape(), 0, g->GetShape(), 0, fb->GetTransform(), gb->GetTransform())) return true;
+            if (!b2TestOverlap(fixture->GetShape(), 0, g->GetShape(), 0, fb->GetTransform(), gb->GetTransform()))
+                return true;
             out->push_back(sensor < other ? ColliderPair{sensor, other} : ColliderPair{other, sensor});
             return true;
         }

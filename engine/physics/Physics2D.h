@@ -102,7 +102,7 @@ private:
     std::vector<Collider2D*> mReattach;
     std::vector<ContactEvent> mEvents;
     std::vector<ContactEvent> mDelivering;
-    std::vector<ColliderPair> mStaticPairs;     // sensor pairs of non-dynamic bodies now overlapping
+    std::vector<ColliderPair> mStaticPairs;  // sensor pairs of non-dynamic bodies now overlapping
     std::vector<ColliderPair> mStaticPairsNew;
     bool mStaticDirty = true;
 };

@@ -80,7 +80,7 @@ private:
     std::vector<Collider2D*> mColliders;  // attached to this body
     RigidbodyType2D mType = RigidbodyType2D::Dynamic;
     CollisionDetectionMode2D mMode = CollisionDetectionMode2D::Discrete;
-    Vector2 mVelocity;        // kept while no body exists yet
+    Vector2 mVelocity;  // kept while no body exists yet
     float mAngularVelocity = 0;
     float mGravityScale = 1;
     float mDrag = 0;

@@ -26,8 +26,13 @@ namespace {
 std::string WriteWav(const std::filesystem::path& folder, const std::string& name, float seconds) {
     const std::uint32_t rate = 44100, samples = static_cast<std::uint32_t>(seconds * rate), bytes = samples * 2;
     std::string data;
-    auto put32 = [&data](std::uint32_t v) { for (int i = 0; i < 4; ++i) data.push_back(static_cast<char>((v >> (8 * i)) & 0xff)); };
-    auto put16 = [&data](std::uint16_t v) { data.push_back(static_cast<char>(v & 0xff)); data.push_back(static_cast<char>(v >> 8)); };
+    auto put32 = [&data](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) data.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
+    auto put16 = [&data](std::uint16_t v) {
+        data.push_back(static_cast<char>(v & 0xff));
+        data.push_back(static_cast<char>(v >> 8));
+    };
     data += "RIFF";
     put32(36 + bytes);
     data += "WAVEfmt ";

@@ -46,15 +46,29 @@ TEST_F(InputTest, TheMouseIsTheFirstTouchThroughPressHoldMoveAndRelease) {
         Expect expect;
     };
     const Step steps[] = {
-        {[] { ScriptedInput::Press({100, 200}); }, {true, true, false, 1, TouchPhase::Began, {100, 200}, {0, 0}}},
+        {[] {
+             ScriptedInput::Press({100, 200});
+         },
+         {true, true, false, 1, TouchPhase::Began, {100, 200}, {0, 0}}},
         {[] {}, {false, true, false, 1, TouchPhase::Stationary, {100, 200}, {0, 0}}},
-        {[] { ScriptedInput::Move({150, 260}); }, {false, true, false, 1, TouchPhase::Moved, {150, 260}, {50, 60}}},
-        {[] { ScriptedInput::Move({150, 270}); ScriptedInput::Move({140, 280}); }, {false, true, false, 1, TouchPhase::Moved, {140, 280}, {-10, 20}}},
+        {[] {
+             ScriptedInput::Move({150, 260});
+         },
+         {false, true, false, 1, TouchPhase::Moved, {150, 260}, {50, 60}}},
+        {[] {
+             ScriptedInput::Move({150, 270});
+             ScriptedInput::Move({140, 280});
+         },
+         {false, true, false, 1, TouchPhase::Moved, {140, 280}, {-10, 20}}},
         {[] {}, {false, true, false, 1, TouchPhase::Stationary, {140, 280}, {0, 0}}},
         {[] { ScriptedInput::Release(); }, {false, false, true, 1, TouchPhase::Ended, {140, 280}, {0, 0}}},
         {[] {}, {false, false, false, 0, std::nullopt, {}, {}}},
         // A press and a release queued together still take two frames, like a quick tap.
-        {[] { ScriptedInput::Press({5, 6}); ScriptedInput::Release(); }, {true, true, false, 1, TouchPhase::Began, {5, 6}, {0, 0}}},
+        {[] {
+             ScriptedInput::Press({5, 6});
+             ScriptedInput::Release();
+         },
+         {true, true, false, 1, TouchPhase::Began, {5, 6}, {0, 0}}},
         {[] {}, {false, false, true, 1, TouchPhase::Ended, {5, 6}, {0, 0}}},
     };
     int frame = 0;
@@ -197,7 +211,8 @@ public:
     Vector2 begin, end;
     bool pressed = false, ready = false, released = false;
     void Update() override {
-        if (Input::GetMouseButtonDown(0) || (Input::touchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Began)) {
+        if (Input::GetMouseButtonDown(0) ||
+            (Input::touchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Began)) {
             pressed = true;
             begin = Input::GetTouch(0).position;
         }

@@ -37,13 +37,13 @@ TEST_P(SpeedKept, ABallAtSpeedEightStaysAtEightThroughEveryBounce) {
         ASSERT_TRUE(p.x > 0 && p.x < 7 && p.y > 0 && p.y < 10) << "left the field at tick " << i;
     }
     EXPECT_LT(worst, 1e-3f);
-    const int expected = HitsAlongAxis(3.5f, 8 * std::cos(a), 0, 7, 0.1f, 10) + HitsAlongAxis(1, 8 * std::sin(a), 0, 10, 0.1f, 10);
+    const int expected =
+        HitsAlongAxis(3.5f, 8 * std::cos(a), 0, 7, 0.1f, 10) + HitsAlongAxis(1, 8 * std::sin(a), 0, 10, 0.1f, 10);
     EXPECT_GE(expected, 7);
     EXPECT_NEAR(static_cast<int>(ball->GetComponent<Recorder>()->collisions.size()), expected, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Angles, SpeedKept,
-                         ::testing::Values(2.0f, 8.0f, 45.0f, 82.0f, 90.0f, 137.0f, 172.0f));
+INSTANTIATE_TEST_SUITE_P(Angles, SpeedKept, ::testing::Values(2.0f, 8.0f, 45.0f, 82.0f, 90.0f, 137.0f, 172.0f));
 
 TEST(Collision, ArrivesAfterTheStepWithThePostBounceVelocity) {
     Scene scene;

@@ -58,7 +58,8 @@ TEST(Callbacks, DeactivatingAnObjectInACallbackStopsItsOtherCallbacks) {
     ball->GetComponent<Recorder>()->onCollision = [&](const Collision2D&) { ball->SetActive(false); };
     scene.Step(15, kTick);
     EXPECT_EQ(ball->GetComponent<Recorder>()->collisions.size(), 1u);
-    EXPECT_EQ(left->GetComponent<Recorder>()->collisions.size() + right->GetComponent<Recorder>()->collisions.size(), 1u);
+    EXPECT_EQ(left->GetComponent<Recorder>()->collisions.size() + right->GetComponent<Recorder>()->collisions.size(),
+              1u);
     ball->transform()->SetPosition({2, 0, 0});
     ball->SetActive(true);
     scene.Frame(kTick);

@@ -53,9 +53,10 @@ TEST_P(LayersMeet, OnlyLayersThatMeetInTheMatrixTouch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Matrix, LayersMeet,
-                         ::testing::Values(MeetCase{kBrickLayer, false, false, 1}, MeetCase{kBrickLayer, true, false, 0},
-                                           MeetCase{kItemLayer, false, true, 1}, MeetCase{kItemLayer, true, true, 0},
-                                           MeetCase{31, false, false, 1}, MeetCase{0, true, true, 0}));
+                         ::testing::Values(MeetCase{kBrickLayer, false, false, 1},
+                                           MeetCase{kBrickLayer, true, false, 0}, MeetCase{kItemLayer, false, true, 1},
+                                           MeetCase{kItemLayer, true, true, 0}, MeetCase{31, false, false, 1},
+                                           MeetCase{0, true, true, 0}));
 
 TEST(LayerMatrix, BallsIgnoringBallsPassThroughEachOther) {
     for (const bool ignore : {true, false}) {

@@ -57,7 +57,9 @@ public:
 
 // Four walls (edges) around [x0, x1] x [y0, y1] on the wall layer.
 GameObject* MakeField(Scene& scene, float x0, float y0, float x1, float y1);
-GameObject* MakeBall(Scene& scene, Vector2 position, Vector2 velocity, float radius = 0.1f, Transform* parent = nullptr);
-GameObject* MakeStaticBox(Scene& scene, Vector2 position, Vector2 size, int layer, bool trigger, Transform* parent = nullptr);
+GameObject* MakeBall(Scene& scene, Vector2 position, Vector2 velocity, float radius = 0.1f,
+                     Transform* parent = nullptr);
+GameObject* MakeStaticBox(Scene& scene, Vector2 position, Vector2 size, int layer, bool trigger,
+                          Transform* parent = nullptr);
 
 }  // namespace physics_test

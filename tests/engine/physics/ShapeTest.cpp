@@ -53,8 +53,10 @@ TEST_F(Scaled, ShapesAreInWorldUnits) {
     concave->SetPoints({{0, 0}, {200, 0}, {200, 200}, {100, 100}, {0, 200}});
     auto* edge = Child({0, 0})->AddComponent<EdgeCollider2D>();
     edge->SetPoints({{0, 0}, {700, 0}, {700, 790}});
-    const Case cases[] = {{box, {0.5f, 0.5f}, {1.5f, 1.5f}},   {circle, {2.9f, 0.4f}, {3.1f, 0.6f}},
-                          {tri, {0, 0}, {0.8f, 0.8f}},         {concave, {0, 0}, {2, 2}},
+    const Case cases[] = {{box, {0.5f, 0.5f}, {1.5f, 1.5f}},
+                          {circle, {2.9f, 0.4f}, {3.1f, 0.6f}},
+                          {tri, {0, 0}, {0.8f, 0.8f}},
+                          {concave, {0, 0}, {2, 2}},
                           {edge, {0, 0}, {7, 7.9f}}};
     for (const Case& c : cases) {
         const b2AABB a = BoundsOf(c.collider);

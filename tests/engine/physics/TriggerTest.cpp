@@ -48,7 +48,9 @@ TEST(StaticTrigger, BricksMovedIntoTheDeadLineEnterOncePerCrossing) {
     GameObject* container = scene.CreateGameObject("Bricks", field->transform());
     container->transform()->SetLocalPosition({0, 190, 0});
     std::vector<GameObject*> bricks;
-    for (int col : {0, 3, 6}) bricks.push_back(MakeStaticBox(scene, {col * 100.f + 50, 50}, {100, 100}, kBrickLayer, false, container->transform()));
+    for (int col : {0, 3, 6})
+        bricks.push_back(
+            MakeStaticBox(scene, {col * 100.f + 50, 50}, {100, 100}, kBrickLayer, false, container->transform()));
     GameObject* item = MakeStaticBox(scene, {150, 50}, {60, 60}, kItemLayer, true, container->transform());
     GameObject* high = MakeStaticBox(scene, {450, 150}, {100, 100}, kBrickLayer, false, container->transform());
     auto* dead = deadLine->GetComponent<Recorder>();
