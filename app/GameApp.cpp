@@ -17,6 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/store/PlayerPrefs.h"
+#include "game/modes/AutoPlayer.h"
 #include "scene/GameScene.h"
 #include "scene/ArtSheet.h"
 
@@ -78,6 +79,7 @@ int RunGame(const CommandLine& cl) {
             scene.CreateGameObject("App")->AddComponent<QuitOnBack>();
         } else {
             game_scene::Build(scene);
+            if (cl.autoplay) scene.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
         }
         if (exitCode == 0) {
             MainLoopOptions options;

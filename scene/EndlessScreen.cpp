@@ -84,7 +84,8 @@ Player* BuildLauncher(engine::Transform* field) {
     player->mBall = ball->transform();
     player->mBallFace = face;
 
-    GameObject* count = MakeRect("BallsNum", launcher->transform(), {0.5f, 0.5f}, {0.5f, 1}, {0, -28}, {200, 40});
+    // The count stays under the display ball wherever the launcher moves.
+    GameObject* count = MakeRect("BallsNum", ball->transform(), {0.5f, 0.5f}, {0.5f, 1}, {0, -24}, {200, 40});
     player->mBallsNumText = AddText(count, "", 30, kInk);
 
     GameObject* line = MakeRect("AimLine", field, {0, 0}, {0, 0}, {0, 0}, {0, 0});

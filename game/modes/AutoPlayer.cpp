@@ -1,0 +1,93 @@
+#include "game/modes/AutoPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Screen.h"
+#include "engine/input/ScriptedInput.h"
+#include "game/modes/UIGame.h"
+#include "game/playfield/Board.h"
+#include "game/playfield/NewAddBall.h"
+#include "game/playfield/NewBrick.h"
+#include "game/playfield/Player.h"
+#include "game/ui/UIControl.h"
+
+using engine::Vector2;
+
+float AutoPlayer::ChooseAngle(const UIGame& game) {
+    const Board* board = game.mBoard;
+    const Player* player = game.mPlayer;
+    if (!board || !player || !player->mGun || !board->mBrickParent) return 90;
+    const engine::Vector3 from = player->mGun->position();
+    auto aimAt = [&](const engine::Transform* target) {
+        const engine::Vector3 to = target->position();
+        const float angle = std::atan2(to.y - from.y, to.x - from.x) * engine::Rad2Deg;
+        return std::clamp(angle + engine::Random::Range(-3.0f, 3.0f), 12.0f, 168.0f);
+    };
+    // More balls win more games: go for an extra ball more often than not.
+    const auto pickups = board->mBrickParent->gameObject()->GetComponentsInChildren<NewAddBall>();
+    if (!pickups.empty() && engine::Random::Range(0, 10) < 6) {
+        return aimAt(pickups[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pickups.size())))]->transform());
+    }
+    for (const auto& row : board->mAllBricks) {
+        std::vector<NewBrick*> live;
+        for (const auto& ref : row) {
+            if (NewBrick* brick = ref.Get()) live.push_back(brick);
+        }
+        if (live.empty()) continue;
+        return aimAt(live[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(live.size())))]->transform());
+    }
+    return 90;
+}
+
+bool AutoPlayer::LauncherIdle(const UIGame& game) const {
+    const Player* player = game.mPlayer;
+    return player && !player->mPause && player->mBalls.empty() && player->mShootedBalls.empty() &&
+           game.gameOverFloorIndex == -1;
+}
+
+void AutoPlayer::Update() {
+    UIControl* control = UIControl::gUIControl;
+    UIGame* game = control ? control->uiGame : nullptr;
+    if (!game || !game->IsShow()) return;
+
+    switch (mState) {
+        case State::Waiting: {
+            mIdleSeconds = LauncherIdle(*game) ? mIdleSeconds + engine::Time::deltaTime : 0;
+            if (mIdleSeconds < settleSeconds) return;
+            const float angle = ChooseAngle(*game) * engine::Deg2Rad;
+            mDragDirection = {std::cos(angle), std::sin(angle)};
+            mDragStart = {engine::Screen::width * 0.5f, engine::Screen::height * 0.5f};
+            engine::ScriptedInput::Press(mDragStart);
+            engine::ScriptedInput::NextFrame();
+            mDragStep = 0;
+            mState = State::Dragging;
+            return;
+        }
+        case State::Dragging: {
+            ++mDragStep;
+            const float reach = dragPixels * static_cast<float>(mDragStep) / static_cast<float>(dragFrames);
+            engine::ScriptedInput::Move(mDragStart + mDragDirection * reach);
+            engine::ScriptedInput::NextFrame();
+            if (mDragStep < dragFrames) return;
+            engine::ScriptedInput::Release();
+            engine::ScriptedInput::NextFrame();
+            ++mVolleys;
+            mFlightSeconds = 0;
+            mState = State::Flying;
+            return;
+        }
+        case State::Flying: {
+            mFlightSeconds += engine::Time::deltaTime;
+            // Slow volleys get the speed-up the screen offers after ten seconds.
+            if (mFlightSeconds > 10.5f) game->BallsSpeedUp();
+            if (mFlightSeconds > 0.5f && (LauncherIdle(*game) || game->gameOverFloorIndex != -1)) {
+                mIdleSeconds = 0;
+                mState = State::Waiting;
+            }
+            return;
+        }
+    }
+}

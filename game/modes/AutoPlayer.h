@@ -1,0 +1,41 @@
+// Lets the endless game play itself through the scripted input, as a player would: it waits until
+// the launcher can aim and the board has settled, drags from the middle of the screen towards the
+// lowest bricks or an extra ball (with a little jitter), releases, speeds the volley up when the button is offered,
+// and goes again. A game over starts a new game by itself. It drives the soak tests and benchmarks
+// and can be watched in a window.
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Vector.h"
+
+class UIGame;
+
+class AutoPlayer : public engine::Component {
+public:
+    // Seconds the launcher must have been idle before the next drag (the board moves 0.5 s after a
+    // volley and takes 0.5 s to come down).
+    float settleSeconds = 1.1f;
+    // Screen pixels of the drag, well past the aiming threshold.
+    float dragPixels = 160;
+    int dragFrames = 4;
+
+    int volleysFired() const { return mVolleys; }
+
+    void Update() override;
+
+    // The angle the bot aims at for this board: most often towards an extra-ball pickup, else towards
+    // a brick of the lowest row that holds one, straight up on an empty board. Degrees, counter-clockwise from +x.
+    static float ChooseAngle(const UIGame& game);
+
+private:
+    enum class State { Waiting, Dragging, Flying };
+    bool LauncherIdle(const UIGame& game) const;
+
+    State mState = State::Waiting;
+    float mIdleSeconds = 0;
+    float mFlightSeconds = 0;
+    int mDragStep = 0;
+    engine::Vector2 mDragStart;
+    engine::Vector2 mDragDirection;
+    int mVolleys = 0;
+};
