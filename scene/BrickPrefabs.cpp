@@ -24,10 +24,10 @@ using namespace engine;
 namespace {
 
 // Fractions of the cell.
-constexpr float kFaceFraction = 0.96f;   // the sprite keeps a transparent margin of its own
+constexpr float kFaceFraction = 0.96f;  // the sprite keeps a transparent margin of its own
 constexpr float kShapeFraction = 0.92f;
 constexpr float kFontFraction = 0.42f;
-constexpr float kBumpScale = 0.3f;       // the number grows by this much at the top of a bump
+constexpr float kBumpScale = 0.3f;  // the number grows by this much at the top of a bump
 constexpr float kBumpSeconds = 0.16f;
 
 enum class Shape { Square, TriangleBL, TriangleBR, TriangleTL, TriangleTR };
@@ -39,10 +39,10 @@ struct ShapeInfo {
 
 // Level shape numbers 0 to 8.
 const ShapeInfo kLevelShapes[] = {
-    {"Textures/brick_square", Shape::Square},         {"Textures/brick_tri_bl", Shape::TriangleBL},
-    {"Textures/brick_tri_br", Shape::TriangleBR},     {"Textures/brick_tri_tl", Shape::TriangleTL},
-    {"Textures/brick_tri_tr", Shape::TriangleTR},     {"Textures/brick_bomb", Shape::Square},
-    {"Textures/brick_row_laser", Shape::Square},      {"Textures/brick_column_laser", Shape::Square},
+    {"Textures/brick_square", Shape::Square},      {"Textures/brick_tri_bl", Shape::TriangleBL},
+    {"Textures/brick_tri_br", Shape::TriangleBR},  {"Textures/brick_tri_tl", Shape::TriangleTL},
+    {"Textures/brick_tri_tr", Shape::TriangleTR},  {"Textures/brick_bomb", Shape::Square},
+    {"Textures/brick_row_laser", Shape::Square},   {"Textures/brick_column_laser", Shape::Square},
     {"Textures/brick_cross_laser", Shape::Square},
 };
 
@@ -67,11 +67,16 @@ GameObject* MakeCell(Scene& scene, Transform* parent, const char* name, float ce
 // half side h.
 std::vector<Vector2> TriangleCorners(Shape shape, float h) {
     switch (shape) {
-        case Shape::TriangleBL: return {{-h, -h}, {h, -h}, {-h, h}};
-        case Shape::TriangleBR: return {{-h, -h}, {h, -h}, {h, h}};
-        case Shape::TriangleTL: return {{-h, -h}, {h, h}, {-h, h}};
-        case Shape::TriangleTR: return {{h, -h}, {h, h}, {-h, h}};
-        case Shape::Square: break;
+        case Shape::TriangleBL:
+            return {{-h, -h}, {h, -h}, {-h, h}};
+        case Shape::TriangleBR:
+            return {{-h, -h}, {h, -h}, {h, h}};
+        case Shape::TriangleTL:
+            return {{-h, -h}, {h, h}, {-h, h}};
+        case Shape::TriangleTR:
+            return {{h, -h}, {h, h}, {-h, h}};
+        case Shape::Square:
+            break;
     }
     return {};
 }

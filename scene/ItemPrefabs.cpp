@@ -23,7 +23,7 @@ using namespace engine;
 namespace {
 
 constexpr float kCell = Board::CELL_SIZE;
-constexpr float kItemSize = 72;        // fits the 80-unit cells of the levels too
+constexpr float kItemSize = 72;  // fits the 80-unit cells of the levels too
 constexpr float kTriggerRadius = 30;
 constexpr float kBeamThickness = 40;
 constexpr float kBeamSeconds = 0.5f;
@@ -105,7 +105,8 @@ GameObject* BuildCrossLaser(Scene& scene, Transform* parent) {
 }  // namespace
 
 void RegisterItemPrefabs() {
-    TemplateRegistry::Register("Prefabs/NewAddBall", SimpleItem<NewAddBall>("NewAddBall", "Textures/Items/item_add_ball"));
+    TemplateRegistry::Register("Prefabs/NewAddBall",
+                               SimpleItem<NewAddBall>("NewAddBall", "Textures/Items/item_add_ball"));
     TemplateRegistry::Register("Prefabs/NewAddCoin", SimpleItem<NewAddCoin>("NewAddCoin", "Textures/Items/item_coin"));
     TemplateRegistry::Register("Prefabs/NewDoubleLife",
                                SimpleItem<NewDoubleLife>("NewDoubleLife", "Textures/Items/item_double_life"));

@@ -193,9 +193,8 @@ void Board::MoveToCurrentFloor(int floor, Callback finishCallback) {
     // The board's anchor reference is fixed, so its local and anchored heights move together.
     engine::Transform* t = transform();
     const float y = t->localPosition().y;
-    engine::TweenPtr move = floor == 1
-                                ? engine::DOLocalMoveY(t, y - CELL_SIZE, 0.5f)->SetEase(engine::Ease::OutBack)
-                                : engine::DOLocalMoveY(t, y - CELL_SIZE * static_cast<float>(floor), 0.8f);
+    engine::TweenPtr move = floor == 1 ? engine::DOLocalMoveY(t, y - CELL_SIZE, 0.5f)->SetEase(engine::Ease::OutBack)
+                                       : engine::DOLocalMoveY(t, y - CELL_SIZE * static_cast<float>(floor), 0.8f);
     if (finishCallback) move->OnComplete(std::move(finishCallback));
 }
 
@@ -232,7 +231,8 @@ engine::Routine Board::WaitFor(float time, Callback callback) {
 
 void Board::RemoveRowBrick(int rowFrom, int rowNum) {
     if (rowNum > 0) {
-        for (int row = std::max(rowFrom, 0); row < rowFrom + rowNum && row < static_cast<int>(mAllBricks.size()); ++row) {
+        for (int row = std::max(rowFrom, 0); row < rowFrom + rowNum && row < static_cast<int>(mAllBricks.size());
+             ++row) {
             for (NewBrick* brick : GetRowBricks(row)) brick->BrickDead(nullptr, false);
         }
     }
@@ -368,8 +368,8 @@ int Board::GetRandomBrickNum() const {
     // The bonus brick comes when the newest row holds fewer than half the bricks of the row the game
     // started or resumed with (0 of 0 included).
     const int p = GetCurrentFloorBrickNum();
-    const bool halfKept = mLastFloorBrickNum > 0 ? static_cast<float>(p) / static_cast<float>(mLastFloorBrickNum) >= 0.5f
-                                                 : p > 0;
+    const bool halfKept =
+        mLastFloorBrickNum > 0 ? static_cast<float>(p) / static_cast<float>(mLastFloorBrickNum) >= 0.5f : p > 0;
     if (!halfKept) ++lo, ++hi;
     return Random::Range(lo, hi);
 }
@@ -463,10 +463,12 @@ void Board::CreateCurrentFloor(const std::vector<int>& floorList, const std::vec
                 }
                 break;
             case CODE_ADD_BALL:
-                if (NewAddBall* item = NewAddBall::Create(NewBrick::ENDLESS_TYPE)) item->Init(mBrickParent, row, column);
+                if (NewAddBall* item = NewAddBall::Create(NewBrick::ENDLESS_TYPE))
+                    item->Init(mBrickParent, row, column);
                 break;
             case CODE_ADD_COIN:
-                if (NewAddCoin* item = NewAddCoin::Create(NewBrick::ENDLESS_TYPE)) item->Init(mBrickParent, row, column);
+                if (NewAddCoin* item = NewAddCoin::Create(NewBrick::ENDLESS_TYPE))
+                    item->Init(mBrickParent, row, column);
                 break;
             case CODE_DOUBLE_LIFE:
                 if (NewDoubleLife* item = NewDoubleLife::Create(NewBrick::ENDLESS_TYPE)) {

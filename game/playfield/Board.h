@@ -1,8 +1,6 @@
-// The endless board: a grid seven cells wide that grows by one row per floor. It generates each new
-// floor at the top, moves the whole grid down one floor after every volley, keeps the code and value
-// of every cell so a game can be saved and resumed, answers the row, column and cross queries of the
-// lasers and decides when a checkpoint is earned. Cells are children of mBrickParent at anchored
-// position (100 x column, 100 x row).
+// The endless board: a grid seven cells wide that grows one row per floor. It generates and creates
+// each new floor, moves the grid down after every volley, keeps every cell's code and value for the
+// save, answers the lasers' row, column and cross queries and decides when a checkpoint is earned.
 #pragma once
 
 #include <vector>

@@ -177,9 +177,8 @@ void NewBrick::UpdateWarningState(int currentFloor) {
     if (d != (mType == ENDLESS_TYPE ? ENDLESS_WARNING_ROWS : LEVEL_WARNING_ROWS)) return;
     // A continue refreshes the same floor again: one pulse per brick is enough.
     if (!mRankText || (mWarningTween && mWarningTween->IsActive())) return;
-    mWarningTween = engine::DOScale(mRankText->transform(), {1.5f, 1.5f, 1}, 0.5f)
-                        ->SetEase(engine::Ease::OutBounce)
-                        ->SetLoops(-1);
+    mWarningTween =
+        engine::DOScale(mRankText->transform(), {1.5f, 1.5f, 1}, 0.5f)->SetEase(engine::Ease::OutBounce)->SetLoops(-1);
 }
 
 void NewBrick::ShowBreakEffect() {
@@ -197,7 +196,8 @@ void NewBrick::ShowBreakEffect() {
 Callback NewBrick::AfterBreakCheck() {
     if (!EndlessMode()) {
         // The daily and one-shot screens have their own checks; those screens are not part of this build.
-        engine::Debug::LogWarning("no after-break check for game mode " + std::to_string(UIControl::gUIControl->mGameMode));
+        engine::Debug::LogWarning("no after-break check for game mode " +
+                                  std::to_string(UIControl::gUIControl->mGameMode));
         return nullptr;
     }
     return [] {

@@ -1,7 +1,6 @@
-// One numbered brick in a cell of a board. Its number is the hits it still takes; every ball contact
-// or laser hit takes one off and at zero it breaks with a burst in its own colour, clears its cell
-// and may set off its property (bomb, row, column or cross laser). Colour follows the number; a
-// brick far enough below the newest row pulses its number as a warning. Serves all three modes.
+// One numbered brick of a board: every ball or laser hit takes a point off, at zero it bursts in its
+// colour, clears its cell and may set off its property (bomb, row, column or cross laser). Its colour
+// follows its number; far enough below the newest row its number pulses as a warning. All modes.
 #pragma once
 
 #include <vector>

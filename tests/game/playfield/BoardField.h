@@ -98,7 +98,8 @@ struct BoardField {
     T* ItemAt(int row, int column) const {
         for (Transform* child : board->mBrickParent->children()) {
             T* item = child->gameObject()->GetComponent<T>();
-            if (item && !child->gameObject()->IsDestroyed() && item->mRow == row && item->mColumn == column) return item;
+            if (item && !child->gameObject()->IsDestroyed() && item->mRow == row && item->mColumn == column)
+                return item;
         }
         return nullptr;
     }

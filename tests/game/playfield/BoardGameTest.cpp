@@ -233,7 +233,8 @@ TEST(BoardGame, AContinueBreaksThreeRowsFromTheGameOverRow) {
              {});
     f.board->ContinueGame(1);
     EXPECT_NE(f.BrickAt(0, 0), nullptr);
-    EXPECT_TRUE(f.board->GetRowBricks(1).empty() && f.board->GetRowBricks(2).empty() && f.board->GetRowBricks(3).empty());
+    EXPECT_TRUE(f.board->GetRowBricks(1).empty() && f.board->GetRowBricks(2).empty() &&
+                f.board->GetRowBricks(3).empty());
     EXPECT_NE(f.BrickAt(4, 4), nullptr);
     EXPECT_EQ(DataUser::Instance()->GetDataUser().boardList, f.board->mBoardBrickList);
 }

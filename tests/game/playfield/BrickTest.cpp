@@ -1,8 +1,10 @@
 // Bricks: their number and colour, hits by balls, breaking with a burst in their colour, the warning
 // pulse and the chains of laser bricks.
 #include "BoardField.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/DOTween.h"
+#include "game/playfield/NewIronBrick.h"
 #include "game/playfield/UIEFColumnLaser.h"
 #include "game/playfield/UIEFRowLaser.h"
 
@@ -24,9 +26,9 @@ TEST(Brick, ColourFollowsTheNumberFromTheNormalOrTheDoubledPalette) {
         bool doubled;
     } cases[] = {
         {8, 9, 0, Rgb(40, 160, 210), false},   {7, 8, 0, Rgb(60, 100, 230), false},
-        {6, 7, 0, Rgb(240, 180, 30), false},    {0, 1, 0, Rgb(40, 160, 210), false},
-        {19, 40, 0, Rgb(230, 60, 100), true},   {19, 40, 38, Rgb(240, 120, 30), true},
-        {19, 19, 0, Rgb(40, 180, 140), false},  {2, 5, 2, Rgb(160, 50, 230), true},
+        {6, 7, 0, Rgb(240, 180, 30), false},   {0, 1, 0, Rgb(40, 160, 210), false},
+        {19, 40, 0, Rgb(230, 60, 100), true},  {19, 40, 38, Rgb(240, 120, 30), true},
+        {19, 19, 0, Rgb(40, 180, 140), false}, {2, 5, 2, Rgb(160, 50, 230), true},
     };
     for (const Case& c : cases) {
         NewBrick* brick = MakeBrick(f, NewBrick::ENDLESS_TYPE, c.row, 0, c.rank);
@@ -44,7 +46,7 @@ TEST(Brick, LevelShapesTakeTheLevelPaletteAndTheirProperty) {
     NewBrick* doubled = MakeBrick(f, 3, 0, 1, 2);
     EXPECT_EQ(doubled->mFace->color, doubled->mChallengeColorList.at(2 % doubled->mChallengeColorList.size()));
     const bool NewBrick::*flags[] = {&NewBrick::isBombBrick, &NewBrick::isRowLaserBrick, &NewBrick::isColumnBrick,
-                                      &NewBrick::isCrossBrick};
+                                     &NewBrick::isCrossBrick};
     for (int kind = 0; kind <= 8; ++kind) {
         NewBrick* brick = NewBrick::Create(kind);
         ASSERT_NE(brick, nullptr) << kind;
@@ -53,6 +55,24 @@ TEST(Brick, LevelShapesTakeTheLevelPaletteAndTheirProperty) {
     }
     NewBrick* level = MakeBrick(f, 0, 2, 3, 4);
     EXPECT_EQ(level->transform()->anchoredPosition(), Vector2(240, 160));
+}
+
+TEST(Brick, EveryShapeDrawsItsArtAndTakesItsSolidShapeOnceItHasPoppedIn) {
+    BoardField f;
+    std::vector<NewBrick*> bricks = {MakeBrick(f, NewBrick::ENDLESS_TYPE, 0, 0, 3)};
+    for (int kind = 0; kind <= 8; ++kind) bricks.push_back(MakeBrick(f, kind, 1, kind % 7, 3));
+    NewIronBrick* iron = NewIronBrick::Create(1);
+    ASSERT_NE(iron, nullptr);
+    iron->Init(f.board->mBrickParent, 2, 0);
+    f.StepSeconds(0.6f);
+    for (NewBrick* brick : bricks) {
+        EXPECT_FALSE(brick->mFace->sprite->missing()) << brick->mType;
+        EXPECT_GT(brick->GetComponent<Collider2D>()->shapeCount(), 0) << brick->mType;
+        EXPECT_FALSE(brick->GetComponent<Collider2D>()->isTrigger());
+    }
+    EXPECT_FALSE(iron->GetComponent<SpriteRenderer>()->sprite->missing());
+    EXPECT_GT(iron->GetComponent<Collider2D>()->shapeCount(), 0);
+    EXPECT_EQ(iron->transform()->anchoredPosition(), Vector2(0, 160));
 }
 
 TEST(Brick, InitWithoutAPositiveNumberGivesABrickOfOne) {
@@ -138,7 +158,8 @@ TEST(Brick, TheWarningPulseStartsSixRowsBelowTheNewestRowOnce) {
 
 TEST(Brick, ALaserBrickSetsOffTheLaserBricksItBreaks) {
     BoardField f;
-    f.Resume({Row({0, 1, 0, 0, 0, 0, 0}), Row({1, 1, 1, 0, 0, 0, 0})}, {Row({5, 5, 5, 5, 5, 5, 5}), Row({1, 5, 5, 5, 5, 5, 5})});
+    f.Resume({Row({0, 1, 0, 0, 0, 0, 0}), Row({1, 1, 1, 0, 0, 0, 0})},
+             {Row({5, 5, 5, 5, 5, 5, 5}), Row({1, 5, 5, 5, 5, 5, 5})});
     // A row laser at (1, 0); its row holds a column-laser brick at (1, 1), whose column reaches (0, 1).
     f.BrickAt(1, 0)->InitBrickPropKind(6);
     f.BrickAt(1, 1)->InitBrickPropKind(7);

@@ -1,6 +1,7 @@
 // Items: the pickups, the double-life and faker items and the three lasers, through ball contacts,
 // their hit operations and the board's floor moves.
 #include "BoardField.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/TweenAnimation.h"
@@ -19,12 +20,31 @@ namespace {
 int ActiveBursts(const BoardField& f, const std::string& name) {
     int count = 0;
     for (GameObject* root : f.scene->RootObjects()) {
-        for (ParticleSystem* ps : root->GetComponentsInChildren<ParticleSystem>()) count += ps->gameObject()->name() == name;
+        for (ParticleSystem* ps : root->GetComponentsInChildren<ParticleSystem>())
+            count += ps->gameObject()->name() == name;
     }
     return count;
 }
 
 Vector3 Below(Component* item) { return item->transform()->position() - Vector3(0, 0.6f, 0); }
+
+TEST(ItemTemplate, EveryItemDrawsItsArtOverATriggerAndLasersRestCollapsed) {
+    BoardField f;
+    f.Resume({Row({2, 3, 5, 6, 8, 9, 10})}, {});
+    ASSERT_EQ(f.board->mBrickParent->childCount(), 7);
+    for (Transform* child : f.board->mBrickParent->children()) {
+        GameObject* item = child->gameObject();
+        EXPECT_EQ(item->layer(), 10) << item->name();
+        EXPECT_FALSE(item->GetComponent<SpriteRenderer>()->sprite->missing()) << item->name();
+        auto* trigger = item->GetComponent<Collider2D>();
+        ASSERT_NE(trigger, nullptr) << item->name();
+        EXPECT_TRUE(trigger->isTrigger());
+    }
+    NewCrossLaser* cross = f.ItemAt<NewCrossLaser>(0, 6);
+    EXPECT_EQ(cross->mRowLaserAnimation->transform()->localScale(), Vector3(1, 0, 1));
+    EXPECT_EQ(cross->mColumnLaserAnimation->transform()->localScale(), Vector3(0, 1, 1));
+    EXPECT_EQ(f.ItemAt<NewColumnLaser>(0, 5)->mColumnLaserAnimation->transform()->localScale(), Vector3(0, 1, 1));
+}
 
 TEST(ItemPickup, TheFirstBallCollectsItOnceAndAFallingBallNever) {
     struct Case {
@@ -42,8 +62,9 @@ TEST(ItemPickup, TheFirstBallCollectsItOnceAndAFallingBallNever) {
         const int coins = user->GetDataUser().coins;
         Component* collected = c.code == Board::CODE_ADD_BALL ? static_cast<Component*>(f.ItemAt<NewAddBall>(0, 2))
                                                               : f.ItemAt<NewAddCoin>(0, 2);
-        Component* passedByFalling = c.code == Board::CODE_ADD_BALL ? static_cast<Component*>(f.ItemAt<NewAddBall>(0, 4))
-                                                                    : f.ItemAt<NewAddCoin>(0, 4);
+        Component* passedByFalling = c.code == Board::CODE_ADD_BALL
+                                         ? static_cast<Component*>(f.ItemAt<NewAddBall>(0, 4))
+                                         : f.ItemAt<NewAddCoin>(0, 4);
         // Two balls reach the same pickup in the same step.
         f.BallBody(kBallLayer, Below(collected), {0, 8});
         f.BallBody(kBallLayer, Below(collected), {0, 8});
@@ -79,7 +100,8 @@ TEST(ItemPickup, ACollectedPickupIgnoresAFurtherContactAndTheDeadLineGivesNothin
 
 TEST(ItemLaser, EveryPassHitsTheRowAndTheLaserGoesAtTheNextFloorMove) {
     BoardField f;
-    f.Resume({Row({1, 1, 8, 1, 0, 0, 0}), Row({0, 0, 0, 0, 0, 0, 1})}, {Row({2, 3, 1, 5, 1, 1, 1}), Row({9, 9, 9, 9, 9, 9, 9})});
+    f.Resume({Row({1, 1, 8, 1, 0, 0, 0}), Row({0, 0, 0, 0, 0, 0, 1})},
+             {Row({2, 3, 1, 5, 1, 1, 1}), Row({9, 9, 9, 9, 9, 9, 9})});
     NewRowlaser* laser = f.ItemAt<NewRowlaser>(0, 2);
     ASSERT_NE(laser, nullptr);
     // The first pass comes from a ball flying through it, the two others straight from their hits.
