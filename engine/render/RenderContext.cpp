@@ -62,6 +62,7 @@ void RenderContext::BeginFrame(Vector2 cameraCenter, float orthographicSize, int
     mScreenW = screenWidth;
     mScreenH = screenHeight;
     mPixelsPerUnit = orthographicSize > 0 ? static_cast<float>(screenHeight) / (2.f * orthographicSize) : 100.f;
+    mGroupAlpha = 1;
     SetClip(nullptr);
 }
 
@@ -196,7 +197,9 @@ SDL_Texture* RenderContext::Bake(const SpriteDraw& d, int w, int h, int bl, int 
     return texture;
 }
 
-void RenderContext::DrawSprite(const Affine2& m, const Rect& local, const SpriteDraw& d) {
+void RenderContext::DrawSprite(const Affine2& m, const Rect& local, const SpriteDraw& drawn) {
+    SpriteDraw d = drawn;
+    d.color.a *= mGroupAlpha;
     if (d.color.a <= 0.002f) return;
     const ScreenQuad q = MapRect(m, local);
     if (Culled(q)) return;
@@ -213,7 +216,7 @@ void RenderContext::DrawSprite(const Affine2& m, const Rect& local, const Sprite
                 r.height *= a;
             }
         }
-        FillRect(m, r, d.color);
+        FillRect(m, r, {d.color.r, d.color.g, d.color.b, drawn.color.a});  // FillRect applies the group alpha
         return;
     }
     const int w = std::max(1, static_cast<int>(std::lround(q.w))), h = std::max(1, static_cast<int>(std::lround(q.h)));
@@ -250,6 +253,7 @@ void RenderContext::DrawSprite(const Affine2& m, const Rect& local, const Sprite
 }
 
 void RenderContext::FillRect(const Affine2& m, const Rect& local, Color c) {
+    c.a *= mGroupAlpha;
     if (c.a <= 0.002f) return;
     const ScreenQuad q = MapRect(m, local);
     if (Culled(q)) return;
@@ -264,10 +268,14 @@ void RenderContext::FillRect(const Affine2& m, const Rect& local, Color c) {
     }
     const Vector2 p[4] = {m.Apply({local.x, local.y}), m.Apply({local.x + local.width, local.y}),
                           m.Apply({local.x + local.width, local.y + local.height}), m.Apply({local.x, local.y + local.height})};
+    const float group = mGroupAlpha;
+    mGroupAlpha = 1;  // already in c
     DrawTriangles({{p[0], c}, {p[1], c}, {p[2], c}, {p[0], c}, {p[2], c}, {p[3], c}});
+    mGroupAlpha = group;
 }
 
 void RenderContext::DrawTexture(SDL_Texture* texture, const Affine2& m, const Rect& local, Color mod) {
+    mod.a *= mGroupAlpha;
     if (!texture || mod.a <= 0.002f) return;
     const ScreenQuad q = MapRect(m, local);
     if (Culled(q)) return;
@@ -283,7 +291,7 @@ void RenderContext::DrawTriangles(const std::vector<ColorVertex>& vertices) {
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vector2 p = WorldToPixel(vertices[i].world);
         const Color& c = vertices[i].color;
-        mScratch[i] = SDL_Vertex{{p.x, p.y}, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}, {0, 0}};
+        mScratch[i] = SDL_Vertex{{p.x, p.y}, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a * mGroupAlpha)}, {0, 0}};
     }
     ++mDrawCalls;
     SDL_RenderGeometry(mRenderer, nullptr, mScratch.data(), static_cast<int>(mScratch.size()), nullptr, 0);

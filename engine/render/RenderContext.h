@@ -79,6 +79,8 @@ public:
 
     // Clip in SDL pixels; null clears it. Drawing outside the clip is skipped early.
     void SetClip(const SDL_Rect* clip);
+    // Multiplies the alpha of what is drawn next (a faded group of UI).
+    void SetGroupAlpha(float alpha) { mGroupAlpha = alpha; }
 
     void DrawSprite(const Affine2& localToWorld, const Rect& local, const SpriteDraw& draw);
     void FillRect(const Affine2& localToWorld, const Rect& local, Color color);
@@ -123,6 +125,7 @@ private:
     int mScreenW = 0, mScreenH = 0;
     SDL_Rect mClip{};
     bool mHasClip = false;
+    float mGroupAlpha = 1;
     std::vector<SDL_Vertex> mScratch;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Screen.h"
+#include "engine/render/AlphaGroup.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Clipper.h"
 #include "engine/render/Drawable.h"
@@ -62,15 +63,17 @@ void Renderer::BeginFrame() {
 
 void Renderer::AfterUpdate(float dt) { ParticleSystem::SimulateAll(&mScene, dt); }
 
-void Renderer::Visit(Transform* t, const Affine2& parent, int clip) {
+void Renderer::Visit(Transform* t, const Affine2& parent, int clip, float alpha) {
     GameObject* go = t->gameObject();
     if (!go->activeSelf() || go->IsDestroyed()) return;
     const Vector3 lp = t->localPosition();
     const Vector3 ls = t->localScale();
     const Affine2 world = parent * Affine2::TRS({lp.x, lp.y}, t->localRotation(), {ls.x, ls.y});
     for (const auto& c : go->components()) {
+        if (!c->enabled()) continue;
+        if (const auto* group = dynamic_cast<const AlphaGroup*>(c.get())) alpha *= group->GroupAlpha();
         const auto* clipper = dynamic_cast<const Clipper*>(c.get());
-        if (!clipper || !c->enabled()) continue;
+        if (!clipper) continue;
         Rect worldClip;
         if (!clipper->GetWorldClipRect(worldClip)) continue;
         SDL_Rect px = mContext->WorldRectToPixels(worldClip);
@@ -84,9 +87,9 @@ void Renderer::Visit(Transform* t, const Affine2& parent, int clip) {
     }
     for (const auto& c : go->components()) {
         auto* d = dynamic_cast<Drawable*>(c.get());
-        if (d && d->enabled()) mItems.push_back({d, world, clip, d->sortingOrder, static_cast<int>(mItems.size())});
+        if (d && d->enabled() && alpha > 0.002f) mItems.push_back({d, world, clip, alpha, d->sortingOrder, static_cast<int>(mItems.size())});
     }
-    for (Transform* child : t->children()) Visit(child, world, clip);
+    for (Transform* child : t->children()) Visit(child, world, clip, alpha);
 }
 
 void Renderer::DrawScene() {
@@ -101,7 +104,7 @@ void Renderer::DrawScene() {
     if (!camera) return;
     const Vector3 c = camera->transform()->position();
     mContext->BeginFrame({c.x, c.y}, camera->orthographicSize, mWidth, mHeight);
-    for (GameObject* root : mScene.RootObjects()) Visit(root->transform(), Affine2{}, -1);
+    for (GameObject* root : mScene.RootObjects()) Visit(root->transform(), Affine2{}, -1, 1.f);
     std::stable_sort(mItems.begin(), mItems.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
     int clip = -1;
     for (const Item& item : mItems) {
@@ -109,6 +112,7 @@ void Renderer::DrawScene() {
             clip = item.clip;
             mContext->SetClip(clip >= 0 ? &mClips[static_cast<std::size_t>(clip)] : nullptr);
         }
+        mContext->SetGroupAlpha(item.alpha);
         item.drawable->Draw(*mContext, item.world);
     }
     mContext->EndFrame();

@@ -66,10 +66,11 @@ private:
         Drawable* drawable;
         Affine2 world;
         int clip;
+        float alpha;
         int order;
         int sequence;
     };
-    void Visit(Transform* t, const Affine2& parent, int clip);
+    void Visit(Transform* t, const Affine2& parent, int clip, float alpha);
 
     Scene& mScene;
     std::unique_ptr<Window> mWindow;

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Clipper.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
 
@@ -95,6 +96,7 @@ void EventSystem::BeginFrame() {
 void EventSystem::Raycast(Transform* t, Vector2 world, bool clipped, GameObject*& hit) const {
     GameObject* go = t->gameObject();
     if (!go->activeSelf() || go->IsDestroyed()) return;
+    if (const auto* group = go->GetComponent<CanvasGroup>(); group && group->enabled() && !group->blocksRaycasts) return;
     for (const auto& c : go->components()) {
         const auto* clipper = dynamic_cast<const Clipper*>(c.get());
         Rect r;

@@ -1,10 +1,15 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
 
 Graphic* Selectable::Target() const { return targetGraphic ? targetGraphic : GetComponent<Graphic>(); }
+
+bool Selectable::CanAct() const {
+    return mInteractable && isActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject());
+}
 
 void Selectable::SetInteractable(bool value) {
     mInteractable = value;

@@ -1,6 +1,7 @@
 // The pressable part shared by Button and Toggle: interactable, and the pressed look while the
 // pointer holds it (a colour tint on the target graphic and a scale of the object), restored on
-// release or when a scroll view takes the drag away. Disabled selectables show the disabled tint.
+// release or when a scroll view takes the drag away. Disabled selectables show the disabled tint; a
+// CanvasGroup above that is not interactable stops them too.
 #pragma once
 
 #include "engine/core/GameObject.h"
@@ -28,7 +29,7 @@ public:
     void OnDisable() override;
 
 protected:
-    bool CanAct() const { return mInteractable && isActiveAndEnabled(); }
+    bool CanAct() const;
     void Refresh();
 
 private:

@@ -4,6 +4,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/OffscreenScene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -141,6 +142,35 @@ TEST(EventSystem, RoutesToTheTopmostRaycastTarget) {
     EXPECT_EQ(at({0, -220}), nullptr) << "outside its viewport a child is not hit";
     EXPECT_EQ(at({0, -270}), clipped->gameObject());
     EXPECT_EQ(at({300, 300}), nullptr);
+}
+
+TEST(CanvasGroup, FadesLocksAndLetsThePointerThrough) {
+    rendertest::OffscreenScene s;
+    Image* under = Box(s, "Under", nullptr, {300, 300});
+    Image* dialog = Box(s, "Dialog", nullptr, {200, 200});
+    dialog->color = engine::Color::FromRGBA(250, 250, 250);
+    Image* face = Box(s, "Ok", dialog->transform(), {100, 100});
+    face->color = engine::Color::FromRGBA(250, 250, 250);
+    auto* ok = face->gameObject()->AddComponent<Button>();
+    auto* group = dialog->gameObject()->AddComponent<engine::CanvasGroup>();
+    int clicks = 0;
+    ok->onClick.AddListener([&] { ++clicks; });
+    under->color = engine::Color::FromRGBA(10, 20, 30);  // the same as the background
+
+    group->alpha = 0.5f;
+    s.Frame();
+    EXPECT_NEAR(s.Pixel(360, 640).r, 190, 2) << "the child, at half alpha over the half-faded dialog";
+    EXPECT_NEAR(s.Pixel(270, 640).r, 130, 2) << "the group's own picture too";
+
+    group->interactable = false;
+    Tap(s.events, kCentre, kCentre);
+    EXPECT_EQ(clicks, 0);
+    group->interactable = true;
+    Tap(s.events, kCentre, kCentre);
+    EXPECT_EQ(clicks, 1);
+
+    group->blocksRaycasts = false;
+    EXPECT_EQ(s.events->RaycastTopmost(kCentre), under->gameObject());
 }
 
 struct ScrollFixture {
