@@ -71,8 +71,14 @@ int RunGame(const CommandLine& cl) {
         scene.AddSystem<Input>(pump);
         RendererOptions video;
         video.offscreen = cl.headless;
-        auto* renderer = scene.AddSystem<Renderer>(scene, video);
-        if (!renderer->IsReady()) exitCode = 1;
+        // Headless, nothing is looked at but the screenshot: drawing waits for the last frame, so a
+        // soak run goes as fast as the game itself.
+        Renderer* renderer = nullptr;
+        auto addRenderer = [&] {
+            renderer = scene.AddSystem<Renderer>(scene, video);
+            if (!renderer->IsReady()) exitCode = 1;
+        };
+        if (!cl.headless) addRenderer();
         scene.AddSystem<EventSystem>(scene);
         if (cl.artSheet) {
             BuildArtSheet(scene);
@@ -85,9 +91,16 @@ int RunGame(const CommandLine& cl) {
             MainLoopOptions options;
             options.fixedStep = cl.headless;
             options.maxFrames = cl.frames;
-            const std::int64_t frames = RunMainLoop(scene, options);
+            const bool drawLastFrameOnly = cl.headless && !cl.screenshot.empty() && cl.frames > 0;
+            if (drawLastFrameOnly) options.maxFrames = cl.frames - 1;
+            std::int64_t frames = RunMainLoop(scene, options);
+            if (drawLastFrameOnly) {
+                addRenderer();
+                options.maxFrames = 1;
+                frames += RunMainLoop(scene, options);
+            }
             Debug::Log("ran " + std::to_string(frames) + " frames");
-            if (!cl.screenshot.empty() && !renderer->SaveScreenshot(cl.screenshot)) exitCode = 1;
+            if (!cl.screenshot.empty() && (!renderer || !renderer->SaveScreenshot(cl.screenshot))) exitCode = 1;
         }
     }
     SDL_Quit();
