@@ -218,6 +218,8 @@ void Physics2D::SyncBeforeStep() {
         if (!link.body->IsEnabled()) continue;
         const ParentPose& pose = cache.Get(link.transform->parent());
         if (Unchanged(link, pose)) continue;
+        // A collider moved under another parent may now belong to a rigidbody up there.
+        if (link.collider && link.transform->parent() != link.parent) QueueReattach(link.collider);
         const Vector2 oldScale = link.lossyScale;
         SyncLinkNow(link);
         if (link.body->GetType() != b2_dynamicBody) mStaticDirty = true;
@@ -238,13 +240,18 @@ void Physics2D::SyncBeforeStep() {
             if (c->OnNonDynamicBody()) mStaticDirty = true;
         }
         if (c->mChildOfBody) {
+            if (!c->mAttached || !c->transform()->IsChildOf(c->mAttached->transform())) {
+                QueueReattach(c);  // taken away from its body
+                continue;
+            }
             const Affine2 now = c->ToBody();
             const Affine2& was = c->mBuiltToBody;
             const float d = std::fabs(now.a - was.a) + std::fabs(now.b - was.b) + std::fabs(now.c - was.c) +
                             std::fabs(now.d - was.d) + std::fabs(now.tx - was.tx) + std::fabs(now.ty - was.ty);
-            if (d > 1e-4f) c->Rebuild();
+            if (d > 1e-4f) c->Rebuild();  // moved on its body
         }
     }
+    ProcessReattach();
 }
 
 void Physics2D::WriteBackAfterStep() {

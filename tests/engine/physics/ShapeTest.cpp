@@ -178,3 +178,25 @@ TEST(Bodies, ACollisionOfAChildColliderReachesTheBodysObject) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Attach, AColliderMovedUnderARigidbodyJoinsItAndLeavesAgain) {
+    Scene scene;
+    GameObject* ball = MakeBall(scene, {0, 0}, {1, 0});
+    GameObject* part = scene.CreateGameObject("Part");
+    part->transform()->SetPosition({0, 1, 0});
+    auto* box = part->AddComponent<BoxCollider2D>();
+    ASSERT_EQ(box->attachedRigidbody(), nullptr);
+    part->transform()->SetParent(ball->transform());
+    scene.Frame(0.02f);
+    EXPECT_EQ(box->attachedRigidbody(), ball->GetComponent<Rigidbody2D>());
+    EXPECT_EQ(box->body(), ball->GetComponent<Rigidbody2D>()->body());
+    part->transform()->SetParent(nullptr);
+    scene.Frame(0.02f);
+    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+    EXPECT_EQ(box->body()->GetType(), b2_staticBody);
+    EXPECT_NEAR(box->body()->GetPosition().y, 1, 1e-5);
+}
+
+}  // namespace
