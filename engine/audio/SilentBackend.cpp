@@ -17,13 +17,13 @@ SoundData* SilentBackend::Load(const std::string& path, float& lengthSeconds) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
     lengthSeconds = kUnknownLength;
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes)) {
-        const int frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-        if (frameBytes > 0 && spec.freq > 0)
-            lengthSeconds = static_cast<float>(bytes) / static_cast<float>(frameBytes * spec.freq);
+    if (SDL_LoadWAV(path.c_str(), &wav, &buffer, &bytes)) {
+        const int frameBytes = (SDL_AUDIO_BITSIZE(wav.format) / 8) * wav.channels;
+        if (frameBytes > 0 && wav.freq > 0)
+            lengthSeconds = static_cast<float>(bytes) / static_cast<float>(frameBytes * wav.freq);
         SDL_FreeWAV(buffer);
     }
     return new SilentSound(path);
