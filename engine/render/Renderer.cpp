@@ -25,16 +25,8 @@ std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v * 255
 
 Renderer::Renderer(Scene& scene, const RendererOptions& options) : mScene(scene) {
     if (options.offscreen) {
-        mWidth = options.width > 0 ? options.width : kOffscreenWidth;
-        mHeight = options.height > 0 ? options.height : kOffscreenHeight;
-        mSurface = SDL_CreateRGBSurfaceWithFormat(0, mWidth, mHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!mSurface) {
-            Debug::LogError(std::string("cannot make the offscreen surface: ") + SDL_GetError());
-            return;
-        }
-        mRenderer = SDL_CreateSoftwareRenderer(mSurface);
-        if (!mRenderer) {
-            Debug::LogError(std::string("cannot make the software renderer: ") + SDL_GetError());
+        if (!MakeOffscreen(options.width > 0 ? options.width : kOffscreenWidth,
+                           options.height > 0 ? options.height : kOffscreenHeight)) {
             return;
         }
         Screen::SetSize(mWidth, mHeight);
@@ -44,8 +36,29 @@ Renderer::Renderer(Scene& scene, const RendererOptions& options) : mScene(scene)
         if (!mWindow->IsOpen()) return;
         mRenderer = mWindow->sdlRenderer();
         mWindow->UpdateSize(mWidth, mHeight);
+        mContext = std::make_unique<RenderContext>(mRenderer);
+    }
+}
+
+bool Renderer::MakeOffscreen(int width, int height) {
+    mContext.reset();
+    if (mRenderer) SDL_DestroyRenderer(mRenderer);
+    if (mSurface) SDL_FreeSurface(mSurface);
+    mRenderer = nullptr;
+    mWidth = width;
+    mHeight = height;
+    mSurface = SDL_CreateRGBSurfaceWithFormat(0, mWidth, mHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!mSurface) {
+        Debug::LogError(std::string("cannot make the offscreen surface: ") + SDL_GetError());
+        return false;
+    }
+    mRenderer = SDL_CreateSoftwareRenderer(mSurface);
+    if (!mRenderer) {
+        Debug::LogError(std::string("cannot make the software renderer: ") + SDL_GetError());
+        return false;
     }
     mContext = std::make_unique<RenderContext>(mRenderer);
+    return true;
 }
 
 Renderer::~Renderer() {
@@ -58,7 +71,12 @@ Renderer::~Renderer() {
 }
 
 void Renderer::BeginFrame() {
-    if (mWindow && mWindow->IsOpen()) mWindow->UpdateSize(mWidth, mHeight);
+    if (mWindow && mWindow->IsOpen()) {
+        mWindow->UpdateSize(mWidth, mHeight);
+    } else if (mSurface && Screen::width > 0 && Screen::height > 0 && (Screen::width != mWidth || Screen::height != mHeight)) {
+        // Offscreen the screen is whatever the device profile says: follow it.
+        MakeOffscreen(Screen::width, Screen::height);
+    }
 }
 
 void Renderer::AfterUpdate(float dt) { ParticleSystem::SimulateAll(&mScene, dt); }
@@ -93,7 +111,7 @@ void Renderer::Visit(Transform* t, const Affine2& parent, int clip, float alpha)
 }
 
 void Renderer::DrawScene() {
-    if (!mRenderer) return;
+    if (!mRenderer || !mContext) return;
     Camera* camera = Camera::main();
     const Color bg = camera ? camera->backgroundColor : Color::Black();
     SDL_RenderSetClipRect(mRenderer, nullptr);

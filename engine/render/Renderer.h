@@ -2,6 +2,7 @@
 // window or offscreen into a surface (software renderer, for --headless and tests). Particles are
 // simulated in its AfterUpdate phase with the frame's delta. It can write the last frame as a PNG.
 // The camera is Camera::main(); drawables are drawn in hierarchy order, then by sortingOrder.
+// Offscreen, the surface follows Screen's size (a device profile may set it after start-up).
 #pragma once
 
 #include <SDL2/SDL_rect.h>
@@ -46,7 +47,7 @@ public:
     void Render() override;
 
     // False when neither the window nor the offscreen surface could be made.
-    bool IsReady() const { return mRenderer != nullptr; }
+    bool IsReady() const { return mRenderer != nullptr && mContext != nullptr; }
     bool offscreen() const { return mSurface != nullptr; }
     // Writes the last frame drawn as a PNG; false (logged) when it cannot.
     bool SaveScreenshot(const std::string& path);
@@ -71,6 +72,7 @@ private:
         int sequence;
     };
     void Visit(Transform* t, const Affine2& parent, int clip, float alpha);
+    bool MakeOffscreen(int width, int height);
 
     Scene& mScene;
     std::unique_ptr<Window> mWindow;

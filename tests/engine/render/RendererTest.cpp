@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/input/Screen.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderContext.h"
@@ -156,6 +157,22 @@ TEST(Renderer, ScreenshotWritesThePngOfTheLastFrame) {
     engine::LogCapture log;
     EXPECT_FALSE(s.renderer->SaveScreenshot("/no/such/folder/shot.png"));
     EXPECT_TRUE(log.Contains("cannot write the screenshot"));
+}
+
+TEST(Renderer, OffscreenFollowsTheScreenSizeOfADeviceProfile) {
+    OffscreenScene s;
+    auto* sr = s.scene.CreateGameObject("Square")->AddComponent<SpriteRenderer>();
+    sr->sprite = SolidSprite("white", 255, 255, 255);
+    sr->color = Color::FromRGBA(0, 180, 180);
+    s.Frame();
+    engine::Screen::SetSize(360, 800);
+    s.Frame();
+    SDL_Surface* surface = s.renderer->offscreenSurface();
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->w, 360);
+    EXPECT_EQ(surface->h, 800);
+    EXPECT_EQ(s.Pixel(180, 400), (Rgba{0, 180, 180, 255}));
+    EXPECT_EQ(s.Pixel(5, 5), (Rgba{10, 20, 30, 255}));
 }
 
 TEST(Renderer, LineDrawsBetweenItsPoints) {
