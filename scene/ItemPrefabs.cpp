@@ -53,7 +53,7 @@ TweenAnimation* MakeBeam(Scene& scene, GameObject* item, bool horizontal) {
     GameObject* beam = scene.CreateGameObject(horizontal ? "RowLaser" : "ColumnLaser", item->transform());
     auto* sprite = beam->AddComponent<SpriteRenderer>();
     sprite->SetSprite(horizontal ? "Textures/Effects/laser_beam_h" : "Textures/Effects/laser_beam_v");
-    const float length = horizontal ? kCell * Board::COLUMN_NUM : kCell * Board::COLUMN_REACH;
+    const float length = horizontal ? kCell * Board::COLUMN_NUM : kCell * Board::LIVE_ROWS;
     sprite->SetSize(horizontal ? Vector2{length, kBeamThickness} : Vector2{kBeamThickness, length});
     sprite->sortingOrder = kBeamSortingOrder;
 

@@ -27,6 +27,8 @@ public:
     static constexpr float START_Y = 790;
     // The column laser reaches only this many of the newest rows.
     static constexpr int COLUMN_REACH = 9;
+    // Rows standing above the dead line after a floor move (the newest down to the warning row).
+    static constexpr int LIVE_ROWS = 8;
 
     // Cell codes of the endless board.
     static constexpr int CODE_EMPTY = 0;

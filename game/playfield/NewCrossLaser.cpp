@@ -34,7 +34,7 @@ void NewCrossLaser::Init(engine::Transform* parent, int row, int column) {
     t->SetAnchoredPosition({cell * static_cast<float>(column), cell * static_cast<float>(row)});
     if (mColumnLaserAnimation) {
         if (auto* sprite = mColumnLaserAnimation->gameObject()->GetComponent<engine::SpriteRenderer>()) {
-            sprite->SetSize({sprite->size().x, cell * Board::COLUMN_REACH});
+            sprite->SetSize({sprite->size().x, cell * Board::LIVE_ROWS});
         }
     }
     if (mRowLaserAnimation) {
@@ -83,8 +83,8 @@ void NewCrossLaser::ShowLaser() {
     UIControl* control = UIControl::gUIControl;
     if (Board* board = control ? control->ActiveBoard() : nullptr) {
         const float cell = mType == 1000 ? 100.f : 80.f;
-        const int middle = board->mCurrentFloorIndex - (Board::COLUMN_REACH - 1) / 2;
-        mColumnLaserAnimation->transform()->SetLocalPosition({0, cell * static_cast<float>(middle - mRow), 0});
+        const float middle = static_cast<float>(board->mCurrentFloorIndex) - (Board::LIVE_ROWS - 1) * 0.5f;
+        mColumnLaserAnimation->transform()->SetLocalPosition({0, cell * (middle - static_cast<float>(mRow)), 0});
     }
     mColumnLaserAnimation->DORestart();
 }
