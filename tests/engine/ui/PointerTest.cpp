@@ -233,6 +233,18 @@ TEST(ScrollRect, DragMovesTheContentAndClampsAtTheEnds) {
     EXPECT_NEAR(f.content->anchoredPosition().y, 600, 0.01f);
 }
 
+TEST(ScrollRect, ClipsItsContentToTheViewport) {
+    ScrollFixture f;
+    f.content->gameObject()->GetComponent<Image>()->color = engine::Color::FromRGBA(0, 200, 0);
+    f.item->GetComponent<Image>()->color = engine::Color::FromRGBA(200, 0, 200);
+    f.Drag(kCentre, kCentre + Vector2{0, 60});
+    // The view spans pixels 160..560 across and 440..840 down; the content runs on far below it.
+    EXPECT_EQ(f.s.Pixel(360, 800), (rendertest::Rgba{0, 200, 0, 255}));
+    EXPECT_EQ(f.s.Pixel(360, 880), (rendertest::Rgba{10, 20, 30, 255}));
+    EXPECT_EQ(f.s.Pixel(360, 445), (rendertest::Rgba{200, 0, 200, 255})) << "the item, moved up, cut at the top edge";
+    EXPECT_EQ(f.s.Pixel(360, 435), (rendertest::Rgba{10, 20, 30, 255}));
+}
+
 TEST(ScrollRect, TakesADragThatStartedOnAButtonInsideIt) {
     ScrollFixture f;
     int clicks = 0;
