@@ -57,7 +57,9 @@ GameObject* BuildField(engine::Transform* screen, UIGame* game) {
     deadBox->SetIsTrigger(true);
     dead->AddComponent<DeadLineCheck>();
     GameObject* deadLook = MakeRect("DeadLineLook", field->transform(), {0, 0}, {0, 0.5f}, {0, 0}, {kFieldWidth, 8});
-    AddImage(deadLook, "Textures/UI/dead_line", Hex(0xFF5A78, 0.8f))->raycastTarget = false;
+    engine::Image* deadDashes = AddImage(deadLook, "Textures/UI/dead_line", Hex(0xFF5A78, 0.8f));
+    deadDashes->type = engine::ImageType::Tiled;
+    deadDashes->raycastTarget = false;
 
     // The board: its rect stands at (0, 790) when a game starts and moves down one floor per volley.
     GameObject* board = MakeRect("Board", field->transform(), {0, 0}, {0, 0}, {0, kTopWall}, {kFieldWidth, 100});

@@ -1,5 +1,8 @@
 #include "engine/ui/Image.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -44,7 +47,27 @@ void Image::Draw(RenderContext& context, const Affine2& localToWorld) {
         d.fillAmount = fillAmount;
         d.fillClockwise = fillClockwise;
     }
+    if (type == ImageType::Tiled && sprite) {
+        DrawTiles(context, localToWorld, d);
+        return;
+    }
     context.DrawSprite(localToWorld, DrawRect(), d);
+}
+
+void Image::DrawTiles(RenderContext& context, const Affine2& localToWorld, const SpriteDraw& d) const {
+    const Rect r = transform()->rect();
+    const float k = Canvas::kReferencePixelsPerUnit / sprite->pixelsPerUnit / (pixelsPerUnitMultiplier > 0 ? pixelsPerUnitMultiplier : 1.f);
+    auto copies = [](float length, float tile) {
+        return tile <= 0 ? 1 : std::max(1, static_cast<int>(std::lround(length / tile)));
+    };
+    const int across = copies(r.width, static_cast<float>(sprite->width()) * k);
+    const int down = copies(r.height, static_cast<float>(sprite->height()) * k);
+    const float w = r.width / static_cast<float>(across), h = r.height / static_cast<float>(down);
+    for (int j = 0; j < down; ++j) {
+        for (int i = 0; i < across; ++i) {
+            context.DrawSprite(localToWorld, {r.x + w * static_cast<float>(i), r.y + h * static_cast<float>(j), w, h}, d);
+        }
+    }
 }
 
 }  // namespace engine

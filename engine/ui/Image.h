@@ -1,6 +1,8 @@
 // A UI picture in its rect: Simple (stretched, or fitted when preserveAspect), Sliced (9-slice by the
 // sprite's borders, which keep their size) or Filled (a horizontal, vertical or radial-360 part of the
-// picture by fillAmount 0..1: progress bars, the countdown ring). No sprite: a plain rectangle in the
+// picture by fillAmount 0..1: progress bars, the countdown ring) or Tiled (the picture repeated at its
+// native size, a whole number of times, each copy stretched a little to fill the rect: dashed lines).
+// No sprite: a plain rectangle in the
 // colour. SetNativeSize sizes the rect to the sprite's pixels (one canvas unit per pixel at 100
 // pixels per unit).
 #pragma once
@@ -13,7 +15,7 @@
 
 namespace engine {
 
-enum class ImageType { Simple, Sliced, Filled };
+enum class ImageType { Simple, Sliced, Filled, Tiled };
 
 class Image : public Graphic {
 public:
@@ -37,6 +39,9 @@ public:
     Rect DrawRect() const;
 
     void Draw(RenderContext& context, const Affine2& localToWorld) override;
+
+private:
+    void DrawTiles(RenderContext& context, const Affine2& localToWorld, const SpriteDraw& d) const;
 };
 
 }  // namespace engine

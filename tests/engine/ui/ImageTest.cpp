@@ -48,6 +48,27 @@ TEST(Image, SlicedKeepsItsBordersAndStretchesTheCentre) {
     EXPECT_EQ(s.Pixel(275, 640), (Rgba{255, 0, 0, 255})) << "stretched whole, the frame is a third of the size";
 }
 
+TEST(Image, TiledRepeatsThePictureAtItsNativeSize) {
+    // 50 x 200 pixels: green left half, red right half; a 200-unit rect holds four copies.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 50, 200, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 0, 0, 255));
+    const SDL_Rect left{0, 0, 25, 200};
+    SDL_FillRect(surface, &left, SDL_MapRGBA(surface->format, 0, 255, 0, 255));
+    rendertest::OffscreenScene s;
+    Image* img = CentredImage(s, engine::Sprite::Create(surface, "halves"));
+    img->type = ImageType::Tiled;
+    s.Frame();
+    for (int copy = 0; copy < 4; ++copy) {
+        SCOPED_TRACE(copy);
+        EXPECT_EQ(s.Pixel(260 + 50 * copy + 10, 640), (Rgba{0, 255, 0, 255}));
+        EXPECT_EQ(s.Pixel(260 + 50 * copy + 40, 640), (Rgba{255, 0, 0, 255}));
+    }
+    img->transform()->SetSizeDelta({190, 200});  // 3.8 copies: four, each a little narrower
+    s.Frame();
+    EXPECT_EQ(s.Pixel(265 + 190 - 10, 640), (Rgba{255, 0, 0, 255})) << "the last copy ends at the rect's edge";
+    EXPECT_EQ(s.Pixel(265 + 190 - 30, 640), (Rgba{0, 255, 0, 255}));
+}
+
 TEST(Image, FilledShowsOnlyItsFraction) {
     struct Case {
         const char* name;
