@@ -455,6 +455,14 @@ void Board::CreateCurrentFloor(const std::vector<int>& floorList, const std::vec
     std::vector<engine::Ref<NewBrick>> bricks(COLUMN_NUM);
     const int row = mCurrentFloorIndex;
     for (int column = 0; column < COLUMN_NUM; ++column) {
+        // Lays a freshly made item in this cell; some kinds the board keeps a list of, to find them again.
+        const auto placeItem = [&](auto* item) {
+            if (item) item->Init(mBrickParent, row, column);
+            return item;
+        };
+        const auto placeListedItem = [&](auto* item, auto& list) {
+            if (placeItem(item)) list.emplace_back(item);
+        };
         switch (codes[column]) {
             case CODE_BRICK:
                 if (NewBrick* brick = NewBrick::Create(NewBrick::ENDLESS_TYPE)) {
@@ -463,42 +471,25 @@ void Board::CreateCurrentFloor(const std::vector<int>& floorList, const std::vec
                 }
                 break;
             case CODE_ADD_BALL:
-                if (NewAddBall* item = NewAddBall::Create(NewBrick::ENDLESS_TYPE))
-                    item->Init(mBrickParent, row, column);
+                placeItem(NewAddBall::Create(NewBrick::ENDLESS_TYPE));
                 break;
             case CODE_ADD_COIN:
-                if (NewAddCoin* item = NewAddCoin::Create(NewBrick::ENDLESS_TYPE))
-                    item->Init(mBrickParent, row, column);
+                placeItem(NewAddCoin::Create(NewBrick::ENDLESS_TYPE));
                 break;
             case CODE_DOUBLE_LIFE:
-                if (NewDoubleLife* item = NewDoubleLife::Create(NewBrick::ENDLESS_TYPE)) {
-                    item->Init(mBrickParent, row, column);
-                    mDoubleLifeList.emplace_back(item);
-                }
+                placeListedItem(NewDoubleLife::Create(NewBrick::ENDLESS_TYPE), mDoubleLifeList);
                 break;
             case CODE_FAKER:
-                if (NewFaker* item = NewFaker::Create(NewBrick::ENDLESS_TYPE)) {
-                    item->Init(mBrickParent, row, column);
-                    mFakerList.emplace_back(item);
-                }
+                placeListedItem(NewFaker::Create(NewBrick::ENDLESS_TYPE), mFakerList);
                 break;
             case CODE_ROW_LASER:
-                if (NewRowlaser* item = NewRowlaser::Create(NewBrick::ENDLESS_TYPE)) {
-                    item->Init(mBrickParent, row, column);
-                    mRowLaserList.emplace_back(item);
-                }
+                placeListedItem(NewRowlaser::Create(NewBrick::ENDLESS_TYPE), mRowLaserList);
                 break;
             case CODE_COLUMN_LASER:
-                if (NewColumnLaser* item = NewColumnLaser::Create(NewBrick::ENDLESS_TYPE)) {
-                    item->Init(mBrickParent, row, column);
-                    mColumnLaserList.emplace_back(item);
-                }
+                placeListedItem(NewColumnLaser::Create(NewBrick::ENDLESS_TYPE), mColumnLaserList);
                 break;
             case CODE_CROSS_LASER:
-                if (NewCrossLaser* item = NewCrossLaser::Create(NewBrick::ENDLESS_TYPE)) {
-                    item->Init(mBrickParent, row, column);
-                    mCrossLaserList.emplace_back(item);
-                }
+                placeListedItem(NewCrossLaser::Create(NewBrick::ENDLESS_TYPE), mCrossLaserList);
                 break;
             default:
                 break;  // empty, or a code this board does not make
