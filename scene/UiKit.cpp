@@ -4,6 +4,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
+#include "scene/SceneKit.h"
 
 namespace uikit {
 
@@ -17,13 +18,20 @@ namespace {
 
 const char* ColorName(ButtonColor c) {
     switch (c) {
-        case ButtonColor::Blue: return "blue";
-        case ButtonColor::Green: return "green";
-        case ButtonColor::Red: return "red";
-        case ButtonColor::Gold: return "gold";
-        case ButtonColor::Orange: return "orange";
-        case ButtonColor::Purple: return "purple";
-        case ButtonColor::Grey: return "grey";
+        case ButtonColor::Blue:
+            return "blue";
+        case ButtonColor::Green:
+            return "green";
+        case ButtonColor::Red:
+            return "red";
+        case ButtonColor::Gold:
+            return "gold";
+        case ButtonColor::Orange:
+            return "orange";
+        case ButtonColor::Purple:
+            return "purple";
+        case ButtonColor::Grey:
+            return "grey";
     }
     return "blue";
 }
@@ -56,24 +64,12 @@ std::string CircleSprite(ButtonColor color) {
     return std::string("Textures/UI/button_circle_") + ColorName(c);
 }
 
+// The rect builders are the scene layouts' own, with the pivot at the centre.
 GameObject* MakeRect(const std::string& name, Transform* parent, Vector2 size, Vector2 position, Vector2 anchor) {
-    GameObject* go = GameObject::Create(name, parent);
-    Transform* t = go->transform();
-    t->SetAnchors(anchor, anchor);
-    t->SetPivot({0.5f, 0.5f});
-    t->SetSizeDelta(size);
-    t->SetAnchoredPosition(position);
-    return go;
+    return scenekit::MakeRect(name, parent, anchor, {0.5f, 0.5f}, position, size);
 }
 
-GameObject* MakeFill(const std::string& name, Transform* parent) {
-    GameObject* go = GameObject::Create(name, parent);
-    Transform* t = go->transform();
-    t->SetAnchors({0, 0}, {1, 1});
-    t->SetSizeDelta({0, 0});
-    t->SetAnchoredPosition({0, 0});
-    return go;
-}
+GameObject* MakeFill(const std::string& name, Transform* parent) { return scenekit::MakeFill(name, parent); }
 
 Image* Panel(Transform* parent, const std::string& name, Vector2 size, Vector2 position, PanelStyle style) {
     GameObject* go = MakeRect(name, parent, size, position);
@@ -100,8 +96,8 @@ Text* Title(Transform* parent, const std::string& text, Vector2 position, float 
     return t;
 }
 
-Button* TextButton(Transform* parent, const std::string& name, const std::string& label, ButtonColor color, Vector2 size,
-                   Vector2 position, std::function<void()> onClick) {
+Button* TextButton(Transform* parent, const std::string& name, const std::string& label, ButtonColor color,
+                   Vector2 size, Vector2 position, std::function<void()> onClick) {
     GameObject* go = MakeRect(name, parent, size, position);
     Image* face = AddImage(go, ButtonSprite(color), ImageType::Sliced);
     // The face sits above the button's darker base: its label area is 12/96 from the top, 20/96 from the bottom.
@@ -112,8 +108,8 @@ Button* TextButton(Transform* parent, const std::string& name, const std::string
     return AddButton(go, face, std::move(onClick));
 }
 
-Button* IconButton(Transform* parent, const std::string& name, const std::string& icon, ButtonColor color, float diameter,
-                   Vector2 position, std::function<void()> onClick) {
+Button* IconButton(Transform* parent, const std::string& name, const std::string& icon, ButtonColor color,
+                   float diameter, Vector2 position, std::function<void()> onClick) {
     GameObject* go = MakeRect(name, parent, {diameter, diameter}, position);
     Image* face = AddImage(go, CircleSprite(color));
     Image* glyph = Icon(go->transform(), icon, {diameter * 0.56f, diameter * 0.56f}, {0, diameter * 4.f / 128.f});
@@ -159,7 +155,8 @@ void SetProgress(const ProgressBar& bar, float value) {
     if (bar.label) bar.label->text = std::to_string(static_cast<int>(value * 100.f + 0.5f)) + "%";
 }
 
-engine::Toggle* Switch(Transform* parent, const std::string& name, Vector2 position, bool isOn, std::function<void(bool)> onChanged) {
+engine::Toggle* Switch(Transform* parent, const std::string& name, Vector2 position, bool isOn,
+                       std::function<void(bool)> onChanged) {
     GameObject* go = MakeRect(name, parent, {128, 64}, position);
     Image* off = AddImage(go, "Textures/UI/toggle_off");
     GameObject* onObject = MakeFill("On", go->transform());
