@@ -1,26 +1,7 @@
 #include "game/playfield/UIEFBomb.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/Scene.h"
-
 UIEFBomb* UIEFBomb::Creat(engine::Transform* parent) {
-    engine::GameObject* object = engine::Instantiate("Prefabs/UIEFBomb", parent);
-    UIEFBomb* effect = object ? object->GetComponent<UIEFBomb>() : nullptr;
-    if (!effect) {
-        engine::Debug::LogError("Prefabs/UIEFBomb made no effect");
-        return nullptr;
-    }
-    object->transform()->SetLocalScale({0, 0, 0});
-    object->transform()->SetLocalPosition({0, 0, 0});
-    return effect;
+    return CreateCollapsed<UIEFBomb>("Prefabs/UIEFBomb", parent, {0, 0, 0});
 }
 
-void UIEFBomb::ShowBombAnimtion(engine::Vector3 position) {
-    transform()->SetPosition(position);
-    StartCoroutine(DestroyLater());
-}
-
-engine::Routine UIEFBomb::DestroyLater() {
-    co_await engine::WaitForSeconds{LIFE_SECONDS};
-    engine::Destroy(gameObject());
-}
+void UIEFBomb::ShowBombAnimtion(engine::Vector3 position) { ShowAt(position); }

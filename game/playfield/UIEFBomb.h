@@ -2,17 +2,11 @@
 // authored animation expands it, and it destroys itself 0.8 s after it was shown.
 #pragma once
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Vector.h"
+#include "game/playfield/OneShotEffect.h"
 
-class UIEFBomb : public engine::Component {
+class UIEFBomb : public OneShotEffect {
 public:
-    static constexpr float LIFE_SECONDS = 0.8f;
-
     // A new effect from "Prefabs/UIEFBomb" under parent; none (logged) when the template is missing.
     static UIEFBomb* Creat(engine::Transform* parent);
     void ShowBombAnimtion(engine::Vector3 position);
-
-private:
-    engine::Routine DestroyLater();
 };

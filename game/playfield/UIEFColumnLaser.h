@@ -3,17 +3,11 @@
 // it, and it destroys itself 0.8 s after it was shown.
 #pragma once
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Vector.h"
+#include "game/playfield/OneShotEffect.h"
 
-class UIEFColumnLaser : public engine::Component {
+class UIEFColumnLaser : public OneShotEffect {
 public:
-    static constexpr float LIFE_SECONDS = 0.8f;
-
     // A new effect from "Prefabs/UIEFColumnLaser" under parent; none (logged) when the template is missing.
     static UIEFColumnLaser* Creat(engine::Transform* parent);
     void ShowColumnLaserAnimtion(engine::Vector3 position);
-
-private:
-    engine::Routine DestroyLater();
 };

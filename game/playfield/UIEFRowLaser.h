@@ -3,17 +3,11 @@
 // animation opens it, and it destroys itself 0.8 s after it was shown.
 #pragma once
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Vector.h"
+#include "game/playfield/OneShotEffect.h"
 
-class UIEFRowLaser : public engine::Component {
+class UIEFRowLaser : public OneShotEffect {
 public:
-    static constexpr float LIFE_SECONDS = 0.8f;
-
     // A new effect from "Prefabs/UIEFRowLaser" under parent; none (logged) when the template is missing.
     static UIEFRowLaser* Creat(engine::Transform* parent);
     void ShowRowLaserAnimtion(engine::Vector3 position);
-
-private:
-    engine::Routine DestroyLater();
 };
