@@ -2,15 +2,11 @@
 
 namespace engine {
 
-EdgeCollider2D::EdgeCollider2D() : mPoints{{-0.5f, 0}, {0.5f, 0}} {}
-
-void EdgeCollider2D::SetPoints(std::vector<Vector2> points) {
-    mPoints = std::move(points);
-    Rebuild();
-}
+EdgeCollider2D::EdgeCollider2D() : PointListCollider2D({{-0.5f, 0}, {0.5f, 0}}) {}
 
 void EdgeCollider2D::BuildShapes(ShapeBuilder& builder) const {
-    for (std::size_t i = 1; i < mPoints.size(); ++i) builder.AddEdge(mPoints[i - 1] + offset(), mPoints[i] + offset());
+    const std::vector<Vector2>& line = points();
+    for (std::size_t i = 1; i < line.size(); ++i) builder.AddEdge(line[i - 1] + offset(), line[i] + offset());
 }
 
 }  // namespace engine

@@ -30,18 +30,14 @@ bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
 
 }  // namespace
 
-PolygonCollider2D::PolygonCollider2D() : mPoints{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}} {}
-
-void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
-    mPoints = std::move(points);
-    Rebuild();
-}
+PolygonCollider2D::PolygonCollider2D()
+    : PointListCollider2D({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}) {}
 
 void PolygonCollider2D::BuildShapes(ShapeBuilder& builder) const {
-    if (mPoints.size() < 3) return;
+    if (points().size() < 3) return;
     std::vector<Vector2> p;
-    p.reserve(mPoints.size());
-    for (Vector2 v : mPoints) p.push_back(v + offset());
+    p.reserve(points().size());
+    for (Vector2 v : points()) p.push_back(v + offset());
     if (SignedArea(p) < 0) std::reverse(p.begin(), p.end());
     if (p.size() <= 8 && IsConvex(p)) {
         builder.AddConvex(p.data(), static_cast<int>(p.size()));
