@@ -2,39 +2,18 @@
 
 #include "common/Define.h"
 #include "engine/core/Log.h"
-#include "engine/physics/Collider2D.h"
-#include "game/data/LayerManager.h"
 #include "game/modes/UIGame.h"
-#include "game/playfield/Board.h"
 #include "game/ui/UIControl.h"
 
-NewAddBall* NewAddBall::Create(int type) {
-    engine::GameObject* object = engine::Instantiate("Prefabs/NewAddBall");
-    NewAddBall* item = object ? object->GetComponent<NewAddBall>() : nullptr;
-    if (!item) {
-        engine::Debug::LogError("no item template Prefabs/NewAddBall");
-        if (object) engine::Destroy(object);
-        return nullptr;
-    }
-    item->mType = type;
-    return item;
-}
+NewAddBall* NewAddBall::Create(int type) { return CreateFromTemplate<NewAddBall>("Prefabs/NewAddBall", type, "item"); }
 
 void NewAddBall::Init(engine::Transform* parent, int row, int column) {
-    engine::Transform* t = transform();
-    t->SetParent(parent, false);
-    t->SetLocalPosition({0, 0, 0});
-    t->SetLocalScale({1, 1, 1});
-    mRow = row;
-    mColumn = column;
+    PlaceInCell(parent, row, column);
     mRank = 1;
-    const float cell = mType == 1000 ? 100.f : 80.f;
-    t->SetAnchoredPosition({cell * static_cast<float>(column), cell * static_cast<float>(row)});
 }
 
 void NewAddBall::OnTriggerEnter2D(engine::Collider2D* other) {
-    LayerManager* layers = LayerManager::Instance();
-    if (layers && other && other->gameObject()->layer() == layers->LayerBall) AddBallHit();
+    if (IsBall(other)) AddBallHit();
 }
 
 void NewAddBall::AddBallHit() {
@@ -51,8 +30,6 @@ void NewAddBall::AddBallHit() {
 
 void NewAddBall::AddBallDead() {
     if (gameObject()->IsDestroyed()) return;
-    UIControl* control = UIControl::gUIControl;
-    if (control) control->ShowAddBallBreakEffect(transform()->position());
-    if (Board* board = control ? control->ActiveBoard() : nullptr) board->RemoveOtherItem(mRow, mColumn);
-    engine::Destroy(gameObject());
+    if (UIControl* control = UIControl::gUIControl) control->ShowAddBallBreakEffect(transform()->position());
+    LeaveBoard();
 }

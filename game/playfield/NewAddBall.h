@@ -3,14 +3,11 @@
 // dead line (then without the ball).
 #pragma once
 
-#include "engine/core/GameObject.h"
+#include "game/playfield/BoardItem.h"
 
-class NewAddBall : public engine::Component {
+class NewAddBall : public BoardItem {
 public:
-    int mRow = 0;
-    int mColumn = 0;
     int mRank = 1;  // 1 while it can be collected, 0 once it was
-    int mType = 1000;
 
     static NewAddBall* Create(int type);
     void Init(engine::Transform* parent, int row, int column);

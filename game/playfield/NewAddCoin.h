@@ -2,14 +2,11 @@
 // leaves its cell at once, also when it reaches the dead line (then without the coin).
 #pragma once
 
-#include "engine/core/GameObject.h"
+#include "game/playfield/BoardItem.h"
 
-class NewAddCoin : public engine::Component {
+class NewAddCoin : public BoardItem {
 public:
-    int mRow = 0;
-    int mColumn = 0;
     int mRank = 1;  // 1 while it can be collected, 0 once it was
-    int mType = 1000;
 
     static NewAddCoin* Create(int type);
     void Init(engine::Transform* parent, int row, int column);

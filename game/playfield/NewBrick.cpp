@@ -10,7 +10,6 @@
 #include "engine/tween/DOTween.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Text.h"
-#include "game/data/LayerManager.h"
 #include "game/modes/UIGame.h"
 #include "game/playfield/Board.h"
 #include "game/ui/UIControl.h"
@@ -18,11 +17,6 @@
 using engine::Color;
 
 namespace {
-
-Board* ModeBoard() {
-    UIControl* control = UIControl::gUIControl;
-    return control ? control->ActiveBoard() : nullptr;
-}
 
 bool EndlessMode() {
     UIControl* control = UIControl::gUIControl;
@@ -49,15 +43,8 @@ std::vector<Color> NewBrick::DoublePalette() {
 
 NewBrick* NewBrick::Create(int type) {
     const std::string path = type == ENDLESS_TYPE ? "Prefabs/NewBrick" : "Prefabs/NewBrick" + std::to_string(type);
-    engine::GameObject* object = engine::Instantiate(path);
-    NewBrick* brick = object ? object->GetComponent<NewBrick>() : nullptr;
-    if (!brick) {
-        engine::Debug::LogError("no brick template " + path);
-        if (object) engine::Destroy(object);
-        return nullptr;
-    }
-    brick->mType = type;
-    brick->InitBrickPropKind(type);
+    NewBrick* brick = CreateFromTemplate<NewBrick>(path, type, "brick");
+    if (brick) brick->InitBrickPropKind(type);
     return brick;
 }
 
@@ -69,18 +56,12 @@ void NewBrick::InitBrickPropKind(int type) {
 }
 
 void NewBrick::Init(engine::Transform* parent, int row, int column, int rank) {
-    engine::Transform* t = transform();
-    t->SetParent(parent, false);
-    t->SetLocalPosition({0, 0, 0});
-    t->SetLocalScale({1, 1, 1});
+    PlaceInCell(parent, row, column);
     if (mRankText) mRankText->transform()->SetLocalScale({1, 1, 1});
-    mRow = row;
-    mColumn = column;
     mRank = rank <= 0 ? 1 : rank;
     mIsDouble = row + 1 < mRank;
     UpdateState();
-    const float cell = CellSize();
-    t->SetAnchoredPosition({cell * static_cast<float>(column), cell * static_cast<float>(row)});
+    engine::Transform* t = transform();
     t->SetLocalScale({0, 0, 1});
     mPopping = true;
     ApplyCollider();
@@ -116,8 +97,7 @@ void NewBrick::UpdateState() {
 }
 
 void NewBrick::OnCollisionEnter2D(const engine::Collision2D& collision) {
-    LayerManager* layers = LayerManager::Instance();
-    if (layers && collision.gameObject && collision.gameObject->layer() == layers->LayerBall) BrickHit();
+    if (IsBall(collision.gameObject)) BrickHit();
 }
 
 void NewBrick::BrickHit() {
@@ -130,13 +110,13 @@ void NewBrick::BrickHit() {
     }
     if (mTextScaleAnim) mTextScaleAnim->DORestart();
     UpdateState();
-    if (Board* board = ModeBoard()) board->UpdateBrickValue(mRow, mColumn);
+    if (Board* board = ActiveBoard()) board->UpdateBrickValue(mRow, mColumn);
 }
 
 void NewBrick::BrickDead(Callback checkPoint, bool brickPropEffect) {
     if (gameObject()->IsDestroyed()) return;
     ShowBreakEffect();
-    if (Board* board = ModeBoard()) board->RemoveBrickItem(mRow, mColumn);
+    if (Board* board = ActiveBoard()) board->RemoveBrickItem(mRow, mColumn);
     // Marked before the callback and the property run, so nothing they set off can break it again.
     engine::Destroy(gameObject());
     if (checkPoint) checkPoint();
@@ -145,7 +125,7 @@ void NewBrick::BrickDead(Callback checkPoint, bool brickPropEffect) {
 
 void NewBrick::BrickPropEffect() {
     UIControl* control = UIControl::gUIControl;
-    Board* board = ModeBoard();
+    Board* board = ActiveBoard();
     const engine::Vector3 position = transform()->position();
     std::vector<NewBrick*> bricks;
     if (isBombBrick) {
@@ -169,7 +149,7 @@ void NewBrick::CutValue() {
     if (mRank < 2) return;
     mRank = (mRank + 1) / 2;
     UpdateState();
-    if (Board* board = ModeBoard()) board->SetBrickValue(mRow, mColumn, mRank);
+    if (Board* board = ActiveBoard()) board->SetBrickValue(mRow, mColumn, mRank);
 }
 
 void NewBrick::UpdateWarningState(int currentFloor) {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "common/Callback.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Vector.h"
 #include "engine/tween/Tween.h"
+#include "game/playfield/BoardItem.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -16,12 +16,8 @@ class Text;
 class TweenAnimation;
 }  // namespace engine
 
-class NewBrick : public engine::Component {
+class NewBrick : public BoardItem {
 public:
-    // The endless board's kind; every other kind is a level shape number (80-unit cells).
-    static constexpr int ENDLESS_TYPE = 1000;
-    static constexpr float ENDLESS_CELL = 100;
-    static constexpr float LEVEL_CELL = 80;
     static constexpr float ENDLESS_POP_TIME = 0.5f;
     static constexpr float LEVEL_POP_TIME = 0.3f;
     // Rows between a brick and the newest row at which the warning pulse starts.
@@ -31,8 +27,6 @@ public:
     engine::SpriteRenderer* mFace = nullptr;
     engine::Text* mRankText = nullptr;
     engine::TweenAnimation* mTextScaleAnim = nullptr;
-    int mRow = 0;
-    int mColumn = 0;
     int mRank = 10;
     bool mIsDouble = false;
     std::vector<engine::Color> mColorsList = NormalPalette();
@@ -42,7 +36,6 @@ public:
     bool isRowLaserBrick = false;
     bool isColumnBrick = false;
     bool isCrossBrick = false;
-    int mType = ENDLESS_TYPE;
 
     static std::vector<engine::Color> NormalPalette();
     static std::vector<engine::Color> DoublePalette();
@@ -66,7 +59,6 @@ public:
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 
 private:
-    float CellSize() const { return mType == ENDLESS_TYPE ? ENDLESS_CELL : LEVEL_CELL; }
     void ShowBreakEffect();
     // The after-break check of the active mode's screen (the endless checkpoint check).
     static Callback AfterBreakCheck();

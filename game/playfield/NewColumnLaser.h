@@ -4,27 +4,21 @@
 // of no width.
 #pragma once
 
-#include "common/Callback.h"
-#include "engine/core/GameObject.h"
+#include "game/playfield/LaserItem.h"
 
 namespace engine {
 class TweenAnimation;
 }
 class NewBall;
 
-class NewColumnLaser : public engine::Component {
+class NewColumnLaser : public LaserItem {
 public:
     engine::TweenAnimation* mColumnLaserAnimation = nullptr;
-    int mRow = 0;
-    int mColumn = 0;
-    Callback mUpdate;  // the pending removal, set at the first use
-    int mType = 1000;
 
     static NewColumnLaser* Create(int type);
     void Init(engine::Transform* parent, int row, int column);
     void ColumnLaserHit(NewBall* ball);
     void ColumnLaserDead();
-    void UpdateState();
     void HideLaser();
     void ShowLaser();
 

@@ -1,90 +1,35 @@
 #include "game/playfield/NewCrossLaser.h"
 
-#include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/tween/TweenAnimation.h"
-#include "game/data/LayerManager.h"
 #include "game/playfield/Board.h"
 #include "game/playfield/NewBall.h"
-#include "game/playfield/NewBrick.h"
-#include "game/ui/UIControl.h"
 
-NewCrossLaser* NewCrossLaser::Create(int type) {
-    engine::GameObject* object = engine::Instantiate("Prefabs/NewCrossLaser");
-    NewCrossLaser* item = object ? object->GetComponent<NewCrossLaser>() : nullptr;
-    if (!item) {
-        engine::Debug::LogError("no item template Prefabs/NewCrossLaser");
-        if (object) engine::Destroy(object);
-        return nullptr;
-    }
-    item->HideLaser();
-    item->mType = type;
-    return item;
-}
+NewCrossLaser* NewCrossLaser::Create(int type) { return CreateCollapsed<NewCrossLaser>("Prefabs/NewCrossLaser", type); }
 
 void NewCrossLaser::Init(engine::Transform* parent, int row, int column) {
-    engine::Transform* t = transform();
-    t->SetParent(parent, false);
-    t->SetLocalPosition({0, 0, 0});
-    t->SetLocalScale({1, 1, 1});
-    mRow = row;
-    mColumn = column;
-    const float cell = mType == 1000 ? 100.f : 80.f;
-    t->SetAnchoredPosition({cell * static_cast<float>(column), cell * static_cast<float>(row)});
-    if (mColumnLaserAnimation) {
-        if (auto* sprite = mColumnLaserAnimation->gameObject()->GetComponent<engine::SpriteRenderer>()) {
-            sprite->SetSize({sprite->size().x, cell * Board::LIVE_ROWS});
-        }
-    }
-    if (mRowLaserAnimation) {
-        engine::Transform* beam = mRowLaserAnimation->transform();
-        beam->SetLocalPosition({cell * static_cast<float>(Board::COLUMN_NUM - 1 - 2 * column) * 0.5f, 0, 0});
-        if (auto* sprite = beam->gameObject()->GetComponent<engine::SpriteRenderer>()) {
-            sprite->SetSize({cell * Board::COLUMN_NUM, sprite->size().y});
-        }
-    }
+    PlaceInCell(parent, row, column);
+    FitColumnBeam(mColumnLaserAnimation);
+    FitRowBeam(mRowLaserAnimation);
 }
 
 void NewCrossLaser::OnTriggerEnter2D(engine::Collider2D* other) {
-    LayerManager* layers = LayerManager::Instance();
-    if (!layers || !other || other->gameObject()->layer() != layers->LayerBall) return;
-    CrossLaserHit(other->gameObject()->GetComponentInParent<NewBall>());
+    if (IsBall(other)) CrossLaserHit(other->gameObject()->GetComponentInParent<NewBall>());
 }
 
 void NewCrossLaser::CrossLaserHit(NewBall* /*ball*/) {
     ShowLaser();
-    UIControl* control = UIControl::gUIControl;
-    if (Board* board = control ? control->ActiveBoard() : nullptr) {
-        for (NewBrick* brick : board->GetCrossBricks(mRow, mColumn)) brick->BrickHit();
-    }
+    if (Board* board = ActiveBoard()) HitBricks(board->GetCrossBricks(mRow, mColumn));
     mUpdate = [this] { CrossLaserDead(); };
 }
 
-void NewCrossLaser::CrossLaserDead() {
-    if (gameObject()->IsDestroyed()) return;
-    UIControl* control = UIControl::gUIControl;
-    if (Board* board = control ? control->ActiveBoard() : nullptr) board->RemoveOtherItem(mRow, mColumn);
-    engine::Destroy(gameObject());
-}
-
-void NewCrossLaser::UpdateState() {
-    if (mUpdate) mUpdate();
-}
+void NewCrossLaser::CrossLaserDead() { LeaveBoard(); }
 
 void NewCrossLaser::HideLaser() {
-    if (mRowLaserAnimation) mRowLaserAnimation->transform()->SetLocalScale({1, 0, 1});
-    if (mColumnLaserAnimation) mColumnLaserAnimation->transform()->SetLocalScale({0, 1, 1});
+    CollapseRowBeam(mRowLaserAnimation);
+    CollapseColumnBeam(mColumnLaserAnimation);
 }
 
 void NewCrossLaser::ShowLaser() {
-    if (mRowLaserAnimation) mRowLaserAnimation->DORestart();
-    if (!mColumnLaserAnimation) return;
-    UIControl* control = UIControl::gUIControl;
-    if (Board* board = control ? control->ActiveBoard() : nullptr) {
-        const float cell = mType == 1000 ? 100.f : 80.f;
-        const float middle = static_cast<float>(board->mCurrentFloorIndex) - (Board::LIVE_ROWS - 1) * 0.5f;
-        mColumnLaserAnimation->transform()->SetLocalPosition({0, cell * (middle - static_cast<float>(mRow)), 0});
-    }
-    mColumnLaserAnimation->DORestart();
+    FlashRowBeam(mRowLaserAnimation);
+    FlashColumnBeam(mColumnLaserAnimation);
 }

@@ -3,28 +3,22 @@
 // stays for the rest of the volley and leaves its cell at the board's next floor move.
 #pragma once
 
-#include "common/Callback.h"
-#include "engine/core/GameObject.h"
+#include "game/playfield/LaserItem.h"
 
 namespace engine {
 class TweenAnimation;
 }
 class NewBall;
 
-class NewCrossLaser : public engine::Component {
+class NewCrossLaser : public LaserItem {
 public:
     engine::TweenAnimation* mRowLaserAnimation = nullptr;
     engine::TweenAnimation* mColumnLaserAnimation = nullptr;
-    int mRow = 0;
-    int mColumn = 0;
-    Callback mUpdate;  // the pending removal, set at the first use
-    int mType = 1000;
 
     static NewCrossLaser* Create(int type);
     void Init(engine::Transform* parent, int row, int column);
     void CrossLaserHit(NewBall* ball);
     void CrossLaserDead();
-    void UpdateState();
     void HideLaser();
     void ShowLaser();
 

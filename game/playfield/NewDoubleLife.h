@@ -3,23 +3,16 @@
 // the board's next floor move; unused, it stays on the board.
 #pragma once
 
-#include "common/Callback.h"
-#include "engine/core/GameObject.h"
+#include "game/playfield/VolleyItem.h"
 
 class NewBall;
 
-class NewDoubleLife : public engine::Component {
+class NewDoubleLife : public VolleyItem {
 public:
-    int mRow = 0;
-    int mColumn = 0;
-    Callback mUpdate;  // the pending removal, set at the first use
-    int mType = 1000;
-
     static NewDoubleLife* Create(int type);
     void Init(engine::Transform* parent, int row, int column);
     void DoubleLifeHit(NewBall* ball);
     void DoubleLifeDead();
-    void UpdateState();
 
     void OnTriggerEnter2D(engine::Collider2D* other) override;
 };

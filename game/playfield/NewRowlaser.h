@@ -3,27 +3,21 @@
 // board's next floor move. Its beam rests collapsed to a line of no height.
 #pragma once
 
-#include "common/Callback.h"
-#include "engine/core/GameObject.h"
+#include "game/playfield/LaserItem.h"
 
 namespace engine {
 class TweenAnimation;
 }
 class NewBall;
 
-class NewRowlaser : public engine::Component {
+class NewRowlaser : public LaserItem {
 public:
     engine::TweenAnimation* mRowLaserAnimation = nullptr;
-    int mRow = 0;
-    int mColumn = 0;
-    Callback mUpdate;  // the pending removal, set at the first use
-    int mType = 1000;
 
     static NewRowlaser* Create(int type);
     void Init(engine::Transform* parent, int row, int column);
     void RowLaserHit(NewBall* ball);
     void RowLaserDead();
-    void UpdateState();
     void HideLaser();
     void ShowLaser();
 

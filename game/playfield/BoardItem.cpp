@@ -1,0 +1,36 @@
+#include "game/playfield/BoardItem.h"
+
+#include "engine/physics/Collider2D.h"
+#include "game/data/LayerManager.h"
+#include "game/playfield/Board.h"
+#include "game/ui/UIControl.h"
+
+float BoardItem::PlaceInCell(engine::Transform* parent, int row, int column) {
+    engine::Transform* t = transform();
+    t->SetParent(parent, false);
+    t->SetLocalPosition({0, 0, 0});
+    t->SetLocalScale({1, 1, 1});
+    mRow = row;
+    mColumn = column;
+    const float cell = CellSize();
+    t->SetAnchoredPosition({cell * static_cast<float>(column), cell * static_cast<float>(row)});
+    return cell;
+}
+
+bool BoardItem::IsBall(const engine::GameObject* object) {
+    LayerManager* layers = LayerManager::Instance();
+    return layers && object && object->layer() == layers->LayerBall;
+}
+
+bool BoardItem::IsBall(const engine::Collider2D* other) { return other && IsBall(other->gameObject()); }
+
+Board* BoardItem::ActiveBoard() {
+    UIControl* control = UIControl::gUIControl;
+    return control ? control->ActiveBoard() : nullptr;
+}
+
+void BoardItem::LeaveBoard() {
+    if (gameObject()->IsDestroyed()) return;
+    if (Board* board = ActiveBoard()) board->RemoveOtherItem(mRow, mColumn);
+    engine::Destroy(gameObject());
+}

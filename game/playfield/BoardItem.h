@@ -1,0 +1,54 @@
+// What every cell object of a board shares, the numbered bricks, the iron block and the items: it is
+// made from its template with the board's kind, stands in one cell (100 units on the endless board,
+// 80 on the levels), knows a ball when one touches it, and clears its cell when it goes.
+#pragma once
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+class Board;
+
+class BoardItem : public engine::Component {
+public:
+    // The endless board's kind; every other kind is a level shape number (80-unit cells).
+    static constexpr int ENDLESS_TYPE = 1000;
+    static constexpr float ENDLESS_CELL = 100;
+    static constexpr float LEVEL_CELL = 80;
+
+    int mRow = 0;
+    int mColumn = 0;
+    int mType = ENDLESS_TYPE;
+
+protected:
+    // A new Item from the template at templatePath, of the given kind; none when the template is
+    // missing or makes no Item (logged as "no <what> template <path>", and whatever it made destroyed).
+    template <class Item>
+    static Item* CreateFromTemplate(const std::string& templatePath, int type, const std::string& what);
+
+    float CellSize() const { return mType == ENDLESS_TYPE ? ENDLESS_CELL : LEVEL_CELL; }
+    // Moves the object under parent into the cell (row, column), at unit scale; returns the cell size.
+    float PlaceInCell(engine::Transform* parent, int row, int column);
+
+    static bool IsBall(const engine::GameObject* object);
+    static bool IsBall(const engine::Collider2D* other);
+    // The board of the mode being played, if any.
+    static Board* ActiveBoard();
+    // Marks its cell empty on the active board and destroys it; nothing when it is already gone. (A
+    // numbered brick clears its value too and goes its own way.)
+    void LeaveBoard();
+};
+
+template <class Item>
+Item* BoardItem::CreateFromTemplate(const std::string& templatePath, int type, const std::string& what) {
+    engine::GameObject* object = engine::Instantiate(templatePath);
+    Item* item = object ? object->GetComponent<Item>() : nullptr;
+    if (!item) {
+        engine::Debug::LogError("no " + what + " template " + templatePath);
+        if (object) engine::Destroy(object);
+        return nullptr;
+    }
+    item->mType = type;
+    return item;
+}

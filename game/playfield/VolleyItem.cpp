@@ -1,0 +1,5 @@
+#include "game/playfield/VolleyItem.h"
+
+void VolleyItem::UpdateState() {
+    if (mUpdate) mUpdate();
+}
