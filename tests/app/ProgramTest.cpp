@@ -1,0 +1,98 @@
+// The program as a player or a script starts it: the command line, and whole headless runs that
+// leave the saved game in the data folder for the next run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameApp.h"
+#include "engine/core/Log.h"
+
+namespace apptest {
+namespace {
+
+using brickfall::CommandLine;
+
+TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
+    const CommandLine all = CommandLine::Parse({"--headless", "--frames", "120", "--seed", "7", "--data-dir", "/tmp/d",
+                                                "--assets-dir", "/tmp/a", "--screenshot", "s.png", "--autoplay"});
+    EXPECT_TRUE(all.error.empty()) << all.error;
+    EXPECT_TRUE(all.headless);
+    EXPECT_EQ(all.frames, 120);
+    ASSERT_TRUE(all.seed.has_value());
+    EXPECT_EQ(*all.seed, 7u);
+    EXPECT_EQ(all.dataDir, "/tmp/d");
+    EXPECT_EQ(all.assetsDir, "/tmp/a");
+    EXPECT_EQ(all.screenshot, "s.png");
+    EXPECT_TRUE(all.autoplay);
+    EXPECT_FALSE(all.artSheet);
+    EXPECT_EQ(CommandLine::Parse({}).frames, -1) << "no --frames: run until quit";
+
+    const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } bad[] = {
+        {{"--frames", "abc"}, "--frames takes a whole number of frames, not 'abc'"},
+        {{"--frames", "-5"}, "--frames takes a whole number of frames, not '-5'"},
+        {{"--frames", "12x"}, "--frames takes a whole number of frames, not '12x'"},
+        {{"--seed", "4294967296"}, "--seed takes a whole number from 0 to 4294967295, not '4294967296'"},
+        {{"--headless", "--data-dir"}, "--data-dir needs a value"},
+        {{"--window"}, "unknown option '--window'"},
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.args.front());
+        EXPECT_EQ(CommandLine::Parse(c.args).error, c.error);
+    }
+}
+
+class HeadlessRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "bf-app-XXXXXX").string();
+        mFolder = mkdtemp(pattern.data());
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(mFolder, ec);
+    }
+    int Run(std::vector<std::string> args) {
+        args.insert(args.end(), {"--headless", "--data-dir", mFolder.string()});
+        const CommandLine cl = CommandLine::Parse(args);
+        EXPECT_TRUE(cl.error.empty()) << cl.error;
+        return brickfall::RunGame(cl);
+    }
+    std::string Stored() const {
+        std::ifstream in(mFolder / "prefs.json");
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    std::filesystem::path mFolder;
+};
+
+TEST_F(HeadlessRun, RunsItsFramesSavesTheFirstFloorAndTheNextRunResumesIt) {
+    const std::filesystem::path shot = mFolder / "shot.png";
+    {
+        engine::LogCapture log;
+        ASSERT_EQ(Run({"--frames", "120", "--seed", "7", "--screenshot", shot.string()}), 0);
+        EXPECT_TRUE(log.Contains("ran 120 frames"));
+        EXPECT_TRUE(log.Contains("Last time boardList.Count = 0"));
+    }
+    std::ifstream png(shot, std::ios::binary);
+    char magic[4] = {};
+    png.read(magic, 4);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+    // The fresh board moved down to its first floor within the two seconds, and was saved there.
+    const std::string stored = Stored();
+    EXPECT_NE(stored.find("\"CheckPoint\": \"1\""), std::string::npos) << stored;
+    EXPECT_NE(stored.find("\\\"boardList\\\":[["), std::string::npos) << stored;
+    EXPECT_TRUE(std::filesystem::exists(mFolder / "brickfall.log"));
+
+    engine::LogCapture log;
+    ASSERT_EQ(Run({"--frames", "30"}), 0);
+    EXPECT_TRUE(log.Contains("Last time boardList.Count = 1")) << "the second run picks up the saved game";
+}
+
+}  // namespace
+}  // namespace apptest
