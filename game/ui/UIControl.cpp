@@ -1,5 +1,6 @@
 #include "game/ui/UIControl.h"
 
+#include "common/Define.h"
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
@@ -18,14 +19,10 @@ void PlaceBurst(engine::GameObject* burst, Vector3 position) {
     if (burst) burst->transform()->SetPosition(position);
 }
 
-// The burst already fired when the pool woke it; fire it again in the colour asked for.
+// A woken burst fires at its first step, so colouring it now is enough.
 void RecolourBurst(engine::GameObject* burst, Color color) {
     if (!burst) return;
-    for (engine::ParticleSystem* ps : burst->GetComponentsInChildren<engine::ParticleSystem>()) {
-        ps->startColor = color;
-        ps->Clear();
-        ps->Emit(ps->burstCount);
-    }
+    for (engine::ParticleSystem* ps : burst->GetComponentsInChildren<engine::ParticleSystem>()) ps->startColor = color;
 }
 
 }  // namespace
@@ -36,7 +33,7 @@ void UIControl::Start() {
     mSkins = engine::Sprite::LoadAll("Textures/Skin");
     WidgetPool::Instance()->Init();
     if (uiGame) {
-        mGameMode = 0;
+        mGameMode = static_cast<int>(GameMode::normal);
         uiGame->InitWidgets();
         uiGame->Show(true);
     }
@@ -47,13 +44,13 @@ void UIControl::OnDestroy() {
 }
 
 Board* UIControl::ActiveBoard() const {
-    if (mGameMode == 0 && uiGame) return uiGame->mBoard;
+    if (mGameMode == static_cast<int>(GameMode::normal) && uiGame) return uiGame->mBoard;
     engine::Debug::LogWarning("no board for game mode " + std::to_string(mGameMode));
     return nullptr;
 }
 
 Player* UIControl::ActivePlayer() const {
-    if (mGameMode == 0 && uiGame) return uiGame->mPlayer;
+    if (mGameMode == static_cast<int>(GameMode::normal) && uiGame) return uiGame->mPlayer;
     engine::Debug::LogWarning("no launcher for game mode " + std::to_string(mGameMode));
     return nullptr;
 }
@@ -70,9 +67,13 @@ void UIControl::ShowBrickBreakChallengeEffect(Vector3 position, Color color) {
     RecolourBurst(burst, color);
 }
 
-void UIControl::ShowAddBallBreakEffect(Vector3 position) { PlaceBurst(WidgetPool::Instance()->PopAddBallBreakEffect(), position); }
+void UIControl::ShowAddBallBreakEffect(Vector3 position) {
+    PlaceBurst(WidgetPool::Instance()->PopAddBallBreakEffect(), position);
+}
 
-void UIControl::ShowAddCoinBreakEffect(Vector3 position) { PlaceBurst(WidgetPool::Instance()->PopAddCoinBreakEffect(), position); }
+void UIControl::ShowAddCoinBreakEffect(Vector3 position) {
+    PlaceBurst(WidgetPool::Instance()->PopAddCoinBreakEffect(), position);
+}
 
 void UIControl::ShowBomb(Vector3 position) {
     if (UIEFBomb* bomb = UIEFBomb::Creat(canvas)) bomb->ShowBombAnimtion(position);
