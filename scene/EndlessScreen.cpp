@@ -33,7 +33,8 @@ void AddWall(const char* name, engine::Transform* field, Vector2 centre, Vector2
 
 GameObject* BuildField(engine::Transform* screen, UIGame* game) {
     // The field's origin is its dead line; it stands centred at the bottom of the screen.
-    GameObject* field = MakeRect("Field", screen, {0.5f, 0}, {0, 0}, {-kFieldWidth / 2, kFieldOriginY}, {kFieldWidth, kTopWall});
+    GameObject* field =
+        MakeRect("Field", screen, {0.5f, 0}, {0, 0}, {-kFieldWidth / 2, kFieldOriginY}, {kFieldWidth, kTopWall});
     GameObject* back = MakeRect("FieldBack", field->transform(), {0, 0}, {0, 0}, {0, kBottomBorderTop},
                                 {kFieldWidth, kTopWall - kBottomBorderTop});
     AddImage(back, "", kFieldColour)->raycastTarget = false;
@@ -50,16 +51,15 @@ GameObject* BuildField(engine::Transform* screen, UIGame* game) {
     bottom->AddComponent<BottomBorderCheck>();
 
     GameObject* dead = MakeRect("DeadLine", field->transform(), {0, 0}, {0.5f, 0.5f},
-                                {kFieldWidth / 2, (kDeadLineBottom + kDeadLineTop) / 2}, {kFieldWidth - 20, kDeadLineTop - kDeadLineBottom});
+                                {kFieldWidth / 2, (kDeadLineBottom + kDeadLineTop) / 2},
+                                {kFieldWidth - 20, kDeadLineTop - kDeadLineBottom});
     dead->SetLayer(kLayerDeadLine);
     auto* deadBox = dead->AddComponent<engine::BoxCollider2D>();
     deadBox->SetSize({kFieldWidth - 20, kDeadLineTop - kDeadLineBottom});
     deadBox->SetIsTrigger(true);
     dead->AddComponent<DeadLineCheck>();
     GameObject* deadLook = MakeRect("DeadLineLook", field->transform(), {0, 0}, {0, 0.5f}, {0, 0}, {kFieldWidth, 8});
-    engine::Image* deadDashes = AddImage(deadLook, "Textures/UI/dead_line", Hex(0xFF5A78, 0.8f));
-    deadDashes->type = engine::ImageType::Tiled;
-    deadDashes->raycastTarget = false;
+    AddImage(deadLook, "Textures/UI/dead_line", Hex(0xFF5A78, 0.8f), engine::ImageType::Tiled)->raycastTarget = false;
 
     // The board: its rect stands at (0, 790) when a game starts and moves down one floor per volley.
     GameObject* board = MakeRect("Board", field->transform(), {0, 0}, {0, 0}, {0, kTopWall}, {kFieldWidth, 100});
@@ -114,7 +114,7 @@ void BuildHud(engine::Transform* screen, UIGame* game) {
     game->mBestScore = AddText(best, "Best :  ", 30, kDim, TextAnchor::MiddleCenter, false);
 
     GameObject* coins = MakeRect("Coins", hud->transform(), {1, 0.5f}, {1, 0.5f}, {-24, 10}, {190, 64});
-    AddImage(coins, "Textures/UI/tag", Hex(0x262D52))->type = engine::ImageType::Sliced;
+    AddImage(coins, "Textures/UI/tag", Hex(0x262D52), engine::ImageType::Sliced);
     GameObject* coinIcon = MakeRect("CoinIcon", coins->transform(), {0, 0.5f}, {0.5f, 0.5f}, {32, 0}, {52, 52});
     AddImage(coinIcon, "Textures/Icons/icon_coin")->raycastTarget = false;
     GameObject* coinText = MakeRect("CoinText", coins->transform(), {1, 0.5f}, {1, 0.5f}, {-16, 0}, {120, 56});
@@ -128,7 +128,7 @@ void BuildPowerUp(const char* name, engine::Transform* screen, float x, const ch
     AddButton(button, "Textures/UI/button_circle_purple", std::move(onClick));
     AddIcon(button, icon, {70, 70});
     GameObject* tag = MakeRect("Price", button->transform(), {0.5f, 0}, {0.5f, 0.5f}, {0, 0}, {84, 34});
-    AddImage(tag, "Textures/UI/tag", Hex(0x262D52))->type = engine::ImageType::Sliced;
+    AddImage(tag, "Textures/UI/tag", Hex(0x262D52), engine::ImageType::Sliced);
     GameObject* priceText = MakeRect("PriceText", tag->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {84, 34});
     AddText(priceText, std::to_string(price), 24, Hex(0xFAD050));
 
@@ -139,10 +139,12 @@ void BuildPowerUp(const char* name, engine::Transform* screen, float x, const ch
 }
 
 void BuildButtons(engine::Transform* screen, UIGame* game, Player* player) {
-    BuildPowerUp("BricksCutValueBtn", screen, 80, "Textures/Icons/icon_power_halve", 20, [game] { game->BricksCutValue(); },
-                 player->mBricksCutValueBtn, player->mBricksCutValueMask);
-    BuildPowerUp("BricksCutRowBtn", screen, 200, "Textures/Icons/icon_power_break_row", 10, [game] { game->BricksCutRow(); },
-                 player->mBricksCutRowBtn, player->mBricksCutRowMask);
+    BuildPowerUp(
+        "BricksCutValueBtn", screen, 80, "Textures/Icons/icon_power_halve", 20, [game] { game->BricksCutValue(); },
+        player->mBricksCutValueBtn, player->mBricksCutValueMask);
+    BuildPowerUp(
+        "BricksCutRowBtn", screen, 200, "Textures/Icons/icon_power_break_row", 10, [game] { game->BricksCutRow(); },
+        player->mBricksCutRowBtn, player->mBricksCutRowMask);
 
     GameObject* down = MakeRect("BallsDownBtn", screen, {1, 0}, {0.5f, 0.5f}, {-80, 80}, {104, 104});
     AddButton(down, "Textures/UI/button_circle_green", [game] { game->FallDownBalls(); });
@@ -159,7 +161,8 @@ engine::TweenAnimation* BuildBanner(const char* name, engine::Transform* screen,
                                     engine::Text** subtitle) {
     GameObject* banner = MakeRect(name, screen, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {560, 150});
     AddImage(banner, "Textures/UI/banner")->raycastTarget = false;
-    GameObject* text = MakeRect("Title", banner->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, subtitle ? 14.f : 6.f}, {500, 60});
+    GameObject* text =
+        MakeRect("Title", banner->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, subtitle ? 14.f : 6.f}, {500, 60});
     AddText(text, title, 44, Hex(0x3A2A08));
     if (subtitle) {
         GameObject* sub = MakeRect("Subtitle", banner->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -30}, {520, 40});
