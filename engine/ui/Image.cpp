@@ -31,14 +31,18 @@ Rect Image::DrawRect() const {
     return r;
 }
 
+float Image::UnitsPerSpritePixel() const {
+    const float ppu = sprite ? sprite->pixelsPerUnit : 100.f;
+    return Canvas::kReferencePixelsPerUnit / ppu / (pixelsPerUnitMultiplier > 0 ? pixelsPerUnitMultiplier : 1.f);
+}
+
 void Image::Draw(RenderContext& context, const Affine2& localToWorld) {
     SpriteDraw d;
     d.sprite = sprite;
     d.color = drawColor();
     if (type == ImageType::Sliced) {
         d.mode = SpriteDrawMode::Sliced;
-        const float ppu = sprite ? sprite->pixelsPerUnit : 100.f;
-        d.bordersPerPixel = Canvas::kReferencePixelsPerUnit / ppu / (pixelsPerUnitMultiplier > 0 ? pixelsPerUnitMultiplier : 1.f);
+        d.bordersPerPixel = UnitsPerSpritePixel();
     } else if (type == ImageType::Filled) {
         if (fillAmount <= 0) return;
         d.filled = true;
@@ -56,7 +60,7 @@ void Image::Draw(RenderContext& context, const Affine2& localToWorld) {
 
 void Image::DrawTiles(RenderContext& context, const Affine2& localToWorld, const SpriteDraw& d) const {
     const Rect r = transform()->rect();
-    const float k = Canvas::kReferencePixelsPerUnit / sprite->pixelsPerUnit / (pixelsPerUnitMultiplier > 0 ? pixelsPerUnitMultiplier : 1.f);
+    const float k = UnitsPerSpritePixel();
     auto copies = [](float length, float tile) {
         return tile <= 0 ? 1 : std::max(1, static_cast<int>(std::lround(length / tile)));
     };
@@ -65,7 +69,8 @@ void Image::DrawTiles(RenderContext& context, const Affine2& localToWorld, const
     const float w = r.width / static_cast<float>(across), h = r.height / static_cast<float>(down);
     for (int j = 0; j < down; ++j) {
         for (int i = 0; i < across; ++i) {
-            context.DrawSprite(localToWorld, {r.x + w * static_cast<float>(i), r.y + h * static_cast<float>(j), w, h}, d);
+            context.DrawSprite(localToWorld, {r.x + w * static_cast<float>(i), r.y + h * static_cast<float>(j), w, h},
+                               d);
         }
     }
 }

@@ -41,6 +41,8 @@ public:
     void Draw(RenderContext& context, const Affine2& localToWorld) override;
 
 private:
+    // Canvas units per sprite pixel for 9-slice borders and tiles.
+    float UnitsPerSpritePixel() const;
     void DrawTiles(RenderContext& context, const Affine2& localToWorld, const SpriteDraw& d) const;
 };
 
