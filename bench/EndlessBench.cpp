@@ -23,25 +23,11 @@
 #include "game/playfield/Player.h"
 #include "game/ui/UIControl.h"
 #include "scene/GameScene.h"
+#include "support/TempStore.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-
-// A store in a temporary folder for one benchmark.
-struct BenchStore {
-    std::filesystem::path folder;
-    BenchStore() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bf-bench-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
-        engine::PlayerPrefs::Open(folder);
-    }
-    ~BenchStore() {
-        engine::PlayerPrefs::Close();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-};
 
 struct Game {
     std::unique_ptr<engine::Scene> scene = std::make_unique<engine::Scene>();
@@ -58,7 +44,7 @@ struct Game {
 };
 
 void BM_EndlessFrame(benchmark::State& state) {
-    BenchStore store;
+    TempStore store;
     // A saved game of six full floors of bricks too strong to break, resumed with 60 balls.
     DataUser::Floors codes(6, std::vector<int>(7, 1));
     DataUser::Floors values(6, std::vector<int>(7, 1000000));
@@ -93,7 +79,7 @@ void BM_Autoplay(benchmark::State& state) {
     int floors = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        BenchStore store;
+        TempStore store;
         engine::Random::InitState(7);
         auto g = std::make_unique<Game>();
         g->scene->CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();

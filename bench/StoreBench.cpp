@@ -1,34 +1,17 @@
 // The cost of saving the preferences: the game flushes the whole store on every record change.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
 
 #include "engine/store/PrefsStore.h"
+#include "support/TempFolder.h"
 
 namespace {
 
-class BenchFolder {
-public:
-    BenchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bf-store-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        mPath = pattern;
-    }
-    ~BenchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(mPath, ec);
-    }
-    const std::filesystem::path& Path() const { return mPath; }
-
-private:
-    std::filesystem::path mPath;
-};
-
 // One store holding one 50 KB value, flushed again and again (serialise, write, fsync, rename, fsync).
 void BM_StoreFlush(benchmark::State& state) {
-    BenchFolder folder;
+    testsupport::TempFolder folder;
     engine::PrefsStore store(folder.Path());
     std::string value(50 * 1024, '0');
     for (size_t i = 0; i < value.size(); ++i) value[i] = static_cast<char>('0' + i % 10);
@@ -45,7 +28,7 @@ BENCHMARK(BM_StoreFlush)->Unit(benchmark::kMicrosecond);
 
 // The in-memory half of a flush: the file's text for the same store.
 void BM_StoreToText(benchmark::State& state) {
-    BenchFolder folder;
+    testsupport::TempFolder folder;
     engine::PrefsStore store(folder.Path());
     store.SetString("BoardValues", std::string(50 * 1024, '7'));
     for (auto _ : state) benchmark::DoNotOptimize(store.ToText());

@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "engine/core/Log.h"
+#include "support/TempFolder.h"
 
 namespace apptest {
 namespace {
@@ -50,29 +51,21 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
 
 class HeadlessRun : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bf-app-XXXXXX").string();
-        mFolder = mkdtemp(pattern.data());
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(mFolder, ec);
-    }
     int Run(std::vector<std::string> args) {
-        args.insert(args.end(), {"--headless", "--data-dir", mFolder.string()});
+        args.insert(args.end(), {"--headless", "--data-dir", mFolder.Path().string()});
         const CommandLine cl = CommandLine::Parse(args);
         EXPECT_TRUE(cl.error.empty()) << cl.error;
         return brickfall::RunGame(cl);
     }
     std::string Stored() const {
-        std::ifstream in(mFolder / "prefs.json");
+        std::ifstream in(mFolder.Path() / "prefs.json");
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-    std::filesystem::path mFolder;
+    testsupport::TempFolder mFolder;
 };
 
 TEST_F(HeadlessRun, RunsItsFramesSavesTheFirstFloorAndTheNextRunResumesIt) {
-    const std::filesystem::path shot = mFolder / "shot.png";
+    const std::filesystem::path shot = mFolder.Path() / "shot.png";
     {
         engine::LogCapture log;
         ASSERT_EQ(Run({"--frames", "120", "--seed", "7", "--screenshot", shot.string()}), 0);
@@ -87,7 +80,7 @@ TEST_F(HeadlessRun, RunsItsFramesSavesTheFirstFloorAndTheNextRunResumesIt) {
     const std::string stored = Stored();
     EXPECT_NE(stored.find("\"CheckPoint\": \"1\""), std::string::npos) << stored;
     EXPECT_NE(stored.find("\\\"boardList\\\":[["), std::string::npos) << stored;
-    EXPECT_TRUE(std::filesystem::exists(mFolder / "brickfall.log"));
+    EXPECT_TRUE(std::filesystem::exists(mFolder.Path() / "brickfall.log"));
 
     engine::LogCapture log;
     ASSERT_EQ(Run({"--frames", "30"}), 0);

@@ -16,7 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/store/TempFolder.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 
@@ -65,7 +65,7 @@ protected:
     }
     void TearDown() override { SDL_Quit(); }
 
-    engine::testing::TempFolder temp;
+    testsupport::TempFolder temp;
     Scene scene;
     Audio* audio = nullptr;
     AudioClip* shortClip = nullptr;
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Backends, AudioBackends, ::testing::Values(true, false)
 // The silent backend keeps game time: sounds end after their length, loops go on, a pause keeps
 // the position.
 TEST(SilentAudio, KeepsTimeLikeADevice) {
-    engine::testing::TempFolder temp;
+    testsupport::TempFolder temp;
     Scene scene;
     Audio* audio = scene.AddSystem<Audio>(true);
     AudioClip* clip = audio->LoadClip(WriteWav(temp.Path(), "c.wav", 0.2f));

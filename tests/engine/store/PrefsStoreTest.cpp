@@ -14,15 +14,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/PlayerPrefs.h"
-#include "tests/engine/store/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using engine::testing::ReadBytes;
-using engine::testing::TempFolder;
-using engine::testing::WriteBytes;
+using testsupport::ReadBytes;
+using testsupport::TempFolder;
+using testsupport::WriteBytes;
 
 std::vector<fs::path> CorruptFiles(const fs::path& folder) {
     std::vector<fs::path> found;

@@ -1,4 +1,5 @@
-// A fresh folder under the system temp directory for one test, removed with everything in it.
+// A fresh folder under the system temp directory for one test or benchmark, removed with everything
+// in it.
 #pragma once
 
 #include <stdlib.h>
@@ -6,14 +7,15 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
-namespace engine::testing {
+namespace testsupport {
 
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bf-store-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "bf-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
         mPath = pattern;
     }
@@ -42,4 +44,4 @@ inline void WriteBytes(const std::filesystem::path& path, const std::string& byt
     out << bytes;
 }
 
-}  // namespace engine::testing
+}  // namespace testsupport
