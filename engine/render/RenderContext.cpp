@@ -20,11 +20,10 @@ std::set<std::uint64_t>& AliveSerials() {
     return serials;
 }
 
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v * 255.f + 0.5f, 0.f, 255.f)); }
-
 std::uint32_t PackColor(Color c) {
-    return (static_cast<std::uint32_t>(Byte(c.r)) << 24) | (static_cast<std::uint32_t>(Byte(c.g)) << 16) |
-           (static_cast<std::uint32_t>(Byte(c.b)) << 8) | Byte(c.a);
+    return (static_cast<std::uint32_t>(Color::ToByte(c.r)) << 24) |
+           (static_cast<std::uint32_t>(Color::ToByte(c.g)) << 16) |
+           (static_cast<std::uint32_t>(Color::ToByte(c.b)) << 8) | Color::ToByte(c.a);
 }
 
 }  // namespace
@@ -80,7 +79,8 @@ void RenderContext::EndFrame() {
 }
 
 Vector2 RenderContext::WorldToPixel(Vector2 w) const {
-    return {(w.x - mCameraCenter.x) * mPixelsPerUnit + mScreenW * 0.5f, mScreenH * 0.5f - (w.y - mCameraCenter.y) * mPixelsPerUnit};
+    return {(w.x - mCameraCenter.x) * mPixelsPerUnit + mScreenW * 0.5f,
+            mScreenH * 0.5f - (w.y - mCameraCenter.y) * mPixelsPerUnit};
 }
 
 ScreenQuad RenderContext::MapRect(const Affine2& m, const Rect& r) const {
@@ -131,10 +131,11 @@ bool RenderContext::Culled(const ScreenQuad& q) const {
 
 void RenderContext::CopyQuad(SDL_Texture* texture, const ScreenQuad& q, bool flipX, bool flipY, float alpha) {
     const int w = static_cast<int>(std::lround(q.w)), h = static_cast<int>(std::lround(q.h));
-    const SDL_Rect dst{static_cast<int>(std::lround(q.cx - q.w * 0.5f)), static_cast<int>(std::lround(q.cy - q.h * 0.5f)), w, h};
+    const SDL_Rect dst{static_cast<int>(std::lround(q.cx - q.w * 0.5f)),
+                       static_cast<int>(std::lround(q.cy - q.h * 0.5f)), w, h};
     if (q.mirrored) flipY = !flipY;  // a mirrored mapping is a flip of the local y axis on top of the turn
     ++mDrawCalls;
-    if (alpha < 1.f) SDL_SetTextureAlphaMod(texture, Byte(alpha));
+    if (alpha < 1.f) SDL_SetTextureAlphaMod(texture, Color::ToByte(alpha));
     if (q.AxisAligned() && !flipX && !flipY) {
         SDL_RenderCopy(mRenderer, texture, nullptr, &dst);
     } else {
@@ -150,12 +151,14 @@ SDL_Texture* RenderContext::Bake(const SpriteDraw& d, int w, int h, int bl, int 
     std::uint32_t fill = 0;
     if (d.filled && d.fillAmount < 1.f) {
         const auto amount = static_cast<std::uint32_t>(std::clamp(d.fillAmount, 0.f, 1.f) * 4095.f + 0.5f);
-        fill = (1u << 31) | (static_cast<std::uint32_t>(d.fillMethod) << 20) | (static_cast<std::uint32_t>(d.fillOrigin & 3) << 16) |
-               ((d.fillClockwise ? 1u : 0u) << 15) | amount;
+        fill = (1u << 31) | (static_cast<std::uint32_t>(d.fillMethod) << 20) |
+               (static_cast<std::uint32_t>(d.fillOrigin & 3) << 16) | ((d.fillClockwise ? 1u : 0u) << 15) | amount;
     }
     const std::uint32_t borders = d.mode == SpriteDrawMode::Sliced
-                                      ? (static_cast<std::uint32_t>(std::min(bl, 255)) << 24) | (static_cast<std::uint32_t>(std::min(br, 255)) << 16) |
-                                            (static_cast<std::uint32_t>(std::min(bt, 255)) << 8) | static_cast<std::uint32_t>(std::min(bb, 255))
+                                      ? (static_cast<std::uint32_t>(std::min(bl, 255)) << 24) |
+                                            (static_cast<std::uint32_t>(std::min(br, 255)) << 16) |
+                                            (static_cast<std::uint32_t>(std::min(bt, 255)) << 8) |
+                                            static_cast<std::uint32_t>(std::min(bb, 255))
                                       : 0u;
     const BakeKey key{d.sprite->id(), w, h, PackColor(d.color), fill, borders};
     auto it = mBaked.find(key);
@@ -259,15 +262,18 @@ void RenderContext::FillRect(const Affine2& m, const Rect& local, Color c) {
     if (Culled(q)) return;
     ++mDrawCalls;
     if (q.AxisAligned()) {
-        const SDL_Rect r{static_cast<int>(std::lround(q.cx - q.w * 0.5f)), static_cast<int>(std::lround(q.cy - q.h * 0.5f)),
-                         static_cast<int>(std::lround(q.w)), static_cast<int>(std::lround(q.h))};
+        const SDL_Rect r{static_cast<int>(std::lround(q.cx - q.w * 0.5f)),
+                         static_cast<int>(std::lround(q.cy - q.h * 0.5f)), static_cast<int>(std::lround(q.w)),
+                         static_cast<int>(std::lround(q.h))};
         SDL_SetRenderDrawBlendMode(mRenderer, c.a >= 1.f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(mRenderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+        SDL_SetRenderDrawColor(mRenderer, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b),
+                               Color::ToByte(c.a));
         SDL_RenderFillRect(mRenderer, &r);
         return;
     }
     const Vector2 p[4] = {m.Apply({local.x, local.y}), m.Apply({local.x + local.width, local.y}),
-                          m.Apply({local.x + local.width, local.y + local.height}), m.Apply({local.x, local.y + local.height})};
+                          m.Apply({local.x + local.width, local.y + local.height}),
+                          m.Apply({local.x, local.y + local.height})};
     const float group = mGroupAlpha;
     mGroupAlpha = 1;  // already in c
     DrawTriangles({{p[0], c}, {p[1], c}, {p[2], c}, {p[0], c}, {p[2], c}, {p[3], c}});
@@ -279,8 +285,8 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const Affine2& m, const Re
     if (!texture || mod.a <= 0.002f) return;
     const ScreenQuad q = MapRect(m, local);
     if (Culled(q)) return;
-    SDL_SetTextureColorMod(texture, Byte(mod.r), Byte(mod.g), Byte(mod.b));
-    SDL_SetTextureAlphaMod(texture, Byte(mod.a));
+    SDL_SetTextureColorMod(texture, Color::ToByte(mod.r), Color::ToByte(mod.g), Color::ToByte(mod.b));
+    SDL_SetTextureAlphaMod(texture, Color::ToByte(mod.a));
     CopyQuad(texture, q, false, false);
     SDL_SetTextureAlphaMod(texture, 255);
 }
@@ -291,7 +297,10 @@ void RenderContext::DrawTriangles(const std::vector<ColorVertex>& vertices) {
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vector2 p = WorldToPixel(vertices[i].world);
         const Color& c = vertices[i].color;
-        mScratch[i] = SDL_Vertex{{p.x, p.y}, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a * mGroupAlpha)}, {0, 0}};
+        mScratch[i] =
+            SDL_Vertex{{p.x, p.y},
+                       {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a * mGroupAlpha)},
+                       {0, 0}};
     }
     ++mDrawCalls;
     SDL_RenderGeometry(mRenderer, nullptr, mScratch.data(), static_cast<int>(mScratch.size()), nullptr, 0);

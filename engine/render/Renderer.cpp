@@ -17,11 +17,6 @@
 #include "engine/render/Window.h"
 
 namespace engine {
-namespace {
-
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v * 255.f + 0.5f, 0.f, 255.f)); }
-
-}  // namespace
 
 Renderer::Renderer(Scene& scene, const RendererOptions& options) : mScene(scene) {
     if (options.offscreen) {
@@ -73,7 +68,8 @@ Renderer::~Renderer() {
 void Renderer::BeginFrame() {
     if (mWindow && mWindow->IsOpen()) {
         mWindow->UpdateSize(mWidth, mHeight);
-    } else if (mSurface && Screen::width > 0 && Screen::height > 0 && (Screen::width != mWidth || Screen::height != mHeight)) {
+    } else if (mSurface && Screen::width > 0 && Screen::height > 0 &&
+               (Screen::width != mWidth || Screen::height != mHeight)) {
         // Offscreen the screen is whatever the device profile says: follow it.
         MakeOffscreen(Screen::width, Screen::height);
     }
@@ -105,7 +101,8 @@ void Renderer::Visit(Transform* t, const Affine2& parent, int clip, float alpha)
     }
     for (const auto& c : go->components()) {
         auto* d = dynamic_cast<Drawable*>(c.get());
-        if (d && d->enabled() && alpha > 0.002f) mItems.push_back({d, world, clip, alpha, d->sortingOrder, static_cast<int>(mItems.size())});
+        if (d && d->enabled() && alpha > 0.002f)
+            mItems.push_back({d, world, clip, alpha, d->sortingOrder, static_cast<int>(mItems.size())});
     }
     for (Transform* child : t->children()) Visit(child, world, clip, alpha);
 }
@@ -115,7 +112,7 @@ void Renderer::DrawScene() {
     Camera* camera = Camera::main();
     const Color bg = camera ? camera->backgroundColor : Color::Black();
     SDL_RenderSetClipRect(mRenderer, nullptr);
-    SDL_SetRenderDrawColor(mRenderer, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+    SDL_SetRenderDrawColor(mRenderer, Color::ToByte(bg.r), Color::ToByte(bg.g), Color::ToByte(bg.b), 255);
     SDL_RenderClear(mRenderer);
     mItems.clear();
     mClips.clear();
@@ -123,7 +120,10 @@ void Renderer::DrawScene() {
     const Vector3 c = camera->transform()->position();
     mContext->BeginFrame({c.x, c.y}, camera->orthographicSize, mWidth, mHeight);
     for (GameObject* root : mScene.RootObjects()) Visit(root->transform(), Affine2{}, -1, 1.f);
-    std::stable_sort(mItems.begin(), mItems.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+    // By sorting order, then hierarchy order (the visit sequence): std::sort needs no scratch buffer.
+    std::sort(mItems.begin(), mItems.end(), [](const Item& a, const Item& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
     int clip = -1;
     for (const Item& item : mItems) {
         if (item.clip != clip) {

@@ -159,9 +159,7 @@ RasterizedText RasterizeText(const std::string& text, const TextStyle& style) {
     if (blockW <= 0 || blockH <= 0) return out;
     SDL_Surface* surface = CreateArgbSurface(blockW, blockH);
     if (!surface) return out;
-    const SDL_Color fg{static_cast<Uint8>(std::clamp(style.color.r * 255.f + 0.5f, 0.f, 255.f)),
-                       static_cast<Uint8>(std::clamp(style.color.g * 255.f + 0.5f, 0.f, 255.f)),
-                       static_cast<Uint8>(std::clamp(style.color.b * 255.f + 0.5f, 0.f, 255.f)), 255};
+    const SDL_Color fg{Color::ToByte(style.color.r), Color::ToByte(style.color.g), Color::ToByte(style.color.b), 255};
     int y = 0;
     for (const Line& line : lines) {
         const int offset = style.align == HorizontalAlign::Left     ? 0

@@ -8,11 +8,6 @@
 #include "engine/ui/Canvas.h"
 
 namespace engine {
-namespace {
-
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v * 255.f + 0.5f, 0.f, 255.f)); }
-
-}  // namespace
 
 Text::~Text() { Release(); }
 
@@ -33,17 +28,20 @@ void Text::Draw(RenderContext& context, const Affine2& localToWorld) {
     const Rect r = transform()->rect();
     const int col = static_cast<int>(alignment) % 3;
     const int row = static_cast<int>(alignment) / 3;
-    Key key{text,
-            std::max(1, static_cast<int>(std::lround(fontSize * scale))),
+    Key key{std::max(1, static_cast<int>(std::lround(fontSize * scale))),
             bold,
             richText,
-            (static_cast<std::uint32_t>(Byte(c.r)) << 16) | (static_cast<std::uint32_t>(Byte(c.g)) << 8) | Byte(c.b),
-            horizontalOverflow == HorizontalWrapMode::Wrap && r.width > 0 ? static_cast<int>(std::lround(r.width * scale)) : 0,
+            (static_cast<std::uint32_t>(Color::ToByte(c.r)) << 16) |
+                (static_cast<std::uint32_t>(Color::ToByte(c.g)) << 8) | Color::ToByte(c.b),
+            horizontalOverflow == HorizontalWrapMode::Wrap && r.width > 0
+                ? static_cast<int>(std::lround(r.width * scale))
+                : 0,
             col,
             lineSpacing};
-    if (!mHasRaster || !(key == mKey) || mContextSerial != context.serial()) {
+    if (!mHasRaster || !(key == mKey) || text != mRasterText || mContextSerial != context.serial()) {
         Release();
         mKey = key;
+        mRasterText = text;
         mContextSerial = context.serial();
         mRasterScale = scale;
         mHasRaster = true;

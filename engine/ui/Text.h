@@ -15,7 +15,17 @@ struct SDL_Texture;
 
 namespace engine {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 enum class HorizontalWrapMode { Wrap, Overflow };
 
 class Text : public Graphic {
@@ -38,8 +48,8 @@ public:
     void Draw(RenderContext& context, const Affine2& localToWorld) override;
 
 private:
+    // What the raster depends on besides the string itself (kept apart, so checking costs no copy).
     struct Key {
-        std::string text;
         int pixelSize = 0;
         bool bold = false, rich = true;
         std::uint32_t rgb = 0;
@@ -51,6 +61,7 @@ private:
     void Release();
 
     Key mKey;
+    std::string mRasterText;
     SDL_Texture* mTexture = nullptr;
     std::uint64_t mContextSerial = 0;
     int mTexW = 0, mTexH = 0;
