@@ -63,6 +63,10 @@ void Board::ResetBoard() {
     StopAllCoroutines();
     engine::DOTween::Kill(gameObject());
     transform()->SetAnchoredPosition({0, START_Y});
+    ForgetCells();
+}
+
+void Board::ForgetCells() {
     mBoardBrickList.clear();
     mBoardValueList.clear();
     mAllBricks.clear();
@@ -141,14 +145,7 @@ void Board::DestroyAllChild() {
             if (!child->gameObject()->GetComponent<NewBrick>()) engine::Destroy(child->gameObject());
         }
     }
-    mBoardBrickList.clear();
-    mBoardValueList.clear();
-    mAllBricks.clear();
-    mDoubleLifeList.clear();
-    mFakerList.clear();
-    mRowLaserList.clear();
-    mColumnLaserList.clear();
-    mCrossLaserList.clear();
+    ForgetCells();
 }
 
 void Board::SaveProgress() {
@@ -162,7 +159,7 @@ void Board::SaveProgress() {
 
 bool Board::ShowCheckPoint() {
     if (mCurrentFloorIndex == 0) return false;
-    if (!LiveBricks().empty()) return false;
+    if (HasLiveBrick()) return false;
     const int checkPoint = mCurrentFloorIndex + 1;
     if (DataUser* user = DataUser::Instance()) user->SetCheckPoint(checkPoint);
     engine::Debug::Log("New CheckPoint = " + std::to_string(checkPoint));
@@ -282,6 +279,16 @@ std::vector<NewBrick*> Board::LiveBricks() const {
         }
     }
     return bricks;
+}
+
+bool Board::HasLiveBrick() const {
+    // Newest rows first: bricks of old floors are long gone, so the search ends early.
+    for (int row = static_cast<int>(mAllBricks.size()) - 1; row >= 0; --row) {
+        for (int column = 0; column < COLUMN_NUM; ++column) {
+            if (BrickAt(row, column)) return true;
+        }
+    }
+    return false;
 }
 
 std::vector<NewBrick*> Board::GetRowBricks(int rowIndex) const {

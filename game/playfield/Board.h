@@ -113,6 +113,9 @@ private:
     // Puts the board at its start position, stops a pending move and empties every list.
     void ResetBoard();
     std::vector<NewBrick*> LiveBricks() const;
+    bool HasLiveBrick() const;
+    // Drops every row, value and item list (the objects themselves are left to the caller).
+    void ForgetCells();
     NewBrick* BrickAt(int row, int column) const;
     bool HasCell(int row, int column) const;
     static UIGame* Screen();

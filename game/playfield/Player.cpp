@@ -28,11 +28,13 @@ namespace {
 
 // The press, hold and release tests take the primary mouse button or the first touch.
 bool PressedThisFrame() {
-    return Input::GetMouseButtonDown(0) || (Input::touchCount() > 0 && Input::GetTouch(0).phase == engine::TouchPhase::Began);
+    return Input::GetMouseButtonDown(0) ||
+           (Input::touchCount() > 0 && Input::GetTouch(0).phase == engine::TouchPhase::Began);
 }
 bool Held() { return Input::GetMouseButton(0) || Input::touchCount() > 0; }
 bool ReleasedThisFrame() {
-    return Input::GetMouseButtonUp(0) || (Input::touchCount() > 0 && Input::GetTouch(0).phase == engine::TouchPhase::Ended);
+    return Input::GetMouseButtonUp(0) ||
+           (Input::touchCount() > 0 && Input::GetTouch(0).phase == engine::TouchPhase::Ended);
 }
 // Positions come from the first touch; a mouse stands in for it on a desktop.
 Vector2 FirstTouchPosition() {
@@ -147,11 +149,7 @@ void Player::ReadyToShoot(float angle) {
     if (mGun) mGun->SetLocalRotation(ClampAngle(angle) - 90);
 }
 
-Vector2 Player::GetBalllVelocity(float angle) const {
-    const float a = ClampAngle(angle) * engine::Deg2Rad;
-    const float speed = static_cast<float>(BallSpeed());
-    return {speed * std::cos(a), speed * std::sin(a)};
-}
+Vector2 Player::GetBalllVelocity(float angle) const { return GetNewBalllVelocity(ClampAngle(angle)); }
 
 Vector2 Player::GetNewBalllVelocity(float angle) const {
     const float a = angle * engine::Deg2Rad;
@@ -208,7 +206,8 @@ engine::Routine Player::CountDownTimeToShowSoeedUp(int time) {
 void Player::ClickSpeedUp() {
     if (BallSpeed() == UIControl::MAX_BALL_SPEED) return;
     SetBallSpeed(UIControl::MAX_BALL_SPEED);
-    for (NewBall* ball : mShootedBalls) ball->mRigibody->SetVelocity(ball->mRigibody->velocity() * SPEED_UP_FACTOR);
+    for (NewBall* ball : mShootedBalls)
+        ball->mRigibody->SetVelocity(ball->mRigibody->velocity() * NewBall::SPEED_UP_FACTOR);
     for (NewBall* ball : mBalls) ball->SpeedUp();
 }
 
@@ -217,9 +216,8 @@ void Player::GoNextFloor(NewBall* ball) {
     if (mRecycleBalls.empty()) mRecycleBalls.push_back(ball);
     NewBall* target = mRecycleBalls.front();
     ball->isRecycled = true;
-    engine::DOMoveX(ball->transform(), target->transform()->position().x, RETURN_SECONDS)->OnComplete([this, ball, target] {
-        OnBallSlid(ball, target);
-    });
+    engine::DOMoveX(ball->transform(), target->transform()->position().x, RETURN_SECONDS)
+        ->OnComplete([this, ball, target] { OnBallSlid(ball, target); });
 }
 
 void Player::OnBallSlid(NewBall* ball, NewBall* target) {

@@ -50,13 +50,12 @@ public:
     engine::RoutineHandle mShootBallsCoroutine;
     engine::RoutineHandle mSpeedUpCoroutine;
 
-    static constexpr float DRAG_THRESHOLD = 80;        // screen pixels
-    static constexpr float LINE_DEPTH = 90;            // in front of the camera
+    static constexpr float DRAG_THRESHOLD = 80;  // screen pixels
+    static constexpr float LINE_DEPTH = 90;      // in front of the camera
     static constexpr float MIN_ANGLE = 8;
     static constexpr float MAX_ANGLE = 172;
     static constexpr float SHOOT_INTERVAL = 0.1f;
-    static constexpr int SPEED_UP_DELAY = 10;          // seconds of flight
-    static constexpr float SPEED_UP_FACTOR = 1.8f;
+    static constexpr int SPEED_UP_DELAY = 10;  // seconds of flight
     static constexpr float RETURN_SECONDS = 0.5f;
     static constexpr float FAKER_SPLIT_DEGREES = 45;
 
