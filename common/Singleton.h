@@ -4,11 +4,7 @@
 // Instance() returns none (a new scene, as in tests, starts afresh).
 #pragma once
 
-#include <cxxabi.h>
-
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <typeinfo>
@@ -17,14 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-
-namespace singleton_detail {
-inline std::string TypeName(const std::type_info& info) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(info.name(), nullptr, nullptr, &status), std::free);
-    return status == 0 && name ? name.get() : info.name();
-}
-}  // namespace singleton_detail
+#include "engine/core/TypeName.h"
 
 template <class T>
 class Singleton : public engine::Component {
@@ -47,7 +36,8 @@ public:
         }
         if (found.size() > 1) {
             engine::Debug::LogError(
-                "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopenning the scene "
+                "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopenning "
+                "the scene "
                 "might fix it.");
             _instance = found.front();
             return _instance;
@@ -76,7 +66,7 @@ protected:
     }
 
 private:
-    static std::string Name() { return singleton_detail::TypeName(typeid(T)); }
+    static std::string Name() { return engine::TypeName(typeid(T)); }
 
     static inline T* _instance = nullptr;
     static inline std::mutex _lock;

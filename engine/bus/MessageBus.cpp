@@ -1,13 +1,9 @@
 #include "engine/bus/MessageBus.h"
 
 #include <algorithm>
-#include <cstdlib>
-
-#if __has_include(<cxxabi.h>)
-#include <cxxabi.h>
-#endif
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
 
 namespace engine {
 
@@ -15,17 +11,7 @@ namespace bus_detail {
 
 std::string TypeName(const std::type_info& type) {
     if (type == typeid(std::string)) return "std::string";
-#if __has_include(<cxxabi.h>)
-    int status = 0;
-    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    if (status == 0 && readable) {
-        std::string name = readable;
-        std::free(readable);
-        return name;
-    }
-    std::free(readable);
-#endif
-    return type.name();
+    return engine::TypeName(type);
 }
 
 }  // namespace bus_detail
@@ -34,7 +20,8 @@ ListenerId MessageBus::Add(std::string_view message, std::shared_ptr<Listener> l
     const ListenerId id = mNextId++;
     listener->id = id;
     auto it = mListeners.find(message);
-    if (it == mListeners.end()) it = mListeners.emplace(std::string(message), std::vector<std::shared_ptr<Listener>>{}).first;
+    if (it == mListeners.end())
+        it = mListeners.emplace(std::string(message), std::vector<std::shared_ptr<Listener>>{}).first;
     it->second.push_back(std::move(listener));
     mMessageOf.emplace(id, it->first);
     return id;
@@ -86,9 +73,8 @@ std::vector<std::shared_ptr<MessageBus::Listener>> MessageBus::Snapshot(std::str
 }
 
 void MessageBus::ReportMismatch(std::string_view message, const Listener& listener, const std::string& sent) const {
-    Debug::LogError("Messenger: \"" + std::string(message) + "\" was broadcast with " + sent +
-                    " but listener " + std::to_string(listener.id) + " takes " + listener.signatureName +
-                    "; that listener is skipped");
+    Debug::LogError("Messenger: \"" + std::string(message) + "\" was broadcast with " + sent + " but listener " +
+                    std::to_string(listener.id) + " takes " + listener.signatureName + "; that listener is skipped");
 }
 
 }  // namespace engine

@@ -1,12 +1,10 @@
 #include "game/ui/UIDialog.h"
 
-#include <cxxabi.h>
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TypeName.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/tween/TweenAnimation.h"
@@ -250,10 +248,7 @@ void UIDialog::Discard(engine::GameObject* object, const std::string& name) {
 }
 
 std::string UIDialog::TypeName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    const std::string name = engine::TypeName(type);
     const std::size_t colon = name.rfind("::");
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }
