@@ -16,14 +16,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
+#include "game/playfield/NewBrick.h"
 
 namespace {
 
 using namespace engine;
-
-const Color kPalette[8] = {Color::FromRGBA(60, 100, 230), Color::FromRGBA(40, 160, 210), Color::FromRGBA(0, 180, 180),
-                           Color::FromRGBA(40, 180, 140), Color::FromRGBA(60, 100, 230), Color::FromRGBA(40, 160, 210),
-                           Color::FromRGBA(0, 180, 180),  Color::FromRGBA(240, 180, 30)};
 
 struct Brick {
     SpriteRenderer* face;
@@ -32,6 +29,7 @@ struct Brick {
 };
 
 void BM_RenderFrame(benchmark::State& state) {
+    const std::vector<Color> palette = NewBrick::NormalPalette();
     Scene scene;
     auto* renderer = scene.AddSystem<Renderer>(scene, RendererOptions{true, 720, 1280, "bench"});
     scene.CreateGameObject("Camera")->AddComponent<Camera>();
@@ -45,12 +43,13 @@ void BM_RenderFrame(benchmark::State& state) {
     Sprite* brickSprite = Sprite::Load("Textures/brick_square");
     for (int i = 0; i < 150; ++i) {
         GameObject* go = scene.CreateGameObject("Brick", field);
-        go->transform()->SetLocalPosition({-315.f + 70.f * static_cast<float>(i % 10), -595.f + 84.f * static_cast<float>(i / 10), 0});
+        go->transform()->SetLocalPosition(
+            {-315.f + 70.f * static_cast<float>(i % 10), -595.f + 84.f * static_cast<float>(i / 10), 0});
         auto* face = go->AddComponent<SpriteRenderer>();
         face->sprite = brickSprite;
         face->SetSize({92, 92});
         Brick b{face, nullptr, 1 + i % 60};
-        face->color = kPalette[b.rank % 8];
+        face->color = palette[b.rank % 8];
         if (i % 3 == 0) {
             GameObject* label = scene.CreateGameObject("Number", go->transform());
             b.number = label->AddComponent<Text>();
@@ -67,7 +66,8 @@ void BM_RenderFrame(benchmark::State& state) {
         auto* ball = scene.CreateGameObject("Ball", field)->AddComponent<SpriteRenderer>();
         ball->sprite = ballSprite;
         ball->SetSize({28, 28});
-        ball->transform()->SetLocalPosition({-300.f + 10.f * static_cast<float>(i), -500.f + 15.f * static_cast<float>(i % 40), 0});
+        ball->transform()->SetLocalPosition(
+            {-300.f + 10.f * static_cast<float>(i), -500.f + 15.f * static_cast<float>(i % 40), 0});
     }
     GameObject* burstObject = scene.CreateGameObject("Burst", field);
     scene.BeginBuild();
@@ -79,7 +79,7 @@ void BM_RenderFrame(benchmark::State& state) {
     burst->startSizeMin = 10;
     burst->startSizeMax = 22;
     burst->gravityModifier = 1;
-    burst->startColor = kPalette[7];
+    burst->startColor = palette[7];
     scene.EndBuild();
 
     scene.Step(5, 1.f / 60.f);  // warm the caches
@@ -88,7 +88,7 @@ void BM_RenderFrame(benchmark::State& state) {
         for (int k = 0; k < 3; ++k) {  // three hits this frame
             Brick& b = bricks[static_cast<std::size_t>((next += 7) % 150)];
             b.rank = b.rank > 1 ? b.rank - 1 : 60;
-            b.face->color = kPalette[b.rank % 8];
+            b.face->color = palette[b.rank % 8];
             if (b.number) b.number->text = std::to_string(b.rank);
         }
         if (burst->particleCount() == 0) burst->Emit(200);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -14,18 +15,12 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/playfield/NewBrick.h"
 #include "scene/UiKit.h"
 
 using namespace engine;
 
 namespace {
-
-// The brick palettes (normal, doubled) as the bricks use them.
-const Color kBrick[8] = {Color::FromRGBA(60, 100, 230), Color::FromRGBA(40, 160, 210), Color::FromRGBA(0, 180, 180),
-                         Color::FromRGBA(40, 180, 140), Color::FromRGBA(60, 100, 230), Color::FromRGBA(40, 160, 210),
-                         Color::FromRGBA(0, 180, 180),  Color::FromRGBA(240, 180, 30)};
-const Color kDouble[4] = {Color::FromRGBA(230, 60, 100), Color::FromRGBA(210, 50, 230), Color::FromRGBA(240, 120, 30),
-                          Color::FromRGBA(160, 50, 230)};
 
 // Keeps a burst going on the sheet so a still frame always shows one.
 class RepeatingBurst : public Component {
@@ -74,30 +69,34 @@ void Caption(Transform* canvas, const std::string& text, float y) {
 }
 
 void BuildBricks(Transform* canvas) {
+    // The palettes the bricks themselves use.
+    const std::vector<Color> normal = NewBrick::NormalPalette(), doubledPalette = NewBrick::DoublePalette();
     Caption(canvas, "BRICKS: normal, doubled, property, shaped, iron", 538);
     Transform* field = GameObject::Create("Field", canvas)->transform();
     const int ranks[7] = {1, 2, 3, 7, 8, 12, 135};
     for (int c = 0; c < 7; ++c) {
         if (c == 6) continue;  // this cell just broke: the burst stands there
-        Brick(field, "Textures/brick_square", c, 470, kBrick[ranks[c] % 8], std::to_string(ranks[c]));
+        Brick(field, "Textures/brick_square", c, 470, normal[ranks[c] % 8], std::to_string(ranks[c]));
     }
     const int doubled[4] = {40, 41, 42, 43};
-    for (int c = 0; c < 4; ++c) Brick(field, "Textures/brick_square", c, 370, kDouble[doubled[c] % 4], std::to_string(doubled[c]));
-    Brick(field, "Textures/brick_square", 4, 370, kBrick[1], "9", "Textures/brick_mark_bomb");
-    Brick(field, "Textures/brick_square", 5, 370, kBrick[2], "18", "Textures/brick_mark_row_laser");
-    Brick(field, "Textures/brick_square", 6, 370, kBrick[3], "27", "Textures/brick_mark_cross_laser");
-    const char* shapes[4] = {"Textures/brick_tri_bl", "Textures/brick_tri_br", "Textures/brick_tri_tl", "Textures/brick_tri_tr"};
-    for (int c = 0; c < 4; ++c) Brick(field, shapes[c], c, 270, kBrick[c], std::to_string(5 + c));
-    Brick(field, "Textures/brick_column_laser", 4, 270, kBrick[7], "31");
+    for (int c = 0; c < 4; ++c)
+        Brick(field, "Textures/brick_square", c, 370, doubledPalette[doubled[c] % 4], std::to_string(doubled[c]));
+    Brick(field, "Textures/brick_square", 4, 370, normal[1], "9", "Textures/brick_mark_bomb");
+    Brick(field, "Textures/brick_square", 5, 370, normal[2], "18", "Textures/brick_mark_row_laser");
+    Brick(field, "Textures/brick_square", 6, 370, normal[3], "27", "Textures/brick_mark_cross_laser");
+    const char* shapes[4] = {"Textures/brick_tri_bl", "Textures/brick_tri_br", "Textures/brick_tri_tl",
+                             "Textures/brick_tri_tr"};
+    for (int c = 0; c < 4; ++c) Brick(field, shapes[c], c, 270, normal[c], std::to_string(5 + c));
+    Brick(field, "Textures/brick_column_laser", 4, 270, normal[7], "31");
     Brick(field, "Textures/brick_iron", 5, 270, Color::White(), "");
-    Brick(field, "Textures/brick_square", 6, 270, kBrick[0], "2", "Textures/brick_mark_column_laser");
+    Brick(field, "Textures/brick_square", 6, 270, normal[0], "2", "Textures/brick_mark_column_laser");
 
     // The break burst of the missing brick, in its colour.
     GameObject* burstObject = GameObject::Create("Burst", field);
     burstObject->transform()->SetLocalPosition({300, 470, 0});
     auto* burst = burstObject->AddComponent<ParticleSystem>();
     burst->sprite = Sprite::Load("Textures/Effects/chip");
-    burst->startColor = kBrick[135 % 8];
+    burst->startColor = normal[135 % 8];
     burst->burstCount = 24;
     burst->startSpeedMin = 120;
     burst->startSpeedMax = 320;
@@ -110,10 +109,11 @@ void BuildBricks(Transform* canvas) {
 
 void BuildItems(Transform* canvas) {
     Caption(canvas, "ITEMS", 208);
-    const char* items[7] = {"item_add_ball", "item_coin", "item_double_life", "item_faker", "item_row_laser", "item_column_laser",
-                            "item_cross_laser"};
+    const char* items[7] = {"item_add_ball",  "item_coin",         "item_double_life", "item_faker",
+                            "item_row_laser", "item_column_laser", "item_cross_laser"};
     for (int i = 0; i < 7; ++i) {
-        uikit::Icon(canvas, std::string("Textures/Items/") + items[i], {80, 80}, {-300.f + 100.f * static_cast<float>(i), 150});
+        uikit::Icon(canvas, std::string("Textures/Items/") + items[i], {80, 80},
+                    {-300.f + 100.f * static_cast<float>(i), 150});
     }
 }
 
@@ -141,10 +141,11 @@ void BuildControls(Transform* canvas) {
     Image* coin = uikit::Icon(canvas, "Textures/Icons/icon_coin", {44, 44}, {185, -206});
     coin->raycastTarget = false;
 
-    const char* icons[7] = {"icon_pause", "icon_home", "icon_settings", "icon_sound_on", "icon_music_on", "icon_video", "icon_shop"};
-    const uikit::ButtonColor colors[7] = {uikit::ButtonColor::Blue,   uikit::ButtonColor::Green, uikit::ButtonColor::Grey,
-                                          uikit::ButtonColor::Purple, uikit::ButtonColor::Purple, uikit::ButtonColor::Red,
-                                          uikit::ButtonColor::Gold};
+    const char* icons[7] = {"icon_pause",    "icon_home",  "icon_settings", "icon_sound_on",
+                            "icon_music_on", "icon_video", "icon_shop"};
+    const uikit::ButtonColor colors[7] = {
+        uikit::ButtonColor::Blue,   uikit::ButtonColor::Green, uikit::ButtonColor::Grey, uikit::ButtonColor::Purple,
+        uikit::ButtonColor::Purple, uikit::ButtonColor::Red,   uikit::ButtonColor::Gold};
     for (int i = 0; i < 7; ++i) {
         uikit::IconButton(canvas, icons[i], std::string("Textures/Icons/") + icons[i], colors[i], 88,
                           {-300.f + 100.f * static_cast<float>(i), -316});

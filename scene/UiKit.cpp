@@ -13,6 +13,7 @@ using engine::Image;
 using engine::ImageType;
 using engine::Text;
 using engine::TextAnchor;
+using scenekit::AddImage;
 
 namespace {
 
@@ -34,13 +35,6 @@ const char* ColorName(ButtonColor c) {
             return "grey";
     }
     return "blue";
-}
-
-Image* AddImage(GameObject* go, const std::string& sprite, ImageType type = ImageType::Simple) {
-    auto* img = go->AddComponent<Image>();
-    img->SetSprite(sprite);
-    img->type = type;
-    return img;
 }
 
 Button* AddButton(GameObject* go, Image* face, std::function<void()> onClick) {
@@ -73,17 +67,13 @@ GameObject* MakeFill(const std::string& name, Transform* parent) { return scenek
 
 Image* Panel(Transform* parent, const std::string& name, Vector2 size, Vector2 position, PanelStyle style) {
     GameObject* go = MakeRect(name, parent, size, position);
-    return AddImage(go, style == PanelStyle::Dark ? "Textures/UI/panel" : "Textures/UI/panel_light", ImageType::Sliced);
+    return AddImage(go, style == PanelStyle::Dark ? "Textures/UI/panel" : "Textures/UI/panel_light", Color::White(),
+                    ImageType::Sliced);
 }
 
 Text* Label(Transform* parent, const std::string& text, float fontSize, Color color, TextAnchor alignment, bool bold) {
-    GameObject* go = MakeFill("Label", parent);
-    auto* t = go->AddComponent<Text>();
-    t->text = text;
-    t->fontSize = fontSize;
-    t->color = color;
-    t->alignment = alignment;
-    t->bold = bold;
+    Text* t = scenekit::AddText(MakeFill("Label", parent), text, fontSize, color, alignment, bold);
+    t->raycastTarget = true;  // a label takes the pointer unless made passive
     return t;
 }
 
@@ -99,7 +89,7 @@ Text* Title(Transform* parent, const std::string& text, Vector2 position, float 
 Button* TextButton(Transform* parent, const std::string& name, const std::string& label, ButtonColor color,
                    Vector2 size, Vector2 position, std::function<void()> onClick) {
     GameObject* go = MakeRect(name, parent, size, position);
-    Image* face = AddImage(go, ButtonSprite(color), ImageType::Sliced);
+    Image* face = AddImage(go, ButtonSprite(color), Color::White(), ImageType::Sliced);
     // The face sits above the button's darker base: its label area is 12/96 from the top, 20/96 from the bottom.
     GameObject* area = MakeFill("LabelArea", go->transform());
     area->transform()->SetSizeDelta({-size.y * 0.4f, -size.y * 0.333f});
@@ -132,12 +122,12 @@ Text* Badge(Transform* parent, const std::string& text, Vector2 position, float 
 ProgressBar MakeProgressBar(Transform* parent, Vector2 size, Vector2 position, float value) {
     ProgressBar bar;
     bar.root = MakeRect("Progress", parent, size, position);
-    AddImage(bar.root, "Textures/UI/progress_bg", ImageType::Sliced);
+    AddImage(bar.root, "Textures/UI/progress_bg", Color::White(), ImageType::Sliced);
     GameObject* fill = GameObject::Create("Fill", bar.root->transform());
     fill->transform()->SetAnchors({0, 0}, {0, 1});
     fill->transform()->SetPivot({0, 0.5f});
     fill->transform()->SetAnchoredPosition({0, 0});
-    bar.fill = AddImage(fill, "Textures/UI/progress_fill", ImageType::Sliced);
+    bar.fill = AddImage(fill, "Textures/UI/progress_fill", Color::White(), ImageType::Sliced);
     bar.fill->raycastTarget = false;
     bar.label = Passive(Label(bar.root->transform(), "", size.y * 0.6f));
     SetProgress(bar, value);
@@ -188,7 +178,7 @@ Text* CoinCounter(Transform* parent, Vector2 position, int coins) {
 
 Text* Tag(Transform* parent, const std::string& text, Vector2 position, Vector2 size) {
     GameObject* go = MakeRect("Tag", parent, size, position);
-    AddImage(go, "Textures/UI/tag", ImageType::Sliced)->raycastTarget = false;
+    AddImage(go, "Textures/UI/tag", Color::White(), ImageType::Sliced)->raycastTarget = false;
     return Passive(Label(go->transform(), text, size.y * 0.5f, colors::kText));
 }
 
