@@ -25,7 +25,6 @@ float ParticleSystem::Next01() {
 
 void ParticleSystem::OnEnable() {
     Systems().push_back(this);
-    if (mParticles.capacity() < static_cast<std::size_t>(maxParticles)) mParticles.reserve(static_cast<std::size_t>(maxParticles));
     if (playOnEnable) {
         Clear();
         mPendingBurst = burstCount;
@@ -35,7 +34,8 @@ void ParticleSystem::OnEnable() {
 void ParticleSystem::OnDisable() { std::erase(Systems(), this); }
 
 void ParticleSystem::Emit(int count) {
-    if (mParticles.capacity() < static_cast<std::size_t>(maxParticles)) mParticles.reserve(static_cast<std::size_t>(maxParticles));
+    if (mParticles.capacity() < static_cast<std::size_t>(maxParticles))
+        mParticles.reserve(static_cast<std::size_t>(maxParticles));
     const Affine2 m = transform()->LocalToWorld();
     const Vector2 origin = m.Apply({0, 0});
     const float scale = m.ApplyVector({1, 0}).Magnitude();
