@@ -33,8 +33,10 @@ public:
     // Enabled and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
 
-    template <class T> T* GetComponent() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
 
     // Runs the routine now up to its first wait; it then advances with the frame loop until it ends,
     // is stopped, or this component's object is deactivated or destroyed.
@@ -75,7 +77,6 @@ private:
     bool mStarted = false;
     bool mEnabledCalled = false;  // OnEnable delivered and not yet matched by OnDisable
     bool mDestroyed = false;
-    bool mWantsUpdate = true;
 };
 
 }  // namespace engine

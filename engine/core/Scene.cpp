@@ -20,7 +20,6 @@ Scene::Scene() : mPreviousCurrent(gCurrentScene), mId(gNextSceneId++) {
 }
 
 Scene::~Scene() {
-    mTearingDown = true;
     mRoutines.StopAll();
     // Tear down from the roots so OnDisable/OnDestroy see a consistent hierarchy.
     while (!mRoots.empty()) DestroyNow(mRoots.back());
@@ -59,7 +58,8 @@ GameObject* Scene::Instantiate(const std::string& templatePath, Transform* paren
 }
 
 void Scene::RegisterComponent(Component* c) {
-    mComponents.push_back(c);
+    // Transforms have no frame hooks: keeping them out of the list halves the per-frame passes.
+    if (!IsTransform(c)) mComponents.push_back(c);
     if (mBuildDepth > 0) {
         mPendingAwake.push_back(c);
     } else {
@@ -102,7 +102,8 @@ void Scene::SetActiveInHierarchy(GameObject* object, bool active) {
         object->mActiveInHierarchy = active;
         if (active) {
             if (mBuildDepth == 0) {
-                for (std::size_t i = 0; i < object->mComponents.size(); ++i) AwakeAndEnable(object->mComponents[i].get());
+                for (std::size_t i = 0; i < object->mComponents.size(); ++i)
+                    AwakeAndEnable(object->mComponents[i].get());
             }
         } else {
             mRoutines.StopAllOf(object);
@@ -173,14 +174,22 @@ void Scene::DestroyComponentNow(Component* c) {
         c->OnDisable();
     }
     if (c->mAwoken) c->OnDestroy();
+    Unregister(c);
+}
+
+void Scene::Unregister(Component* c) {
     c->mDestroyed = true;
     c->mToken.Kill();
-    auto it = std::find(mComponents.begin(), mComponents.end(), c);
-    if (it != mComponents.end()) *it = nullptr;
+    if (!IsTransform(c)) {
+        auto it = std::find(mComponents.begin(), mComponents.end(), c);
+        if (it != mComponents.end()) *it = nullptr;
+        mHasNullComponents = true;
+    }
     std::erase(mPendingStart, c);
     std::erase(mPendingAwake, c);
-    mHasNullComponents = true;
 }
+
+bool Scene::IsTransform(const Component* c) { return dynamic_cast<const Transform*>(c) != nullptr; }
 
 void Scene::DestroyNow(GameObject* object) {
     // Children first, so a parent's OnDestroy can still count on nothing below it running.
@@ -200,15 +209,7 @@ void Scene::DestroyNow(GameObject* object) {
     }
     for (auto& s : mSystems) s->OnObjectDestroyed(object);
     object->mToken.Kill();
-    for (auto& c : object->mComponents) {
-        c->mDestroyed = true;
-        c->mToken.Kill();
-        auto it = std::find(mComponents.begin(), mComponents.end(), c.get());
-        if (it != mComponents.end()) *it = nullptr;
-        std::erase(mPendingStart, c.get());
-        std::erase(mPendingAwake, c.get());
-    }
-    mHasNullComponents = true;
+    for (auto& c : object->mComponents) Unregister(c.get());
     std::erase(mPendingDestroy, object);
     Transform* t = object->transform();
     if (t->mParent) {

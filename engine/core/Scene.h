@@ -42,8 +42,10 @@ public:
     void BeginBuild() { ++mBuildDepth; }
     void EndBuild();
 
-    template <class T, class... Args> T* AddSystem(Args&&... args);
-    template <class T> T* GetSystem() const;
+    template <class T, class... Args>
+    T* AddSystem(Args&&... args);
+    template <class T>
+    T* GetSystem() const;
 
     RoutineScheduler& Routines() { return mRoutines; }
 
@@ -70,12 +72,16 @@ private:
     void FlushDestroyed();
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* c);
+    // Marks a component destroyed and takes it off every list of the scene.
+    void Unregister(Component* c);
+    static bool IsTransform(const Component* c);
     void CompactComponents();
-    template <class Fn> void ForEachLive(Fn fn);
+    template <class Fn>
+    void ForEachLive(Fn fn);
 
     std::vector<std::unique_ptr<GameObject>> mObjects;
     std::vector<GameObject*> mRoots;
-    std::vector<Component*> mComponents;  // creation order; null slots are compacted away
+    std::vector<Component*> mComponents;  // creation order, transforms left out; null slots are compacted away
     std::vector<Component*> mPendingAwake;
     std::vector<Component*> mPendingStart;
     std::vector<GameObject*> mPendingDestroy;
@@ -85,7 +91,6 @@ private:
     double mAccumulator = 0;
     int mBuildDepth = 0;
     bool mHasNullComponents = false;
-    bool mTearingDown = false;
     Scene* mPreviousCurrent = nullptr;
     std::uint64_t mId;
 };
