@@ -43,10 +43,7 @@ Audio::~Audio() {
     mBackend.reset();
 }
 
-Audio& Audio::Of(Scene& scene) {
-    if (auto* a = scene.GetSystem<Audio>()) return *a;
-    return *scene.AddSystem<Audio>();
-}
+Audio& Audio::Of(Scene& scene) { return scene.GetOrAddSystem<Audio>(); }
 
 bool Audio::IsSilent() const { return mBackend->IsSilent(); }
 

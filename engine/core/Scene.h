@@ -46,6 +46,9 @@ public:
     T* AddSystem(Args&&... args);
     template <class T>
     T* GetSystem() const;
+    // The scene's T, added with its default set-up on first use.
+    template <class T>
+    T& GetOrAddSystem();
 
     RoutineScheduler& Routines() { return mRoutines; }
 
@@ -111,6 +114,12 @@ T* Scene::GetSystem() const {
         if (auto* t = dynamic_cast<T*>(s.get())) return t;
     }
     return nullptr;
+}
+
+template <class T>
+T& Scene::GetOrAddSystem() {
+    if (T* system = GetSystem<T>()) return *system;
+    return *AddSystem<T>();
 }
 
 }  // namespace engine

@@ -63,6 +63,24 @@ bool Unchanged(const BodyLink& link, const ParentPose& pose) {
            t->localPosition() == link.localPosition;
 }
 
+void SyncLink(BodyLink& link, const ParentPose& pose) {
+    const Transform* t = link.transform;
+    link.parent = t->parent();
+    link.parentWorld = pose.world;
+    link.localPosition = t->localPosition();
+    link.localRotation = t->localRotation();
+    link.localScale = t->localScale();
+    const Affine2 w = pose.world * Affine2::TRS({link.localPosition.x, link.localPosition.y}, link.localRotation,
+                                                {link.localScale.x, link.localScale.y});
+    const float angle = (pose.rotation + link.localRotation) * Deg2Rad;
+    link.body->SetTransform({w.tx, w.ty}, angle);
+    link.bodyX = w.tx;
+    link.bodyY = w.ty;
+    link.bodyAngle = angle;
+    link.lossyScale = {pose.lossy.x * link.localScale.x, pose.lossy.y * link.localScale.y};
+    link.synced = true;
+}
+
 }  // namespace
 
 class Physics2D::ContactListener final : public b2ContactListener {
@@ -98,10 +116,7 @@ Physics2D::Physics2D()
 
 Physics2D::~Physics2D() = default;
 
-Physics2D& Physics2D::Of(Scene& scene) {
-    if (auto* p = scene.GetSystem<Physics2D>()) return *p;
-    return *scene.AddSystem<Physics2D>();
-}
+Physics2D& Physics2D::Of(Scene& scene) { return scene.GetOrAddSystem<Physics2D>(); }
 
 Vector2 Physics2D::gravity() const {
     const b2Vec2 g = mWorld->GetGravity();
@@ -191,23 +206,7 @@ void Physics2D::ProcessReattach() {
 
 void Physics2D::SyncLinkNow(BodyLink& link) {
     ParentCache cache;
-    const Transform* t = link.transform;
-    const ParentPose& pose = cache.Get(t->parent());
-    link.synced = false;
-    link.parent = t->parent();
-    link.parentWorld = pose.world;
-    link.localPosition = t->localPosition();
-    link.localRotation = t->localRotation();
-    link.localScale = t->localScale();
-    const Affine2 w = pose.world * Affine2::TRS({link.localPosition.x, link.localPosition.y}, link.localRotation,
-                                                {link.localScale.x, link.localScale.y});
-    const float angle = (pose.rotation + link.localRotation) * Deg2Rad;
-    link.body->SetTransform({w.tx, w.ty}, angle);
-    link.bodyX = w.tx;
-    link.bodyY = w.ty;
-    link.bodyAngle = angle;
-    link.lossyScale = {pose.lossy.x * link.localScale.x, pose.lossy.y * link.localScale.y};
-    link.synced = true;
+    SyncLink(link, cache.Get(link.transform->parent()));
 }
 
 void Physics2D::SyncBeforeStep() {
@@ -221,7 +220,7 @@ void Physics2D::SyncBeforeStep() {
         // A collider moved under another parent may now belong to a rigidbody up there.
         if (link.collider && link.transform->parent() != link.parent) QueueReattach(link.collider);
         const Vector2 oldScale = link.lossyScale;
-        SyncLinkNow(link);
+        SyncLink(link, pose);
         if (link.body->GetType() != b2_dynamicBody) mStaticDirty = true;
         if (link.lossyScale != oldScale) {
             if (link.rigidbody) {

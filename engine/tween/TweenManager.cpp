@@ -8,10 +8,7 @@
 
 namespace engine {
 
-TweenManager& TweenManager::Of(Scene& scene) {
-    if (auto* m = scene.GetSystem<TweenManager>()) return *m;
-    return *scene.AddSystem<TweenManager>();
-}
+TweenManager& TweenManager::Of(Scene& scene) { return scene.GetOrAddSystem<TweenManager>(); }
 
 TweenManager& TweenManager::Current() {
     Scene* scene = Scene::Current();
@@ -59,7 +56,8 @@ int TweenManager::Kill(const GameObject* target, bool complete) {
 }
 
 std::size_t TweenManager::ActiveCount() const {
-    return static_cast<std::size_t>(std::count_if(mTweens.begin(), mTweens.end(), [](const TweenPtr& t) { return t->IsActive(); }));
+    return static_cast<std::size_t>(
+        std::count_if(mTweens.begin(), mTweens.end(), [](const TweenPtr& t) { return t->IsActive(); }));
 }
 
 }  // namespace engine
