@@ -8,9 +8,7 @@
 
 namespace engine {
 
-void Routine::promise_type::unhandled_exception() noexcept {
-    Debug::LogError("a routine ended with an exception");
-}
+void Routine::promise_type::unhandled_exception() noexcept { Debug::LogError("a routine ended with an exception"); }
 
 namespace detail {
 void MarkWait(Routine::Handle h, WaitKind kind) {
@@ -88,10 +86,6 @@ void RoutineScheduler::Finish(RoutineState& s) {
     mNeedsCompact = true;
 }
 
-void RoutineScheduler::Stop(RoutineState& s) {
-    if (!s.done) Finish(s);
-}
-
 template <class Pred>
 void RoutineScheduler::StopWhere(Pred pred) {
     for (std::size_t i = 0; i < mRoutines.size(); ++i) {
@@ -110,16 +104,7 @@ void RoutineScheduler::StopAllStartedBy(const void* starter) {
 }
 
 void RoutineScheduler::StopAll() {
-    for (auto& s : mRoutines) {
-        if (!s->done) {
-            if (s->running) {
-                s->stopRequested = true;
-            } else {
-                Finish(*s);
-            }
-        }
-    }
-    if (mPassDepth == 0) Compact();
+    StopWhere([](const RoutineState&) { return true; });
 }
 
 template <class Pred>
@@ -145,23 +130,26 @@ void RoutineScheduler::ResumeWhere(Pred pred) {
 }
 
 void RoutineScheduler::ResumeFixedTick() {
-    ResumeWhere([](const RoutineState& s) {
-        return s.wait == WaitKind::FixedTick && Time::fixedTickCount > s.beganTick;
-    });
+    ResumeWhere(
+        [](const RoutineState& s) { return s.wait == WaitKind::FixedTick && Time::fixedTickCount > s.beganTick; });
 }
 
 void RoutineScheduler::ResumeFrame() {
     ResumeWhere([](const RoutineState& s) {
         if (Time::frameCount <= s.beganFrame) return false;
         switch (s.wait) {
-            case WaitKind::NextFrame: return true;
-            case WaitKind::Seconds: return Time::time - s.beganTime >= static_cast<double>(s.seconds) - 1e-6;
-            case WaitKind::Until: return s.untilThunk(s.untilObject);
+            case WaitKind::NextFrame:
+                return true;
+            case WaitKind::Seconds:
+                return Time::time - s.beganTime >= static_cast<double>(s.seconds) - 1e-6;
+            case WaitKind::Until:
+                return s.untilThunk(s.untilObject);
             case WaitKind::Routine: {
                 auto awaited = s.awaited.lock();
                 return !awaited || awaited->done;
             }
-            default: return false;
+            default:
+                return false;
         }
     });
 }
@@ -176,8 +164,8 @@ void RoutineScheduler::Compact() {
 }
 
 std::size_t RoutineScheduler::RunningCount() const {
-    return static_cast<std::size_t>(std::count_if(mRoutines.begin(), mRoutines.end(),
-                                                  [](const auto& s) { return !s->done; }));
+    return static_cast<std::size_t>(
+        std::count_if(mRoutines.begin(), mRoutines.end(), [](const auto& s) { return !s->done; }));
 }
 
 }  // namespace engine

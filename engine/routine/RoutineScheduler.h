@@ -18,7 +18,6 @@ public:
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
     RoutineHandle Start(Routine routine, GameObject* owner, const void* starter = nullptr);
-    void Stop(RoutineState& state);
     void StopAllOf(const GameObject* owner);
     void StopAllStartedBy(const void* starter);
     void StopAll();

@@ -89,10 +89,7 @@ void Tween::Advance(float dt) {
         dt = -mDelayLeft;
         mDelayLeft = 0;
     }
-    if (!mStarted) {
-        CaptureStart();
-        mStarted = true;
-    }
+    EnsureStarted();
     if (mBackwards) {
         mElapsed -= dt;
         if (mElapsed <= 0) {
@@ -106,15 +103,7 @@ void Tween::Advance(float dt) {
     }
     mElapsed += dt;
     if (mLoops >= 0 && mElapsed >= Duration()) {
-        mElapsed = Duration();
-        Evaluate();
-        mPlaying = false;
-        mCompleted = true;
-        if (mAutoKill) mKilled = true;
-        if (mOnComplete) {
-            auto callback = mOnComplete;  // the callback may kill or restart this tween
-            callback();
-        }
+        Complete();
         return;
     }
     Evaluate();
@@ -160,12 +149,15 @@ void Tween::Restart() {
     mPlaying = true;
 }
 
+void Tween::EnsureStarted() {
+    if (mStarted) return;
+    CaptureStart();
+    mStarted = true;
+}
+
 void Tween::Complete() {
     if (mKilled || mLoops < 0) return;
-    if (!mStarted) {
-        CaptureStart();
-        mStarted = true;
-    }
+    EnsureStarted();
     mElapsed = Duration();
     mBackwards = false;
     Evaluate();
@@ -174,7 +166,7 @@ void Tween::Complete() {
     mCompleted = true;
     if (mAutoKill) mKilled = true;
     if (!wasCompleted && mOnComplete) {
-        auto callback = mOnComplete;
+        auto callback = mOnComplete;  // the callback may kill or restart this tween
         callback();
     }
 }

@@ -36,9 +36,9 @@ public:
     void Kill(bool complete = false);
     void PlayForward();
     void PlayBackwards();
-    void Rewind();   // back to the start value, paused
-    void Restart();  // rewind and play
-    void Complete(); // jump to the end (callbacks run)
+    void Rewind();    // back to the start value, paused
+    void Restart();   // rewind and play
+    void Complete();  // jump to the end (callbacks run)
 
     bool IsActive() const { return !mKilled; }
     bool IsPlaying() const { return !mKilled && mPlaying; }
@@ -64,6 +64,7 @@ protected:
 
 private:
     void Evaluate();
+    void EnsureStarted();  // takes the start value the first time the tween runs
 
     float mDuration;
     float mDelay = 0;
