@@ -16,12 +16,9 @@ void Component::SetEnabled(bool value) {
     mEnabled = value;
     if (!mAwoken || !mGameObject->activeInHierarchy() || mDestroyed) return;
     if (value && !mEnabledCalled) {
-        mEnabledCalled = true;
-        OnEnable();
-        if (!mStarted) scene()->mPendingStart.push_back(this);
-    } else if (!value && mEnabledCalled) {
-        mEnabledCalled = false;
-        OnDisable();
+        scene()->DeliverEnable(this);
+    } else if (!value) {
+        scene()->DeliverDisable(this);
     }
 }
 
@@ -48,6 +45,8 @@ Routine InvokeLater(std::function<void()> fn, float delay) {
 }
 }  // namespace
 
-void Component::Invoke(std::function<void()> fn, float delaySeconds) { StartCoroutine(InvokeLater(std::move(fn), delaySeconds)); }
+void Component::Invoke(std::function<void()> fn, float delaySeconds) {
+    StartCoroutine(InvokeLater(std::move(fn), delaySeconds));
+}
 
 }  // namespace engine

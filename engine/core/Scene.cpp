@@ -73,11 +73,19 @@ void Scene::AwakeAndEnable(Component* c) {
         c->mAwoken = true;
         c->Awake();
     }
-    if (c->mEnabled && !c->mEnabledCalled && c->gameObject()->activeInHierarchy() && !c->mDestroyed) {
-        c->mEnabledCalled = true;
-        c->OnEnable();
-        if (!c->mStarted) mPendingStart.push_back(c);
-    }
+    if (c->mEnabled && !c->mEnabledCalled && c->gameObject()->activeInHierarchy() && !c->mDestroyed) DeliverEnable(c);
+}
+
+void Scene::DeliverEnable(Component* c) {
+    c->mEnabledCalled = true;
+    c->OnEnable();
+    if (!c->mStarted) mPendingStart.push_back(c);
+}
+
+void Scene::DeliverDisable(Component* c) {
+    if (!c->mEnabledCalled || c->mDestroyed) return;
+    c->mEnabledCalled = false;
+    c->OnDisable();
 }
 
 void Scene::EndBuild() {
@@ -107,13 +115,7 @@ void Scene::SetActiveInHierarchy(GameObject* object, bool active) {
             }
         } else {
             mRoutines.StopAllOf(object);
-            for (std::size_t i = 0; i < object->mComponents.size(); ++i) {
-                Component* c = object->mComponents[i].get();
-                if (c->mEnabledCalled && !c->mDestroyed) {
-                    c->mEnabledCalled = false;
-                    c->OnDisable();
-                }
-            }
+            for (std::size_t i = 0; i < object->mComponents.size(); ++i) DeliverDisable(object->mComponents[i].get());
         }
     }
     for (Transform* child : object->transform()->children()) {
@@ -169,10 +171,7 @@ void Scene::Destroy(Component* component) {
 void Scene::DestroyComponentNow(Component* c) {
     if (c->mDestroyed) return;
     mRoutines.StopAllStartedBy(c);
-    if (c->mEnabledCalled) {
-        c->mEnabledCalled = false;
-        c->OnDisable();
-    }
+    DeliverDisable(c);
     if (c->mAwoken) c->OnDestroy();
     Unregister(c);
 }
@@ -197,12 +196,7 @@ void Scene::DestroyNow(GameObject* object) {
         DestroyNow(object->transform()->children().back()->gameObject());
     }
     mRoutines.StopAllOf(object);
-    for (auto& c : object->mComponents) {
-        if (c->mEnabledCalled && !c->mDestroyed) {
-            c->mEnabledCalled = false;
-            c->OnDisable();
-        }
-    }
+    for (auto& c : object->mComponents) DeliverDisable(c.get());
     for (auto it = object->mComponents.rbegin(); it != object->mComponents.rend(); ++it) {
         Component* c = it->get();
         if (!c->mDestroyed && c->mAwoken) c->OnDestroy();

@@ -75,6 +75,9 @@ private:
     void FlushDestroyed();
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* c);
+    // OnEnable (queueing Start the first time) and a matching OnDisable, each delivered once.
+    void DeliverEnable(Component* c);
+    void DeliverDisable(Component* c);
     // Marks a component destroyed and takes it off every list of the scene.
     void Unregister(Component* c);
     static bool IsTransform(const Component* c);
