@@ -123,7 +123,9 @@ void Player::Update() {
         const Vector2 drag = endDragPosition - beginDragPosition;
         if (std::fabs(drag.x) >= DRAG_THRESHOLD || std::fabs(drag.y) >= DRAG_THRESHOLD) mReady = true;
         if (mReady) {
-            DrawLine({ScreenToWorld(beginDragPosition), ScreenToWorld(endDragPosition)});
+            mAimPoints[0] = ScreenToWorld(beginDragPosition);
+            mAimPoints[1] = ScreenToWorld(endDragPosition);
+            DrawLine(mAimPoints);
             ReadyToShoot(AngleOf(drag));
         }
     }

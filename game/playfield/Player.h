@@ -97,4 +97,6 @@ private:
     static int BallsNum();
     static int BallSpeed();
     static void SetBallSpeed(int speed);
+
+    std::vector<engine::Vector3> mAimPoints = std::vector<engine::Vector3>(2);  // reused while aiming
 };
