@@ -7,8 +7,8 @@ namespace engine {
 namespace {
 
 template <class V>
-std::shared_ptr<ValueTween<V>> MakeValueTween(std::function<V()> get, std::function<void(V)> set, V authored, bool isFrom,
-                                              float duration) {
+std::shared_ptr<ValueTween<V>> MakeValueTween(std::function<V()> get, std::function<void(V)> set, V authored,
+                                              bool isFrom, float duration) {
     const V current = get();
     auto tween = std::make_shared<ValueTween<V>>(get, set, isFrom ? current : authored, duration);
     tween->SetStartValue(isFrom ? authored : current);
@@ -22,16 +22,17 @@ void TweenAnimation::CreateTween() {
     TweenPtr tween;
     switch (kind) {
         case Kind::LocalMove:
-            tween = MakeValueTween<Vector3>([t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); },
-                                            endValue, isFrom, duration);
+            tween = MakeValueTween<Vector3>([t] { return t->localPosition(); },
+                                            [t](Vector3 v) { t->SetLocalPosition(v); }, endValue, isFrom, duration);
             break;
         case Kind::AnchorPos:
-            tween = MakeValueTween<Vector2>([t] { return t->anchoredPosition(); }, [t](Vector2 v) { t->SetAnchoredPosition(v); },
-                                            endValue.xy(), isFrom, duration);
+            tween =
+                MakeValueTween<Vector2>([t] { return t->anchoredPosition(); },
+                                        [t](Vector2 v) { t->SetAnchoredPosition(v); }, endValue.xy(), isFrom, duration);
             break;
         case Kind::Scale:
-            tween = MakeValueTween<Vector3>([t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, endValue,
-                                            isFrom, duration);
+            tween = MakeValueTween<Vector3>([t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); },
+                                            endValue, isFrom, duration);
             break;
         case Kind::Rotate:
             tween = MakeValueTween<float>([t] { return t->localRotation(); }, [t](float v) { t->SetLocalRotation(v); },
@@ -42,11 +43,10 @@ void TweenAnimation::CreateTween() {
                                             endValue.xy(), isFrom, duration);
             break;
         case Kind::Custom: {
+            // Progress 0 to 1 handed to the setter; the start is fixed, so nothing is read back.
             auto setter = customSetter;
-            auto progress = std::make_shared<float>(0.f);
-            auto custom = std::make_shared<ValueTween<float>>([progress] { return *progress; },
-                                                              [progress, setter](float v) {
-                                                                  *progress = v;
+            auto custom = std::make_shared<ValueTween<float>>([] { return 0.f; },
+                                                              [setter](float v) {
                                                                   if (setter) setter(v);
                                                               },
                                                               1.f, duration);
@@ -91,6 +91,8 @@ void TweenAnimation::DORestart() {
 void TweenAnimation::DOComplete() {
     if (mTween) mTween->Complete();
 }
-float TweenAnimation::Duration() const { return mTween ? mTween->Duration(true) : duration * static_cast<float>(loops < 0 ? 1 : loops); }
+float TweenAnimation::Duration() const {
+    return mTween ? mTween->Duration(true) : duration * static_cast<float>(loops < 0 ? 1 : loops);
+}
 
 }  // namespace engine
