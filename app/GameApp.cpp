@@ -15,11 +15,11 @@
 #include "engine/input/EventPump.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/EventSystem.h"
 #include "game/modes/AutoPlayer.h"
-#include "scene/GameScene.h"
 #include "scene/ArtSheet.h"
+#include "scene/GameScene.h"
 
 namespace brickfall {
 namespace {

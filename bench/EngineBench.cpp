@@ -31,7 +31,8 @@ void BM_EngineFrame(benchmark::State& state) {
         go->AddComponent<Spinner>();
         objects.push_back(go);
     }
-    for (int i = 0; i < 200; ++i) objects[static_cast<std::size_t>(i)]->GetComponent<Spinner>()->StartCoroutine(Ticker(counter));
+    for (int i = 0; i < 200; ++i)
+        objects[static_cast<std::size_t>(i)]->GetComponent<Spinner>()->StartCoroutine(Ticker(counter));
     for (int i = 0; i < 200; ++i) {
         DOLocalMoveY(objects[static_cast<std::size_t>(500 + i)]->transform(), 100.f, 1.0f)->SetLoops(-1);
     }

@@ -90,7 +90,8 @@ void AddFadeAnimation(GameObject* effect, SpriteRenderer* face) {
 }
 
 template <class Effect>
-TemplateBuilder OpeningEffect(const char* name, const char* sprite, Vector2 size, Vector3 collapsed, float openSeconds, Ease ease) {
+TemplateBuilder OpeningEffect(const char* name, const char* sprite, Vector2 size, Vector3 collapsed, float openSeconds,
+                              Ease ease) {
     return [=](Scene& scene, Transform* parent) {
         GameObject* effect = scene.CreateGameObject(name, parent);
         effect->transform()->SetLocalScale(collapsed);
@@ -115,11 +116,12 @@ void RegisterEffectPrefabs() {
     TemplateRegistry::Register("Prefabs/ef_hit_addcoinbreak",
                                PickupBurst("ef_hit_addcoinbreak", "Textures/Effects/spark", kCoinGold));
     // The blast covers the bomb's cell and the eight around it.
-    TemplateRegistry::Register("Prefabs/UIEFBomb", OpeningEffect<UIEFBomb>("UIEFBomb", "Textures/Effects/bomb_blast", {300, 300},
-                                                                  {0, 0, 0}, 0.3f, Ease::OutBack));
-    TemplateRegistry::Register("Prefabs/UIEFRowLaser", OpeningEffect<UIEFRowLaser>("UIEFRowLaser", "Textures/Effects/laser_beam_h",
-                                                                          {760, 60}, {1, 0, 1}, 0.2f, Ease::OutQuad));
+    TemplateRegistry::Register("Prefabs/UIEFBomb", OpeningEffect<UIEFBomb>("UIEFBomb", "Textures/Effects/bomb_blast",
+                                                                           {300, 300}, {0, 0, 0}, 0.3f, Ease::OutBack));
+    TemplateRegistry::Register("Prefabs/UIEFRowLaser",
+                               OpeningEffect<UIEFRowLaser>("UIEFRowLaser", "Textures/Effects/laser_beam_h", {760, 60},
+                                                           {1, 0, 1}, 0.2f, Ease::OutQuad));
     TemplateRegistry::Register("Prefabs/UIEFColumnLaser",
-                               OpeningEffect<UIEFColumnLaser>("UIEFColumnLaser", "Textures/Effects/laser_beam_v", {60, 1400},
-                                                     {0, 1, 1}, 0.2f, Ease::OutQuad));
+                               OpeningEffect<UIEFColumnLaser>("UIEFColumnLaser", "Textures/Effects/laser_beam_v",
+                                                              {60, 1400}, {0, 1, 1}, 0.2f, Ease::OutQuad));
 }

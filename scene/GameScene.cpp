@@ -18,12 +18,12 @@ namespace game_scene {
 void SetLayerMatrix(engine::Scene& scene) {
     engine::Physics2D& physics = engine::Physics2D::Of(scene);
     LayerManager* layers = LayerManager::Instance();
-    const int ball = layers->LayerBall, wall = layers->LayerUI, brick = layers->LayerBrick, item = layers->LayerProperty,
-              falling = layers->LayerFallingBall, bottom = endless_screen::kLayerBottomBorder,
-              dead = endless_screen::kLayerDeadLine;
+    const int ball = layers->LayerBall, wall = layers->LayerUI, brick = layers->LayerBrick,
+              item = layers->LayerProperty, falling = layers->LayerFallingBall,
+              bottom = endless_screen::kLayerBottomBorder, dead = endless_screen::kLayerDeadLine;
     const std::array used = {0, wall, ball, brick, item, falling, bottom, dead};
-    const std::array<std::pair<int, int>, 7> meet = {{{ball, wall}, {ball, brick}, {ball, item}, {ball, bottom},
-                                                      {falling, bottom}, {dead, brick}, {dead, item}}};
+    const std::array<std::pair<int, int>, 7> meet = {
+        {{ball, wall}, {ball, brick}, {ball, item}, {ball, bottom}, {falling, bottom}, {dead, brick}, {dead, item}}};
     for (int a : used) {
         for (int b : used) {
             bool collide = false;

@@ -34,8 +34,8 @@ engine::Image* AddImage(GameObject* object, const std::string& sprite, Color col
     return image;
 }
 
-engine::Text* AddText(GameObject* object, const std::string& text, float size, Color color, engine::TextAnchor alignment,
-                      bool bold) {
+engine::Text* AddText(GameObject* object, const std::string& text, float size, Color color,
+                      engine::TextAnchor alignment, bool bold) {
     auto* label = object->AddComponent<engine::Text>();
     label->text = text;
     label->fontSize = size;

@@ -20,7 +20,8 @@ std::string FindDefaultRoot() {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        for (const fs::path& candidate : {exe.parent_path() / "assets", exe.parent_path() / "../share/brickfall/assets"}) {
+        for (const fs::path& candidate :
+             {exe.parent_path() / "assets", exe.parent_path() / "../share/brickfall/assets"}) {
             if (fs::is_directory(candidate, ec)) return fs::weakly_canonical(candidate, ec).string();
         }
     }

@@ -13,8 +13,8 @@ public:
     static void SetRoot(const std::string& folder);
     static const std::string& Root();
     // The file a resource path names, if it exists; extensions are tried in order when the path has none.
-    static std::optional<std::string> Resolve(const std::string& path,
-                                              std::initializer_list<const char*> extensions = {".txt", ".json", ".csv", ".bytes"});
+    static std::optional<std::string> Resolve(const std::string& path, std::initializer_list<const char*> extensions = {
+                                                                           ".txt", ".json", ".csv", ".bytes"});
     static std::optional<std::string> LoadText(const std::string& path);
     static std::string FullPath(const std::string& relative);  // root + "/" + relative, unchecked
 };

@@ -10,7 +10,9 @@ std::unordered_map<std::string, TemplateBuilder>& Table() {
 }
 }  // namespace
 
-void TemplateRegistry::Register(const std::string& path, TemplateBuilder builder) { Table()[path] = std::move(builder); }
+void TemplateRegistry::Register(const std::string& path, TemplateBuilder builder) {
+    Table()[path] = std::move(builder);
+}
 
 const TemplateBuilder* TemplateRegistry::Find(const std::string& path) {
     auto it = Table().find(path);

@@ -31,9 +31,9 @@ struct Arg {
     using type = std::remove_cvref_t<T>;
 };
 template <class T>
-    requires std::is_same_v<std::decay_t<T>, char*> || std::is_same_v<std::decay_t<T>, const char*> ||
-             std::is_same_v<std::remove_cvref_t<T>, std::string_view>
-struct Arg<T> {
+requires std::is_same_v < std::decay_t<T>,
+char* > || std::is_same_v<std::decay_t<T>, const char*> ||
+    std::is_same_v<std::remove_cvref_t<T>, std::string_view> struct Arg<T> {
     using type = std::string;
 };
 template <class T>
@@ -128,8 +128,7 @@ private:
     template <class... Ts>
     struct TypedListener final : Listener {
         template <class F>
-        TypedListener(F&& f, const void* owner)
-            : Listener(typeid(void(Ts...)), owner), handler(std::forward<F>(f)) {}
+        TypedListener(F&& f, const void* by) : Listener(typeid(void(Ts...)), by), handler(std::forward<F>(f)) {}
         std::function<void(Ts...)> handler;
     };
 

@@ -43,11 +43,16 @@ public:
     const LifeToken& Token() const { return mToken; }
     bool IsDestroyed() const { return mDestroyPending; }
 
-    template <class T, class... Args> T* AddComponent(Args&&... args);
-    template <class T> T* GetComponent() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <class T> T* GetComponentInParent() const;
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args);
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return mComponents; }
 
 private:
@@ -55,7 +60,8 @@ private:
     friend class Transform;
     GameObject(std::string name, Scene* scene);
     void AttachComponent(std::unique_ptr<Component> component);
-    template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
 
     std::string mName;
     std::string mTag;
@@ -75,7 +81,6 @@ void Destroy(GameObject* object);
 void Destroy(Component* component);
 // Creates an object from the template registered under path ("Prefabs/NewBrick").
 GameObject* Instantiate(const std::string& templatePath, Transform* parent = nullptr);
-
 
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
@@ -130,8 +135,12 @@ T* GameObject::GetComponentInParent() const {
     return nullptr;
 }
 
-template <class T> T* Component::GetComponent() const { return mGameObject->GetComponent<T>(); }
-template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+template <class T>
+T* Component::GetComponent() const {
+    return mGameObject->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
     return mGameObject->GetComponentInChildren<T>(includeInactive);
 }
 

@@ -27,7 +27,10 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) { Reset(object); }
-    Ref& operator=(T* object) { Reset(object); return *this; }
+    Ref& operator=(T* object) {
+        Reset(object);
+        return *this;
+    }
     void Reset(T* object) {
         mObject = object;
         mToken = object ? object->Token().Watch() : std::weak_ptr<bool>{};

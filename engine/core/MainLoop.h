@@ -9,9 +9,9 @@ namespace engine {
 class Scene;
 
 struct MainLoopOptions {
-    bool fixedStep = false;          // headless: every frame advances exactly fixedDelta
+    bool fixedStep = false;  // headless: every frame advances exactly fixedDelta
     float fixedDelta = 1.0f / 60.0f;
-    std::int64_t maxFrames = -1;     // < 0: until quit
+    std::int64_t maxFrames = -1;  // < 0: until quit
 };
 
 // Returns the number of frames run.

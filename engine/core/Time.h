@@ -11,14 +11,14 @@ public:
     static constexpr float kFixedDeltaTime = 0.02f;  // 50 physics ticks per second
     static constexpr float kMaximumDeltaTime = 0.3333f;
 
-    static float deltaTime;           // scaled delta of this frame (fixed delta inside FixedUpdate)
+    static float deltaTime;  // scaled delta of this frame (fixed delta inside FixedUpdate)
     static float unscaledDeltaTime;
-    static double time;               // scaled game time since start, at the start of this frame
+    static double time;  // scaled game time since start, at the start of this frame
     static double unscaledTime;
     static float timeScale;
     static float fixedDeltaTime;
-    static double fixedTime;          // scaled time of the current or last fixed tick
-    static std::int64_t frameCount;   // frames begun so far
+    static double fixedTime;         // scaled time of the current or last fixed tick
+    static std::int64_t frameCount;  // frames begun so far
     static std::int64_t fixedTickCount;
     static bool inFixedTimeStep;
 

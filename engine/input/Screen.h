@@ -14,7 +14,9 @@ public:
     static int height;
     static float dpi;
     static Rect safeArea;
-    static ScreenOrientation orientation() { return height >= width ? ScreenOrientation::Portrait : ScreenOrientation::Landscape; }
+    static ScreenOrientation orientation() {
+        return height >= width ? ScreenOrientation::Portrait : ScreenOrientation::Landscape;
+    }
     // Sets the size and, when the device gives none, a safe area covering the whole screen.
     static void SetSize(int w, int h);
 };

@@ -24,7 +24,8 @@ float Camera::PixelsPerUnit() const { return static_cast<float>(Screen::height) 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     const float ppu = PixelsPerUnit();
     const Vector3 c = transform()->position();
-    return {c.x + (screen.x - Screen::width * 0.5f) / ppu, c.y + (screen.y - Screen::height * 0.5f) / ppu, c.z + screen.z};
+    return {c.x + (screen.x - Screen::width * 0.5f) / ppu, c.y + (screen.y - Screen::height * 0.5f) / ppu,
+            c.z + screen.z};
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {

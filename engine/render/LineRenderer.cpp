@@ -24,7 +24,8 @@ void LineRenderer::Draw(RenderContext& context, const Affine2& localToWorld) {
         for (std::size_t i = 1; i < mPoints.size(); ++i) {
             const Vector2 a = mPoints[i - 1].xy(), b = mPoints[i].xy();
             const float len = (b - a).Magnitude();
-            for (float s = std::fmod(dotSpacing - std::fmod(walked, dotSpacing), dotSpacing); s <= len; s += dotSpacing) {
+            for (float s = std::fmod(dotSpacing - std::fmod(walked, dotSpacing), dotSpacing); s <= len;
+                 s += dotSpacing) {
                 const auto [w, c] = at((walked + s) / total);
                 const Vector2 p = toWorld.Apply(a + (b - a) * (s / len));
                 const float ws = w * spaceScale;
@@ -46,7 +47,8 @@ void LineRenderer::Draw(RenderContext& context, const Affine2& localToWorld) {
         const Vector2 dir = (b - a).Normalized();
         const Vector2 n{-dir.y, dir.x};
         const Vector2 na = n * (wa * spaceScale * 0.5f), nb = n * (wb * spaceScale * 0.5f);
-        mVertices.insert(mVertices.end(), {{a + na, ca}, {a - na, ca}, {b - nb, cb}, {a + na, ca}, {b - nb, cb}, {b + nb, cb}});
+        mVertices.insert(mVertices.end(),
+                         {{a + na, ca}, {a - na, ca}, {b - nb, cb}, {a + na, ca}, {b - nb, cb}, {b + nb, cb}});
     }
     context.DrawTriangles(mVertices);
 }

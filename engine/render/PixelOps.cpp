@@ -39,7 +39,8 @@ std::vector<std::vector<Tap>> Weights(int n, int m) {
 }
 
 inline std::uint32_t* Row(SDL_Surface* s, int y) {
-    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * s->pitch);
 }
 inline const std::uint32_t* Row(const SDL_Surface* s, int y) {
     return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
@@ -51,7 +52,8 @@ inline std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clam
 }  // namespace
 
 SDL_Surface* CreateArgbSurface(int width, int height) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
     if (s) {
         SDL_FillRect(s, nullptr, 0);
         SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
@@ -89,7 +91,9 @@ void ResampleRegion(const SDL_Surface* src, SDL_Rect sr, SDL_Surface* dst, SDL_R
         for (int x = 0; x < dr.w; ++x) {
             float a = 0, r = 0, g = 0, b = 0;
             for (const Tap& t : wy[static_cast<std::size_t>(y)]) {
-                const float* p = &mid[(static_cast<std::size_t>(t.index) * static_cast<std::size_t>(dr.w) + static_cast<std::size_t>(x)) * 4];
+                const float* p = &mid[(static_cast<std::size_t>(t.index) * static_cast<std::size_t>(dr.w) +
+                                       static_cast<std::size_t>(x)) *
+                                      4];
                 a += p[0] * t.weight;
                 r += p[1] * t.weight;
                 g += p[2] * t.weight;
@@ -107,7 +111,8 @@ void ResampleRegion(const SDL_Surface* src, SDL_Rect sr, SDL_Surface* dst, SDL_R
 
 void TintSurface(SDL_Surface* s, Color c) {
     if (c == Color::White()) return;
-    const std::uint32_t mr = ToByte(c.r * 255.f), mg = ToByte(c.g * 255.f), mb = ToByte(c.b * 255.f), ma = ToByte(c.a * 255.f);
+    const std::uint32_t mr = ToByte(c.r * 255.f), mg = ToByte(c.g * 255.f), mb = ToByte(c.b * 255.f),
+                        ma = ToByte(c.a * 255.f);
     for (int y = 0; y < s->h; ++y) {
         std::uint32_t* row = Row(s, y);
         for (int x = 0; x < s->w; ++x) {

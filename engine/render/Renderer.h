@@ -26,7 +26,7 @@ class RenderContext;
 
 struct RendererOptions {
     bool offscreen = false;
-    int width = 0;   // 0: 540 x 960 for a window, 720 x 1280 offscreen
+    int width = 0;  // 0: 540 x 960 for a window, 720 x 1280 offscreen
     int height = 0;
     std::string title = "Brickfall";
 };

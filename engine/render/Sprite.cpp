@@ -48,7 +48,8 @@ const std::map<std::string, SpriteBorder>& Borders() {
             if (!entry.contains("border") || !entry["border"].is_array() || entry["border"].size() != 4) continue;
             const auto& b = entry["border"];
             if (!std::all_of(b.begin(), b.end(), [](const nlohmann::json& v) { return v.is_number(); })) continue;
-            out[entry["key"].get<std::string>()] = {b[0].get<float>(), b[3].get<float>(), b[2].get<float>(), b[1].get<float>()};
+            out[entry["key"].get<std::string>()] = {b[0].get<float>(), b[3].get<float>(), b[2].get<float>(),
+                                                    b[1].get<float>()};
         }
         return out;
     }();
@@ -101,7 +102,8 @@ std::vector<Sprite*> Sprite::LoadAll(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(Resources::FullPath(folder), ec)) {
-        if (entry.is_regular_file(ec) && entry.path().extension() == ".png") names.push_back(entry.path().stem().string());
+        if (entry.is_regular_file(ec) && entry.path().extension() == ".png")
+            names.push_back(entry.path().stem().string());
     }
     if (ec) Debug::LogWarning("cannot list the sprites in " + folder + ": " + ec.message());
     std::sort(names.begin(), names.end());
@@ -114,8 +116,9 @@ std::vector<Sprite*> Sprite::LoadAll(const std::string& folder) {
 Sprite* Sprite::Create(SDL_Surface* surface, const std::string& name, float pixelsPerUnit) {
     SDL_Surface* argb = nullptr;
     if (surface) {
-        argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? surface
-                                                                    : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                   ? surface
+                   : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
         if (argb != surface) SDL_FreeSurface(surface);
     }
     auto sprite = std::unique_ptr<Sprite>(new Sprite(name, argb));

@@ -15,12 +15,12 @@ namespace engine {
 enum class HorizontalAlign { Left, Center, Right };
 
 struct TextStyle {
-    float fontSize = 32;         // in the text's units
-    float unitsToPixels = 1;     // pixel size = fontSize * unitsToPixels
+    float fontSize = 32;      // in the text's units
+    float unitsToPixels = 1;  // pixel size = fontSize * unitsToPixels
     bool bold = false;
     bool richText = true;
     Color color = Color::White();  // alpha is left to the caller (texture alpha)
-    float wrapWidth = 0;         // pixels; 0: no wrapping
+    float wrapWidth = 0;           // pixels; 0: no wrapping
     HorizontalAlign align = HorizontalAlign::Left;
     float lineSpacing = 1;
 };

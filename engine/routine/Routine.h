@@ -135,10 +135,13 @@ struct WaitUntil {
         detail::MarkWait(h, WaitKind::Until);
         RoutineState* s = h.promise().state;
         s->untilObject = this;
-        s->untilThunk = [](const void* self) { return static_cast<bool>(static_cast<const WaitUntil*>(self)->condition()); };
+        s->untilThunk = [](const void* self) {
+            return static_cast<bool>(static_cast<const WaitUntil*>(self)->condition());
+        };
     }
     void await_resume() const noexcept {}
 };
-template <class Fn> WaitUntil(Fn) -> WaitUntil<Fn>;
+template <class Fn>
+WaitUntil(Fn) -> WaitUntil<Fn>;
 
 }  // namespace engine

@@ -33,8 +33,10 @@ private:
     void Resume(RoutineState& state);
     void Finish(RoutineState& state);
     void Compact();
-    template <class Pred> void StopWhere(Pred pred);
-    template <class Pred> void ResumeWhere(Pred pred);
+    template <class Pred>
+    void StopWhere(Pred pred);
+    template <class Pred>
+    void ResumeWhere(Pred pred);
 
     std::vector<std::shared_ptr<RoutineState>> mRoutines;
     int mPassDepth = 0;

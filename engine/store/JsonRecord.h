@@ -52,12 +52,18 @@ private:
 
 namespace detail {
 
-template <class T> struct IsVector : std::false_type {};
-template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
-template <class T> struct IsOptional : std::false_type {};
-template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T> struct IsSharedPtr : std::false_type {};
-template <class T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
 // A type declared with BF_JSON_RECORD; its functions are found by argument-dependent lookup.
 template <class T>
@@ -247,21 +253,19 @@ bool FromText(std::string_view text, T& out, std::string* error = nullptr) {
 
 // Declares Type a record with these members, in this order. Use at namespace scope of Type.
 // Also gives nlohmann's to_json/from_json for ordered_json, so records nest in any json value.
-#define BF_JSON_RECORD(Type, ...)                                                                   \
-    inline void BfJsonWrite(::engine::JsonRecord::Json& bfJson, const Type& bfValue) {              \
-        bfJson = ::engine::JsonRecord::Json::object();                                              \
-        (void)bfValue;                                                                              \
-        BF_JSON_FOR_EACH(BF_JSON_WRITE_MEMBER, __VA_ARGS__)                                         \
-    }                                                                                               \
-    inline void BfJsonRead(const ::engine::JsonRecord::Json& bfJson, Type& bfValue) {               \
-        (void)bfJson;                                                                               \
-        (void)bfValue;                                                                              \
-        BF_JSON_FOR_EACH(BF_JSON_READ_MEMBER, __VA_ARGS__)                                          \
-    }                                                                                               \
-    inline void to_json(::engine::JsonRecord::Json& bfJson, const Type& bfValue) {                  \
-        BfJsonWrite(bfJson, bfValue);                                                               \
-    }                                                                                               \
-    inline void from_json(const ::engine::JsonRecord::Json& bfJson, Type& bfValue) {                \
-        if (!bfJson.is_object()) throw ::engine::JsonRecord::detail::Expected("an object", bfJson); \
-        BfJsonRead(bfJson, bfValue);                                                                \
+#define BF_JSON_RECORD(Type, ...)                                                                                  \
+    inline void BfJsonWrite(::engine::JsonRecord::Json& bfJson, const Type& bfValue) {                             \
+        bfJson = ::engine::JsonRecord::Json::object();                                                             \
+        (void)bfValue;                                                                                             \
+        BF_JSON_FOR_EACH(BF_JSON_WRITE_MEMBER, __VA_ARGS__)                                                        \
+    }                                                                                                              \
+    inline void BfJsonRead(const ::engine::JsonRecord::Json& bfJson, Type& bfValue) {                              \
+        (void)bfJson;                                                                                              \
+        (void)bfValue;                                                                                             \
+        BF_JSON_FOR_EACH(BF_JSON_READ_MEMBER, __VA_ARGS__)                                                         \
+    }                                                                                                              \
+    inline void to_json(::engine::JsonRecord::Json& bfJson, const Type& bfValue) { BfJsonWrite(bfJson, bfValue); } \
+    inline void from_json(const ::engine::JsonRecord::Json& bfJson, Type& bfValue) {                               \
+        if (!bfJson.is_object()) throw ::engine::JsonRecord::detail::Expected("an object", bfJson);                \
+        BfJsonRead(bfJson, bfValue);                                                                               \
     }

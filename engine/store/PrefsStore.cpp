@@ -77,13 +77,27 @@ void AppendJsonString(std::string& out, std::string_view text) {
             continue;
         }
         switch (c) {
-            case '"': out.append("\\\""); break;
-            case '\\': out.append("\\\\"); break;
-            case '\n': out.append("\\n"); break;
-            case '\r': out.append("\\r"); break;
-            case '\t': out.append("\\t"); break;
-            case '\b': out.append("\\b"); break;
-            case '\f': out.append("\\f"); break;
+            case '"':
+                out.append("\\\"");
+                break;
+            case '\\':
+                out.append("\\\\");
+                break;
+            case '\n':
+                out.append("\\n");
+                break;
+            case '\r':
+                out.append("\\r");
+                break;
+            case '\t':
+                out.append("\\t");
+                break;
+            case '\b':
+                out.append("\\b");
+                break;
+            case '\f':
+                out.append("\\f");
+                break;
             default:
                 out.append("\\u00");
                 out.push_back(kHex[c >> 4]);
@@ -181,8 +195,8 @@ void PrefsStore::MoveAside(const std::string& reason) {
             return;
         }
     }
-    Debug::LogWarning("PrefsStore: " + path.string() + " is unusable (" + reason + "); moved to " +
-                      aside.string() + ", starting with an empty store");
+    Debug::LogWarning("PrefsStore: " + path.string() + " is unusable (" + reason + "); moved to " + aside.string() +
+                      ", starting with an empty store");
 }
 
 std::string PrefsStore::GetString(std::string_view key, std::string_view fallback) const {
@@ -266,8 +280,8 @@ bool PrefsStore::Flush() {
     // The rename is durable only once the folder's entry is on disk too.
     int dir = ::open(mFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0 || ::fsync(dir) != 0) {
-        Debug::LogWarning("PrefsStore: saved " + target.string() + " but could not sync its folder: " +
-                          ErrnoText(errno));
+        Debug::LogWarning("PrefsStore: saved " + target.string() +
+                          " but could not sync its folder: " + ErrnoText(errno));
     }
     if (dir >= 0) ::close(dir);
 

@@ -33,13 +33,16 @@ int Kill(GameObject* target, bool complete) { return TweenManager::Current().Kil
 }  // namespace DOTween
 
 TweenPtr DOLocalMove(Transform* t, Vector3 end, float d) {
-    return DOTween::To([t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, end, d, t->gameObject());
+    return DOTween::To([t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, end, d,
+                       t->gameObject());
 }
 TweenPtr DOLocalMoveX(Transform* t, float end, float d) {
-    return DOTween::To([t] { return t->localPosition().x; }, [t](float v) { t->SetLocalPositionX(v); }, end, d, t->gameObject());
+    return DOTween::To([t] { return t->localPosition().x; }, [t](float v) { t->SetLocalPositionX(v); }, end, d,
+                       t->gameObject());
 }
 TweenPtr DOLocalMoveY(Transform* t, float end, float d) {
-    return DOTween::To([t] { return t->localPosition().y; }, [t](float v) { t->SetLocalPositionY(v); }, end, d, t->gameObject());
+    return DOTween::To([t] { return t->localPosition().y; }, [t](float v) { t->SetLocalPositionY(v); }, end, d,
+                       t->gameObject());
 }
 TweenPtr DOMove(Transform* t, Vector3 end, float d) {
     return DOTween::To([t] { return t->position(); }, [t](Vector3 v) { t->SetPosition(v); }, end, d, t->gameObject());
@@ -51,22 +54,31 @@ TweenPtr DOMoveY(Transform* t, float end, float d) {
     return DOTween::To([t] { return t->position().y; }, [t](float v) { t->SetPositionY(v); }, end, d, t->gameObject());
 }
 TweenPtr DOAnchorPos(Transform* t, Vector2 end, float d) {
-    return DOTween::To([t] { return t->anchoredPosition(); }, [t](Vector2 v) { t->SetAnchoredPosition(v); }, end, d, t->gameObject());
+    return DOTween::To([t] { return t->anchoredPosition(); }, [t](Vector2 v) { t->SetAnchoredPosition(v); }, end, d,
+                       t->gameObject());
 }
 TweenPtr DOAnchorPosX(Transform* t, float end, float d) {
     return DOTween::To([t] { return t->anchoredPosition().x; },
-                       [t](float v) { t->SetAnchoredPosition({v, t->anchoredPosition().y}); }, end, d, t->gameObject());
+                       [t](float v) {
+                           t->SetAnchoredPosition({v, t->anchoredPosition().y});
+                       },
+                       end, d, t->gameObject());
 }
 TweenPtr DOAnchorPosY(Transform* t, float end, float d) {
     return DOTween::To([t] { return t->anchoredPosition().y; },
-                       [t](float v) { t->SetAnchoredPosition({t->anchoredPosition().x, v}); }, end, d, t->gameObject());
+                       [t](float v) {
+                           t->SetAnchoredPosition({t->anchoredPosition().x, v});
+                       },
+                       end, d, t->gameObject());
 }
 TweenPtr DOScale(Transform* t, Vector3 end, float d) {
-    return DOTween::To([t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, end, d, t->gameObject());
+    return DOTween::To([t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, end, d,
+                       t->gameObject());
 }
 TweenPtr DOScale(Transform* t, float end, float d) { return DOScale(t, Vector3{end, end, end}, d); }
 TweenPtr DOLocalRotate(Transform* t, float degrees, float d) {
-    return DOTween::To([t] { return t->localRotation(); }, [t](float v) { t->SetLocalRotation(v); }, degrees, d, t->gameObject());
+    return DOTween::To([t] { return t->localRotation(); }, [t](float v) { t->SetLocalRotation(v); }, degrees, d,
+                       t->gameObject());
 }
 TweenPtr DORotate(Transform* t, float degrees, float d) {
     return DOTween::To([t] { return t->rotation(); }, [t](float v) { t->SetRotation(v); }, degrees, d, t->gameObject());

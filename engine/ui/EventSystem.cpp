@@ -96,7 +96,8 @@ void EventSystem::BeginFrame() {
 void EventSystem::Raycast(Transform* t, Vector2 world, bool clipped, GameObject*& hit) const {
     GameObject* go = t->gameObject();
     if (!go->activeSelf() || go->IsDestroyed()) return;
-    if (const auto* group = go->GetComponent<CanvasGroup>(); group && group->enabled() && !group->blocksRaycasts) return;
+    if (const auto* group = go->GetComponent<CanvasGroup>(); group && group->enabled() && !group->blocksRaycasts)
+        return;
     for (const auto& c : go->components()) {
         const auto* clipper = dynamic_cast<const Clipper*>(c.get());
         Rect r;
@@ -154,12 +155,14 @@ void EventSystem::ProcessPointer(Vector2 pos, bool pressed, bool held, bool rele
         mEligibleForClick = true;
         mData.pointerPress = mPress.Get();
         Execute<IPointerDownHandler>(down, [&](IPointerDownHandler* h) { h->OnPointerDown(mData); });
-        Execute<IInitializePotentialDragHandler>(mDrag.Get(), [&](IInitializePotentialDragHandler* h) { h->OnInitializePotentialDrag(mData); });
+        Execute<IInitializePotentialDragHandler>(
+            mDrag.Get(), [&](IInitializePotentialDragHandler* h) { h->OnInitializePotentialDrag(mData); });
     }
 
     if (mPointerDown && (held || released)) {
         GameObject* drag = mDrag.Get();
-        if (drag && !mData.dragging && (pos - mData.pressPosition).Magnitude() >= static_cast<float>(pixelDragThreshold)) {
+        if (drag && !mData.dragging &&
+            (pos - mData.pressPosition).Magnitude() >= static_cast<float>(pixelDragThreshold)) {
             mData.dragging = true;
             // The drag belongs to another object (a scroll view around a button): the press is off.
             if (mPress.Get() != drag) CancelPress();
@@ -182,7 +185,8 @@ void EventSystem::ProcessPointer(Vector2 pos, bool pressed, bool held, bool rele
             Execute<IPointerClickHandler>(click, [&](IPointerClickHandler* h) { h->OnPointerClick(mData); });
         }
         if (mData.dragging) {
-            if (GameObject* drag = mDrag.Get()) Execute<IEndDragHandler>(drag, [&](IEndDragHandler* h) { h->OnEndDrag(mData); });
+            if (GameObject* drag = mDrag.Get())
+                Execute<IEndDragHandler>(drag, [&](IEndDragHandler* h) { h->OnEndDrag(mData); });
         }
         mData.dragging = false;
         mPress = nullptr;

@@ -61,9 +61,9 @@ private:
     Scene& mScene;
     PointerSource mSource;
     PointerEventData mData;
-    Ref<GameObject> mPress;      // took OnPointerDown
-    Ref<GameObject> mClick;      // would be clicked by a release over it
-    Ref<GameObject> mDrag;       // would take a drag
+    Ref<GameObject> mPress;  // took OnPointerDown
+    Ref<GameObject> mClick;  // would be clicked by a release over it
+    Ref<GameObject> mDrag;   // would take a drag
     bool mPointerDown = false;
     bool mEligibleForClick = false;
     bool mOverUi = false;

@@ -26,8 +26,10 @@ Vector2 GridLayoutGroup::PreferredSize() const {
     const int cols = ColumnCount(n);
     const int rows = n == 0 ? 0 : (n + cols - 1) / cols;
     const int shownCols = std::min(cols, std::max(n, 1));
-    return {padding.left + padding.right + static_cast<float>(shownCols) * cellSize.x + static_cast<float>(std::max(0, shownCols - 1)) * spacing.x,
-            padding.top + padding.bottom + static_cast<float>(rows) * cellSize.y + static_cast<float>(std::max(0, rows - 1)) * spacing.y};
+    return {padding.left + padding.right + static_cast<float>(shownCols) * cellSize.x +
+                static_cast<float>(std::max(0, shownCols - 1)) * spacing.x,
+            padding.top + padding.bottom + static_cast<float>(rows) * cellSize.y +
+                static_cast<float>(std::max(0, rows - 1)) * spacing.y};
 }
 
 void GridLayoutGroup::Arrange() {

@@ -28,7 +28,8 @@ void Selectable::OnPointerDown(const PointerEventData&) {
     mPressed = true;
     mScaleBeforePress = transform()->localScale();
     if (pressedScale != 1.f) {
-        transform()->SetLocalScale({mScaleBeforePress.x * pressedScale, mScaleBeforePress.y * pressedScale, mScaleBeforePress.z});
+        transform()->SetLocalScale(
+            {mScaleBeforePress.x * pressedScale, mScaleBeforePress.y * pressedScale, mScaleBeforePress.z});
     }
     Refresh();
 }

@@ -18,7 +18,9 @@ public:
         mListeners.push_back({++mNextId, std::move(fn)});
         return mNextId;
     }
-    void RemoveListener(int id) { std::erase_if(mListeners, [id](const Entry& e) { return e.id == id; }); }
+    void RemoveListener(int id) {
+        std::erase_if(mListeners, [id](const Entry& e) { return e.id == id; });
+    }
     void RemoveAllListeners() { mListeners.clear(); }
     int listenerCount() const { return static_cast<int>(mListeners.size()); }
 

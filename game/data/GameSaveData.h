@@ -33,7 +33,8 @@ public:
             engine::Debug::LogWarning("stored \"" + key + "\" held: " + text);
         } else {
             // The text goes to the log whole, so nothing the player had is lost with the fall-back.
-            engine::Debug::LogWarning("stored \"" + key + "\" cannot be read (" + problem + "); using defaults. It held: " + text);
+            engine::Debug::LogWarning("stored \"" + key + "\" cannot be read (" + problem +
+                                      "); using defaults. It held: " + text);
         }
         return std::nullopt;
     }

@@ -5,9 +5,9 @@
 
 class LayerManager : public Singleton<LayerManager> {
 public:
-    int LayerUI = 5;           // walls
+    int LayerUI = 5;  // walls
     int LayerBall = 8;
     int LayerBrick = 9;
-    int LayerProperty = 10;    // items
+    int LayerProperty = 10;  // items
     int LayerFallingBall = 12;
 };

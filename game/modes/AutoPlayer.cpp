@@ -29,7 +29,8 @@ float AutoPlayer::ChooseAngle(const UIGame& game) {
     // More balls win more games: go for an extra ball more often than not.
     const auto pickups = board->mBrickParent->gameObject()->GetComponentsInChildren<NewAddBall>();
     if (!pickups.empty() && engine::Random::Range(0, 10) < 6) {
-        return aimAt(pickups[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pickups.size())))]->transform());
+        return aimAt(
+            pickups[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pickups.size())))]->transform());
     }
     for (const auto& row : board->mAllBricks) {
         std::vector<NewBrick*> live;
@@ -37,7 +38,8 @@ float AutoPlayer::ChooseAngle(const UIGame& game) {
             if (NewBrick* brick = ref.Get()) live.push_back(brick);
         }
         if (live.empty()) continue;
-        return aimAt(live[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(live.size())))]->transform());
+        return aimAt(
+            live[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(live.size())))]->transform());
     }
     return 90;
 }

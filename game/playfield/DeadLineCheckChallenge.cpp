@@ -2,4 +2,6 @@
 
 #include "game/playfield/DeadLineCheck.h"
 
-void DeadLineCheckChallenge::OnTriggerEnter2D(engine::Collider2D* other) { DeadLineCheck::RemoveItemOrFindBrick(other); }
+void DeadLineCheckChallenge::OnTriggerEnter2D(engine::Collider2D* other) {
+    DeadLineCheck::RemoveItemOrFindBrick(other);
+}

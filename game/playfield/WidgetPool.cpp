@@ -88,6 +88,8 @@ engine::Routine WidgetPool::RecycleEffect(std::vector<GameObject*>* list, GameOb
 }
 
 GameObject* WidgetPool::PopBrickBreakEffect() { return PopEffect(brickBreakEffects, kBrickBreak); }
-GameObject* WidgetPool::PopBrickBreakChallengeEffect() { return PopEffect(brickBreakChallengeEffects, kBrickBreakChallenge); }
+GameObject* WidgetPool::PopBrickBreakChallengeEffect() {
+    return PopEffect(brickBreakChallengeEffects, kBrickBreakChallenge);
+}
 GameObject* WidgetPool::PopAddBallBreakEffect() { return PopEffect(addBallBreakEffects, kAddBallBreak); }
 GameObject* WidgetPool::PopAddCoinBreakEffect() { return PopEffect(addCoinBreakEffects, kAddCoinBreak); }

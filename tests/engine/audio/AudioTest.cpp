@@ -144,7 +144,7 @@ TEST_P(AudioBackends, EveryCallIsAcceptedWithoutAClip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AudioBackends, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Silent" : "Mixer"; });
+                         [](const auto& paramInfo) { return paramInfo.param ? "Silent" : "Mixer"; });
 
 // The silent backend keeps game time: sounds end after their length, loops go on, a pause keeps
 // the position.

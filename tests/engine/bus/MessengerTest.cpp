@@ -62,9 +62,12 @@ TEST(MessageBus, RemovedListenersAreNoLongerCalled) {
     int owner1 = 0, owner2 = 0;
     std::vector<std::string> calls;
     const ListenerId first = bus.AddListener("M", [&] { calls.push_back("first"); });
-    bus.AddListener("M", [&] { calls.push_back("owner1 a"); }, &owner1);
-    bus.AddListener("N", [&] { calls.push_back("owner1 b"); }, &owner1);
-    bus.AddListener("M", [&] { calls.push_back("owner2"); }, &owner2);
+    bus.AddListener(
+        "M", [&] { calls.push_back("owner1 a"); }, &owner1);
+    bus.AddListener(
+        "N", [&] { calls.push_back("owner1 b"); }, &owner1);
+    bus.AddListener(
+        "M", [&] { calls.push_back("owner2"); }, &owner2);
     EXPECT_NE(first, 0u);
     EXPECT_EQ(bus.ListenerCount("M"), 3);
 
@@ -98,10 +101,8 @@ TEST(MessageBus, MismatchedArgumentsAreLoggedAndSkipped) {
         int errors;
     };
     const std::vector<Case> cases = {
-        {[&] { bus.Broadcast("M", 5); }, {"int 5"}, 1},
-        {[&] { bus.Broadcast("M", "five"); }, {"string five"}, 1},
-        {[&] { bus.Broadcast("M"); }, {}, 2},
-        {[&] { bus.Broadcast("M", 5L); }, {}, 2},  // long is not int
+        {[&] { bus.Broadcast("M", 5); }, {"int 5"}, 1}, {[&] { bus.Broadcast("M", "five"); }, {"string five"}, 1},
+        {[&] { bus.Broadcast("M"); }, {}, 2},           {[&] { bus.Broadcast("M", 5L); }, {}, 2},  // long is not int
         {[&] { bus.Broadcast("M", 5, 6); }, {}, 2},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -170,7 +171,8 @@ TEST(Messenger, FacadeSharesOneBusForTheRun) {
     Messenger::Cleanup();
     int owner = 0;
     int gifts = 0;
-    Messenger::AddListener(kVideo, [&] { gifts += 10; }, &owner);
+    Messenger::AddListener(
+        kVideo, [&] { gifts += 10; }, &owner);
     Messenger::Broadcast(kVideo);
     EXPECT_EQ(gifts, 10);
     EXPECT_TRUE(Messenger::Bus().HasListener(kVideo));

@@ -52,9 +52,18 @@ private:
     Routine Loop(Kind kind) {
         for (;;) {
             switch (kind) {
-                case Kind::Fixed: co_await WaitForFixedUpdate{}; Trace("routine.fixed"); break;
-                case Kind::Frame: co_await NextFrame{}; Trace("routine.frame"); break;
-                case Kind::End: co_await WaitForEndOfFrame{}; Trace("routine.end"); break;
+                case Kind::Fixed:
+                    co_await WaitForFixedUpdate{};
+                    Trace("routine.fixed");
+                    break;
+                case Kind::Frame:
+                    co_await NextFrame{};
+                    Trace("routine.frame");
+                    break;
+                case Kind::End:
+                    co_await WaitForEndOfFrame{};
+                    Trace("routine.end");
+                    break;
             }
         }
     }
@@ -75,9 +84,9 @@ TEST_F(SceneTest, OneFrameRunsInTheEngineOrder) {
     scene.Frame(0.02f);  // first frame: Start, then one fixed tick
     trace.clear();
     scene.Frame(0.02f);
-    const std::vector<std::string> expected = {"input",         "c.FixedUpdate", "physics",     "routine.fixed",
-                                               "c.Update",      "routine.frame", "tweens",      "c.LateUpdate",
-                                               "render",        "routine.end"};
+    const std::vector<std::string> expected = {"input",    "c.FixedUpdate", "physics", "routine.fixed",
+                                               "c.Update", "routine.frame", "tweens",  "c.LateUpdate",
+                                               "render",   "routine.end"};
     EXPECT_EQ(trace, expected);
 }
 
@@ -116,7 +125,8 @@ TEST_F(SceneTest, DestroyTakesEffectAtTheEndOfTheFrame) {
     EXPECT_FALSE(childRef);
     EXPECT_EQ(scene.ObjectCount(), 0u);
     // It still got its frame before going, then OnDisable and OnDestroy.
-    EXPECT_EQ(trace, (std::vector<std::string>{"child.Update", "child.LateUpdate", "child.OnDisable", "child.OnDestroy"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"child.Update", "child.LateUpdate", "child.OnDisable", "child.OnDestroy"}));
 }
 
 TEST_F(SceneTest, DeactivatingAParentDisablesChildrenAndReactivatingEnablesThem) {

@@ -11,11 +11,11 @@
 #include "engine/core/Log.h"
 #include "engine/input/Screen.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/OffscreenScene.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/OffscreenScene.h"
 
 namespace rendertest {
 namespace {
@@ -43,14 +43,19 @@ struct SpriteCase {
 TEST(Renderer, SpriteOfKnownColourLandsOnItsPixels) {
     const SpriteCase cases[] = {
         {"plain", [] { return SolidSprite("green", 10, 200, 30); }, Color::White(), {10, 200, 30, 255}},
-        {"tinted", [] { return SolidSprite("white", 255, 255, 255); }, Color::FromRGBA(240, 180, 30), {240, 180, 30, 255}},
-        {"missing", [] {
+        {"tinted",
+         [] { return SolidSprite("white", 255, 255, 255); },
+         Color::FromRGBA(240, 180, 30),
+         {240, 180, 30, 255}},
+        {"missing",
+         [] {
              engine::LogCapture log;
              Sprite* s = Sprite::Load("Textures/no_such_sprite");
              EXPECT_TRUE(log.Contains("sprite not found: Textures/no_such_sprite"));
              return s;
          },
-         Color::FromRGBA(60, 100, 230), {60, 100, 230, 255}},
+         Color::FromRGBA(60, 100, 230),
+         {60, 100, 230, 255}},
     };
     for (const SpriteCase& c : cases) {
         SCOPED_TRACE(c.name);

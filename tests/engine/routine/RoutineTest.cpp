@@ -45,7 +45,8 @@ TEST_F(RoutineTest, ASecondsWaitResumesOnTheFirstFrameAtOrAfterItsTime) {
         float dt;
         std::int64_t frames;  // frames after the start at which it resumes
     };
-    for (const Case c : {Case{1.0f / 60, 30}, Case{0.3f, 2}, Case{0.02f, 25}, Case{0.25f, 2}, Case{0.5f, 2} /* clamped to 1/3 s */}) {
+    for (const Case c :
+         {Case{1.0f / 60, 30}, Case{0.3f, 2}, Case{0.02f, 25}, Case{0.25f, 2}, Case{0.5f, 2} /* clamped to 1/3 s */}) {
         Scene local;
         auto* h = local.CreateGameObject("h")->AddComponent<Host>();
         local.Frame(c.dt);  // start from inside a running game

@@ -118,9 +118,9 @@ TEST(JsonRecord, ReadsFromDefaultsAndSetsOnlyPresentMembers) {
         {R"({"coins":120})", {120, 0, 1, {}}},
         {R"({})", {}},
         {R"({"coins":30,"bestScore":55,"ballNum":9,"boardList":[[1,0],[0,1]]})", {30, 55, 9, {{1, 0}, {0, 1}}}},
-        {R"({"boardList":[[4]],"ballNum":2})", {30, 0, 2, {{4}}}},  // any member order reads
+        {R"({"boardList":[[4]],"ballNum":2})", {30, 0, 2, {{4}}}},                            // any member order reads
         {R"({"coins":5,"shiny":true,"extra":{"deep":[1,[2]]},"more":null})", {5, 0, 1, {}}},  // unknown ignored
-        {R"({"boardList":null})", {}},  // a missing list reads as empty
+        {R"({"boardList":null})", {}},        // a missing list reads as empty
         {R"({"coins":3.0})", {3, 0, 1, {}}},  // a whole number with a fraction is that integer
         {" {\"coins\" : 1 ,\n \"bestScore\":2 } ", {1, 2, 1, {}}},
     };

@@ -82,9 +82,9 @@ TEST(PrefsStore, BytesThatAreNotUtf8AreSavedAsReplacementCharacters) {
     const std::string replacement = "\xEF\xBF\xBD";
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"ok\xff", "ok" + replacement},
-        {"\xC0\x80", replacement + replacement},              // overlong encoding
-        {"\xED\xA0\x80", replacement + replacement + replacement},  // a surrogate half
-        {"cut \xE2\x82", "cut " + replacement + replacement},  // sequence cut short at the end
+        {"\xC0\x80", replacement + replacement},                                      // overlong encoding
+        {"\xED\xA0\x80", replacement + replacement + replacement},                    // a surrogate half
+        {"cut \xE2\x82", "cut " + replacement + replacement},                         // sequence cut short at the end
         {"\xF4\x90\x80\x80", replacement + replacement + replacement + replacement},  // beyond U+10FFFF
         {"euro \xE2\x82\xAC", "euro \xE2\x82\xAC"},
     };
@@ -140,8 +140,8 @@ TEST(PrefsStore, UnusableFileIsKeptAsideAndStoreStartsEmpty) {
 
         const auto aside = CorruptFiles(dir.Path());
         ASSERT_EQ(aside.size(), 1u);
-        EXPECT_TRUE(std::regex_match(aside[0].filename().string(),
-                                     std::regex(R"(prefs\.json\.corrupt-\d{8}-\d{6}(-\d+)?)")));
+        EXPECT_TRUE(
+            std::regex_match(aside[0].filename().string(), std::regex(R"(prefs\.json\.corrupt-\d{8}-\d{6}(-\d+)?)")));
         EXPECT_EQ(ReadBytes(aside[0]), bytes);  // nothing of the old store is lost
 
         // The store works normally afterwards and leaves the kept file alone.

@@ -43,7 +43,10 @@ TEST_F(TweenTest, ATweenLandsExactlyOnItsEndAndCallsBackOnce) {
 
 TEST_F(TweenTest, DelayAndLoopsStretchTheTimeline) {
     float value = 0;
-    auto t = DOTween::To([&] { return value; }, [&](float v) { value = v; }, 10.f, 0.2f)->SetDelay(0.1f)->SetLoops(3)->SetEase(Ease::Linear);
+    auto t = DOTween::To([&] { return value; }, [&](float v) { value = v; }, 10.f, 0.2f)
+                 ->SetDelay(0.1f)
+                 ->SetLoops(3)
+                 ->SetEase(Ease::Linear);
     EXPECT_FLOAT_EQ(t->Duration(), 0.6f) << "loops included, delay excluded";
     scene.Step(4, 0.02f);  // still inside the delay
     EXPECT_EQ(value, 0);
@@ -56,7 +59,9 @@ TEST_F(TweenTest, DelayAndLoopsStretchTheTimeline) {
 
 TEST_F(TweenTest, AForeverTweenNeverCompletesAndDiesWithItsObject) {
     bool completed = false;
-    auto t = DOScale(go->transform(), 1.5f, 0.5f)->SetEase(Ease::OutBounce)->SetLoops(-1)->OnComplete([&] { completed = true; });
+    auto t = DOScale(go->transform(), 1.5f, 0.5f)->SetEase(Ease::OutBounce)->SetLoops(-1)->OnComplete([&] {
+        completed = true;
+    });
     scene.Step(300, 1.0f / 60);
     EXPECT_FALSE(completed);
     EXPECT_TRUE(t->IsActive());

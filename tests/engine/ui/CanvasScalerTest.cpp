@@ -13,18 +13,15 @@ using engine::Screen;
 
 struct ScreenCase {
     int width, height;
-    float match;       // 0: width, 1: height
-    float scale;       // pixels per canvas unit
+    float match;  // 0: width, 1: height
+    float scale;  // pixels per canvas unit
     float canvasW, canvasH;
 };
 
 TEST(CanvasScaler, MatchesWidthOnTallScreensAndHeightOnWideOnes) {
     const ScreenCase cases[] = {
-        {1080, 1920, 0, 1.5f, 720, 1280},
-        {1080, 1800, 1, 1.40625f, 768, 1280},
-        {720, 1600, 0, 1.f, 720, 1600},
-        {540, 960, 0, 0.75f, 720, 1280},
-        {900, 1200, 1, 0.9375f, 960, 1280},
+        {1080, 1920, 0, 1.5f, 720, 1280}, {1080, 1800, 1, 1.40625f, 768, 1280}, {720, 1600, 0, 1.f, 720, 1600},
+        {540, 960, 0, 0.75f, 720, 1280},  {900, 1200, 1, 0.9375f, 960, 1280},
     };
     rendertest::OffscreenScene s(90, 160);
     for (const ScreenCase& c : cases) {

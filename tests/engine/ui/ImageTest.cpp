@@ -75,7 +75,7 @@ TEST(Image, FilledShowsOnlyItsFraction) {
         FillMethod method;
         int origin;
         float amount;
-        int x, y;  // a pixel that is shown
+        int x, y;    // a pixel that is shown
         int hx, hy;  // a pixel that is hidden
     } cases[] = {
         {"horizontal half from the left", FillMethod::Horizontal, Image::kOriginLeftSide, 0.5f, 300, 640, 420, 640},

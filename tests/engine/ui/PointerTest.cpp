@@ -202,7 +202,8 @@ struct ScrollFixture {
     void Drag(Vector2 from, Vector2 to, int steps = 4) {
         s.events->ProcessPointer(from, true, true, false);
         for (int i = 1; i <= steps; ++i) {
-            s.events->ProcessPointer(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)), false, true, false);
+            s.events->ProcessPointer(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)), false,
+                                     true, false);
             s.Frame();
         }
         s.events->ProcessPointer(to, false, false, true);

@@ -35,7 +35,11 @@ TEST(Text, RasterisesOnlyWhenWhatItShowsChanges) {
     } changes[] = {
         {"same content again", [](Text* x) { x->text = "12"; }, 1},
         {"alpha only", [](Text* x) { x->color.a = 0.5f; }, 1},
-        {"object scale (bump)", [](Text* x) { x->transform()->SetLocalScale({1.5f, 1.5f, 1}); }, 1},
+        {"object scale (bump)",
+         [](Text* x) {
+             x->transform()->SetLocalScale({1.5f, 1.5f, 1});
+         },
+         1},
         {"content", [](Text* x) { x->text = "11"; }, 2},
         {"colour", [](Text* x) { x->color = Color::FromRGBA(255, 0, 0, 128); }, 3},
         {"font size", [](Text* x) { x->fontSize = 48; }, 4},

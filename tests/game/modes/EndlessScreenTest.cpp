@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/store/JsonRecord.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/tween/TweenAnimation.h"
@@ -11,7 +12,6 @@
 #include "game/data/DataUserSave.h"
 #include "game/modes/AutoPlayer.h"
 #include "game/modes/EndlessFixture.h"
-#include "engine/core/Random.h"
 
 using engine::PlayerPrefs;
 

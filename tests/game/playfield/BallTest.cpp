@@ -16,8 +16,8 @@ struct BounceCase {
 };
 
 TEST(Ball, LeavesAWallNeverFlatterThanHalfAUnitPerSecond) {
-    const BounceCase cases[] = {{0.2f, true, 0.5f},   {0.f, true, -0.5f}, {-0.3f, true, -0.5f},
-                                {0.6f, true, 0.6f},   {0.2f, false, 0.2f}, {-0.3f, false, -0.3f}};
+    const BounceCase cases[] = {{0.2f, true, 0.5f}, {0.f, true, -0.5f},  {-0.3f, true, -0.5f},
+                                {0.6f, true, 0.6f}, {0.2f, false, 0.2f}, {-0.3f, false, -0.3f}};
     for (const BounceCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "vy " << c.vy << (c.wall ? " off the wall" : " off a brick"));
         PlayerField f;

@@ -176,7 +176,9 @@ struct PlayerField {
         return done();
     }
     std::string CountText() const { return player->mBallsNumText->text; }
-    bool VolleyOver() const { return player->mShootedBalls.empty() && player->mBalls.empty() && player->mRecycleBalls.empty(); }
+    bool VolleyOver() const {
+        return player->mShootedBalls.empty() && player->mBalls.empty() && player->mRecycleBalls.empty();
+    }
 };
 
 inline float Degrees(Vector2 v) { return std::atan2(v.y, v.x) * Rad2Deg; }

@@ -45,7 +45,8 @@ TEST(PlayerInput, EightyPixelsOfDragMakeAShot) {
     const struct {
         Vector2 drag;
         bool ready;
-    } cases[] = {{{79, 79}, false}, {{-79, -79}, false}, {{80, 0}, true}, {{0, 80}, true}, {{-80, 30}, true}, {{10, -80}, true}};
+    } cases[] = {{{79, 79}, false}, {{-79, -79}, false}, {{80, 0}, true},
+                 {{0, 80}, true},   {{-80, 30}, true},   {{10, -80}, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "drag (" << c.drag.x << ", " << c.drag.y << ")");
         InputField f;
@@ -65,7 +66,7 @@ TEST(PlayerInput, TheLauncherTurnsToTheClampedDirectionOfTheDrag) {
     const struct {
         Vector2 drag;
         float rotation, launchAngle;
-    } cases[] = {{{0, 200}, 0, 90},      {{200, -10}, -82, 8}, {{0, -200}, 82, 172},
+    } cases[] = {{{0, 200}, 0, 90},      {{200, -10}, -82, 8},  {{0, -200}, 82, 172},
                  {{-200, -10}, 82, 172}, {{200, 200}, -45, 45}, {{-173.2f, 100}, 60, 150}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "drag (" << c.drag.x << ", " << c.drag.y << ")");

@@ -57,7 +57,8 @@ TEST(PlayerVolley, BallsSlideToTheFirstOneBackAndTheLauncherMovesThere) {
 
     ASSERT_TRUE(f.StepUntil([&] { return f.player->mShootedBalls.empty(); }, 10));
     for (NewBall* ball : volley) EXPECT_NEAR(ball->transform()->position().x, targetX, 1e-3);
-    for (NewBall* ball : volley) EXPECT_EQ(ball->gameObject()->activeSelf(), ball == first) << "the others are back in the pool";
+    for (NewBall* ball : volley)
+        EXPECT_EQ(ball->gameObject()->activeSelf(), ball == first) << "the others are back in the pool";
     EXPECT_NEAR(f.player->mGun->position().x, 0, 1e-4) << "the display ball slides first";
     ASSERT_TRUE(f.StepUntil([&] { return f.VolleyOver(); }, 1));
     EXPECT_FALSE(first->gameObject()->activeSelf());

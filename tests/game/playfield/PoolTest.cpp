@@ -127,12 +127,20 @@ struct EffectCase {
 
 TEST(Effects, OpenFromTheirCollapsedScaleAndDestroyThemselvesAfterPointEightSeconds) {
     const EffectCase cases[] = {
-        {"bomb", [](Transform* p) { return UIEFBomb::Creat(p); },
-         [](Component* c, Vector3 at) { static_cast<UIEFBomb*>(c)->ShowBombAnimtion(at); }, {0, 0, 0}, {1, 2, 0}},
-        {"row laser", [](Transform* p) { return UIEFRowLaser::Creat(p); },
-         [](Component* c, Vector3 at) { static_cast<UIEFRowLaser*>(c)->ShowRowLaserAnimtion(at); }, {1, 0, 1}, {0, 2, 0}},
-        {"column laser", [](Transform* p) { return UIEFColumnLaser::Creat(p); },
-         [](Component* c, Vector3 at) { static_cast<UIEFColumnLaser*>(c)->ShowColumnLaserAnimtion(at); }, {0, 1, 1},
+        {"bomb",
+         [](Transform* p) { return UIEFBomb::Creat(p); },
+         [](Component* c, Vector3 at) { static_cast<UIEFBomb*>(c)->ShowBombAnimtion(at); },
+         {0, 0, 0},
+         {1, 2, 0}},
+        {"row laser",
+         [](Transform* p) { return UIEFRowLaser::Creat(p); },
+         [](Component* c, Vector3 at) { static_cast<UIEFRowLaser*>(c)->ShowRowLaserAnimtion(at); },
+         {1, 0, 1},
+         {0, 2, 0}},
+        {"column laser",
+         [](Transform* p) { return UIEFColumnLaser::Creat(p); },
+         [](Component* c, Vector3 at) { static_cast<UIEFColumnLaser*>(c)->ShowColumnLaserAnimtion(at); },
+         {0, 1, 1},
          {1, 0, 0}},
     };
     for (const EffectCase& c : cases) {
