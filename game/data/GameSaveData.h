@@ -23,23 +23,25 @@ public:
         void operator()(T&, Problems&) const {}
     };
 
+    // The operations keep no state of their own, so they are static: the fuzz targets call them
+    // without a scene.
     template <class T>
-    void Save(const std::string& key, const T& value) {
+    static void Save(const std::string& key, const T& value) {
         Set(key, value);
         Flush();
     }
     // Set several keys, then Flush once: they reach the disk together or not at all.
     template <class T>
-    void Set(const std::string& key, const T& value) {
+    static void Set(const std::string& key, const T& value) {
         engine::PlayerPrefs::SetString(key, engine::JsonRecord::ToText(value));
     }
-    void Flush() { engine::PlayerPrefs::Save(); }
+    static void Flush() { engine::PlayerPrefs::Save(); }
 
     // The stored value, salvaged and fitted by fit(value, problems); none when the key is absent (no
     // parsing then) or its text cannot be used at all. With error given, what was wrong is reported
     // there too (empty when nothing was).
     template <class T, class Fit = NoFit>
-    std::optional<T> Load(const std::string& key, Fit fit = {}, std::string* error = nullptr) {
+    static std::optional<T> Load(const std::string& key, Fit fit = {}, std::string* error = nullptr) {
         const std::string text = GetData(key);
         if (text.empty()) return std::nullopt;
         T value{};
@@ -51,12 +53,12 @@ public:
         return value;
     }
     template <class T>
-    std::optional<T> Load(const std::string& key, std::string* error) {
+    static std::optional<T> Load(const std::string& key, std::string* error) {
         return Load<T>(key, NoFit{}, error);
     }
 
-    std::string GetData(const std::string& key) { return engine::PlayerPrefs::GetString(key); }
-    bool Exist(const std::string& key) { return engine::PlayerPrefs::HasKey(key); }
+    static std::string GetData(const std::string& key) { return engine::PlayerPrefs::GetString(key); }
+    static bool Exist(const std::string& key) { return engine::PlayerPrefs::HasKey(key); }
 
 private:
     static void ReportUnusable(const std::string& key, const std::string& text, const Problems& problems, bool usable,
