@@ -1,4 +1,5 @@
-// The cost of saving the preferences: the game flushes the whole store on every record change.
+// The cost of saving the preferences: every record change saves the whole store. The frame thread only
+// hands a snapshot to the writer thread (BM_StoreCommit); the write itself (BM_StoreFlush) runs there.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -25,6 +26,23 @@ void BM_StoreFlush(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(value.size()));
 }
 BENCHMARK(BM_StoreFlush)->Unit(benchmark::kMicrosecond);
+
+// What a record change costs the frame thread: set one record and hand the store over, with the
+// writer busy saving earlier snapshots of the same 50 KB store meanwhile.
+void BM_StoreCommit(benchmark::State& state) {
+    testsupport::TempFolder folder;
+    engine::PrefsStore store(folder.Path());
+    std::string value(50 * 1024, '0');
+    for (size_t i = 0; i < value.size(); ++i) value[i] = static_cast<char>('0' + i % 10);
+    store.SetString("BoardValues", value);
+    int coins = 30;
+    for (auto _ : state) {
+        store.SetString("DataUserSave", R"({"coins":)" + std::to_string(++coins) + R"(,"bestScore":0,"ballNum":1})");
+        store.Commit();
+    }
+    store.WaitForWrites();  // after the timed loop: the writes are not the frame thread's
+}
+BENCHMARK(BM_StoreCommit)->Unit(benchmark::kMicrosecond);
 
 // The in-memory half of a flush: the file's text for the same store.
 void BM_StoreToText(benchmark::State& state) {
