@@ -10,12 +10,18 @@
 
 namespace {
 
+// A store's biggest record in a long game: 50 KB of digits.
+std::string FiftyKilobytes() {
+    std::string value(50 * 1024, '0');
+    for (size_t i = 0; i < value.size(); ++i) value[i] = static_cast<char>('0' + i % 10);
+    return value;
+}
+
 // One store holding one 50 KB value, flushed again and again (serialise, write, fsync, rename, fsync).
 void BM_StoreFlush(benchmark::State& state) {
     testsupport::TempFolder folder;
     engine::PrefsStore store(folder.Path());
-    std::string value(50 * 1024, '0');
-    for (size_t i = 0; i < value.size(); ++i) value[i] = static_cast<char>('0' + i % 10);
+    const std::string value = FiftyKilobytes();
     store.SetString("BoardValues", value);
     for (auto _ : state) {
         if (!store.Flush()) {
@@ -32,9 +38,7 @@ BENCHMARK(BM_StoreFlush)->Unit(benchmark::kMicrosecond);
 void BM_StoreCommit(benchmark::State& state) {
     testsupport::TempFolder folder;
     engine::PrefsStore store(folder.Path());
-    std::string value(50 * 1024, '0');
-    for (size_t i = 0; i < value.size(); ++i) value[i] = static_cast<char>('0' + i % 10);
-    store.SetString("BoardValues", value);
+    store.SetString("BoardValues", FiftyKilobytes());
     int coins = 30;
     for (auto _ : state) {
         store.SetString("DataUserSave", R"({"coins":)" + std::to_string(++coins) + R"(,"bestScore":0,"ballNum":1})");

@@ -26,11 +26,7 @@ using testsupport::TempFolder;
 using testsupport::WriteBytes;
 
 std::vector<fs::path> CorruptFiles(const fs::path& folder) {
-    std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.path().filename().string().starts_with("prefs.json.corrupt-")) found.push_back(entry.path());
-    }
-    return found;
+    return testsupport::FilesStartingWith(folder, "prefs.json.corrupt-");
 }
 
 TEST(PrefsStore, ValuesSurviveFlushAndReopen) {
@@ -228,9 +224,7 @@ TEST(PrefsStore, KilledWriterLeavesOldOrNewStoreNeverTorn) {
         EXPECT_TRUE(log.Lines().empty());
         EXPECT_TRUE(CorruptFiles(dir.Path()).empty());
         EXPECT_FALSE(fs::exists(dir.Path() / "prefs.json.tmp"));  // a half-written save is discarded
-        for (const auto& entry : fs::directory_iterator(dir.Path())) {
-            EXPECT_FALSE(entry.path().filename().string().starts_with("prefs.json.tmp")) << entry.path();
-        }
+        EXPECT_TRUE(testsupport::FilesStartingWith(dir.Path(), "prefs.json.tmp").empty());
         ASSERT_TRUE(reopened.HasKey("count"));
         const long count = std::stol(reopened.GetString("count"));
         EXPECT_EQ(reopened.GetString("value"), count % 2 ? valueB : valueA);

@@ -22,18 +22,10 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::FilesStartingWith;
 using testsupport::ReadBytes;
 using testsupport::TempFolder;
 using testsupport::WriteBytes;
-
-std::vector<std::string> NamesStartingWith(const fs::path& folder, std::string_view prefix) {
-    std::vector<std::string> found;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (name.starts_with(prefix)) found.push_back(name);
-    }
-    return found;
-}
 
 // Runs body in a child process and returns its wait status; body's return value is the exit code.
 int InChild(const std::function<int()>& body) {
@@ -79,7 +71,7 @@ TEST(StoreSafety, TempFilesOfDeadRunsAreRemovedByTheFolderOwnerOnly) {
     for (const auto& name : leftovers) WriteBytes(dir.Path() / name, "half a save");
     {
         PrefsStore owner(dir.Path());
-        EXPECT_TRUE(NamesStartingWith(dir.Path(), "prefs.json.tmp").empty()) << "the lock holder cleans up";
+        EXPECT_TRUE(FilesStartingWith(dir.Path(), "prefs.json.tmp").empty()) << "the lock holder cleans up";
 
         // While the owner runs, what looks like its temp file is not touched by a second store.
         WriteBytes(dir.Path() / leftovers[1], "a save in progress");
@@ -87,7 +79,7 @@ TEST(StoreSafety, TempFilesOfDeadRunsAreRemovedByTheFolderOwnerOnly) {
         EXPECT_TRUE(fs::exists(dir.Path() / leftovers[1]));
     }
     { PrefsStore next(dir.Path()); }
-    EXPECT_TRUE(NamesStartingWith(dir.Path(), "prefs.json.tmp").empty());
+    EXPECT_TRUE(FilesStartingWith(dir.Path(), "prefs.json.tmp").empty());
 }
 
 TEST(StoreSafety, SavesWriteNoTempFileUnderAFixedName) {
@@ -125,7 +117,7 @@ TEST(StoreSafety, AFileThePlayerCannotReadIsKeptAndTheRunDoesNotSave) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
     ::chmod((dir.Path() / "prefs.json").c_str(), 0644);
     EXPECT_EQ(ReadBytes(dir.Path() / "prefs.json"), saved) << "the unreadable file stays where it was";
-    EXPECT_TRUE(NamesStartingWith(dir.Path(), "prefs.json.corrupt-").empty());
+    EXPECT_TRUE(FilesStartingWith(dir.Path(), "prefs.json.corrupt-").empty());
 }
 
 TEST(StoreSafety, AFileOverTheSizeCapIsSetAsideUnread) {
@@ -140,9 +132,9 @@ TEST(StoreSafety, AFileOverTheSizeCapIsSetAsideUnread) {
     PrefsStore store(dir.Path());
     EXPECT_TRUE(store.Values().empty());
     EXPECT_TRUE(log.Contains("bigger than"));
-    const auto aside = NamesStartingWith(dir.Path(), "prefs.json.corrupt-");
+    const auto aside = FilesStartingWith(dir.Path(), "prefs.json.corrupt-");
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(fs::file_size(dir.Path() / aside[0]), big.size());
+    EXPECT_EQ(fs::file_size(aside[0]), big.size());
 }
 
 TEST(StoreSafety, UnknownKeysWithinTheCapAreKept) {
@@ -168,7 +160,7 @@ TEST(StoreSafety, ValuesThatAreNotStringsAreSalvagedKeyByKey) {
     EXPECT_EQ(store.GetString("DataUserSave"), R"({"coins":120,"boardList":[[1,0]]})");
     EXPECT_EQ(store.GetString("Flag"), "true");
     EXPECT_EQ(store.GetString("Name"), "kept");
-    EXPECT_TRUE(NamesStartingWith(dir.Path(), "prefs.json.corrupt-").empty()) << "nothing was unreadable";
+    EXPECT_TRUE(FilesStartingWith(dir.Path(), "prefs.json.corrupt-").empty()) << "nothing was unreadable";
     EXPECT_TRUE(log.Contains("\"CheckPoint\""));
 }
 
