@@ -13,6 +13,8 @@ namespace engine {
 FolderLock::FolderLock(const std::filesystem::path& folder) {
     const std::filesystem::path path = folder / kFileName;
     mFd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A lock file left by another user (a run under sudo) still locks: flock needs no write access.
+    if (mFd < 0 && errno == EACCES) mFd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (mFd < 0) {
         mProblem = "cannot open " + path.string() + ": " + std::strerror(errno);
         return;

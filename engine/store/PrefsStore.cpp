@@ -60,11 +60,12 @@ PrefsStore::PrefsStore(fs::path folder, Access access)
         if (mLock->state() == FolderLock::State::InUse) {
             mNoSaving = "the folder " + mFolder.string() + " is " + mLock->Problem();
             Debug::LogWarning("PrefsStore: " + mNoSaving + "; this store reads it but does not save");
-        } else if (!mLock->Held()) {
-            mNoSaving = mLock->Problem();
-            Debug::LogError("PrefsStore: cannot own the folder " + mFolder.string() + " (" + mNoSaving +
-                            "); this run does not save. Give your user write access to the folder, e.g. chown -R "
-                            "$(id -un) '" +
+        } else if (!mLock->Held() || ::access(mFolder.c_str(), W_OK) != 0) {
+            mNoSaving = mLock->Held() ? "cannot write into " + mFolder.string() + ": " + std::strerror(errno)
+                                      : mLock->Problem();
+            Debug::LogError("PrefsStore: " + mNoSaving +
+                            "; this run does not save. To fix it, give your user write access to the folder again (a "
+                            "run under sudo may have left it owned by root), e.g. chown -R $(id -un) '" +
                             mFolder.string() + "' && chmod u+rwx '" + mFolder.string() + "'");
         } else {
             // Holding the lock, no other writer is alive: every temp file left is from a dead run.

@@ -120,6 +120,38 @@ TEST(StoreSafety, AFileThePlayerCannotReadIsKeptAndTheRunDoesNotSave) {
     EXPECT_TRUE(FilesStartingWith(dir.Path(), "prefs.json.corrupt-").empty());
 }
 
+// After a run under sudo the folder and its lock file belong to root: the player's next run reads
+// the saved game, says how to give the folder back, and saves nothing rather than failing every save.
+TEST(StoreSafety, AFolderThePlayerCannotWriteIsReadAndNotSaved) {
+    TempFolder dir;
+    const fs::path folder = dir.Path() / "data";
+    {
+        PrefsStore store(folder);
+        store.SetString("DataUserSave", R"({"coins":777})");
+        ASSERT_TRUE(store.Flush());
+    }
+    const std::string saved = ReadBytes(folder / "prefs.json");
+    ::chmod(dir.Path().c_str(), 0755);
+    ::chmod(folder.c_str(), 0755);
+
+    const int status = InChild([&] {
+        if (::geteuid() == 0 && !BecomeOrdinaryUser()) return 77;
+        if (::geteuid() == 0 || ::access(folder.c_str(), W_OK) == 0) return 77;  // the folder is still ours
+        LogCapture log;
+        PrefsStore store(folder);
+        if (store.GetString("DataUserSave") != R"({"coins":777})") return 1;
+        if (store.CanSave()) return 2;
+        if (!log.Contains("chown")) return 3;
+        store.SetString("DataUserSave", R"({"coins":30})");
+        if (store.Flush()) return 4;
+        return 0;
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot run as a user without write access to the folder here";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadBytes(folder / "prefs.json"), saved);
+}
+
 TEST(StoreSafety, AFileOverTheSizeCapIsSetAsideUnread) {
     TempFolder dir;
     // A well-formed store, only far too big: loading it would cost many times its size in memory.
