@@ -2,12 +2,16 @@
 // other: a flick while the last balls are being collected, and balls meeting bricks that pop in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Text.h"
 #include "game/modes/EndlessFixture.h"
 #include "game/playfield/NewBall.h"
+#include "game/playfield/NewBrick.h"
+#include "game/playfield/WidgetPool.h"
 #include "scene/EndlessScreen.h"
 
 namespace {
@@ -70,6 +74,36 @@ TEST(EndlessVolleyTest, AFlickWhileTheLastBallsAreCollectedFiresNothing) {
     ASSERT_TRUE(Flying(f));
     StepWatchingBalls(f, 1.f);
     for (const NewBall* ball : f.player()->mShootedBalls) EXPECT_NEAR(ball->transform()->position().x, gunX, 0.05f);
+}
+
+TEST(EndlessVolleyTest, ABallBouncesOffABrickThatIsStillPoppingIn) {
+    // A new game: row 0 holds one brick of 1, which pops in over half a second while the board comes
+    // down from above the top wall. A ball sent up at it from just below, once it is clear of the wall
+    // and while it still pops, must bounce and break it.
+    for (const float after : {0.1f, 0.2f, 0.35f}) {
+        SCOPED_TRACE("ball sent " + std::to_string(after) + " s into the pop");
+        EndlessFixture f;
+        f.Step(static_cast<int>(after * 60) - 1);
+        const std::vector<NewBrick*> row = f.board()->GetRowBricks(0);
+        ASSERT_EQ(row.size(), 1u);
+        const NewBrick* brick = row.front();
+        ASSERT_NE(brick->transform()->localScale().x, 1) << "the brick has already popped in";
+        const engine::Vector3 centre = brick->transform()->position();
+
+        NewBall* ball = WidgetPool::Instance()->PopBall();
+        ball->InitForNormal(f.player()->mGun, 1, {0, 8}, [](NewBall*) {});
+        ball->transform()->SetPosition(centre - engine::Vector3(0, 0.75f, 0));
+        ball->Shoot();
+        float highest = ball->transform()->position().y;
+        for (int frame = 0; frame < 6; ++frame) {
+            f.Step(1);
+            highest = std::max(highest, ball->transform()->position().y);
+        }
+        EXPECT_LT(ball->mRigibody->velocity().y, 0) << "the ball flew on through the brick";
+        EXPECT_LT(highest, centre.y);
+        EXPECT_TRUE(f.board()->GetRowBricks(0).empty()) << "the brick took no hit";
+        WidgetPool::Instance()->RecycleBall(ball);
+    }
 }
 
 }  // namespace
