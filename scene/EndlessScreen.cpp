@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectMask2D.h"
 #include "game/data/LayerManager.h"
 #include "game/modes/UIGame.h"
 #include "game/playfield/Board.h"
@@ -61,8 +62,13 @@ GameObject* BuildField(engine::Transform* screen, UIGame* game) {
     GameObject* deadLook = MakeRect("DeadLineLook", field->transform(), {0, 0}, {0, 0.5f}, {0, 0}, {kFieldWidth, 8});
     AddImage(deadLook, "Textures/UI/dead_line", Hex(0xFF5A78, 0.8f), engine::ImageType::Tiled)->raycastTarget = false;
 
+    // Bricks and items are drawn inside the field only, from the bottom border to the top wall: rows
+    // that fly in on a resume or pop in above the top wall stay off the head-up display.
+    GameObject* mask = MakeRect("BoardMask", field->transform(), {0, 0}, {0, 0}, {0, 0}, {kFieldWidth, kTopWall});
+    mask->AddComponent<engine::RectMask2D>()->padding.bottom = kBottomBorderTop;
+
     // The board: its rect stands at (0, 790) when a game starts and moves down one floor per volley.
-    GameObject* board = MakeRect("Board", field->transform(), {0, 0}, {0, 0}, {0, kTopWall}, {kFieldWidth, 100});
+    GameObject* board = MakeRect("Board", mask->transform(), {0, 0}, {0, 0}, {0, kTopWall}, {kFieldWidth, 100});
     GameObject* bricks = MakeRect("BrickParent", board->transform(), {0, 0}, {0, 0}, {50, 50}, {0, 0});
     game->mBoard = board->AddComponent<Board>();
     game->mBoard->mBrickParent = bricks->transform();
