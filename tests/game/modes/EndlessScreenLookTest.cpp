@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -10,11 +12,16 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/store/JsonRecord.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/data/DataUser.h"
 #include "game/data/DataUserSave.h"
 #include "game/modes/EndlessFixture.h"
+#include "game/ui/UIControl.h"
 #include "scene/EndlessScreen.h"
 
 namespace {
@@ -22,6 +29,10 @@ namespace {
 using engine::PlayerPrefs;
 
 constexpr int kWidth = 720, kHeight = 1280;
+
+engine::Renderer* AddRenderer(EndlessFixture& f) {
+    return f.scene->AddSystem<engine::Renderer>(*f.scene, engine::RendererOptions{true, kWidth, kHeight, "test"});
+}
 
 // Draws the scene as it stands and returns its pixels, top row first.
 std::vector<std::uint32_t> Draw(engine::Renderer* renderer) {
@@ -36,11 +47,42 @@ std::vector<std::uint32_t> Draw(engine::Renderer* renderer) {
     return pixels;
 }
 
+// The pixel (from the top-left corner) of a point in an object's local units.
+engine::Vector2 PixelOf(const engine::Transform* t, engine::Vector2 local) {
+    const engine::Vector2 world = t->TransformPoint(local);
+    const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
+    return {screen.x, static_cast<float>(kHeight) - screen.y};
+}
+
 // The pixel row (from the top) of a height on the field, in field units.
 int RowOfFieldHeight(const EndlessFixture& f, float y) {
-    const engine::Vector2 world = f.player()->transform()->parent()->TransformPoint({0, y});
-    const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
-    return kHeight - static_cast<int>(std::lround(screen.y));
+    return static_cast<int>(std::lround(PixelOf(f.player()->transform()->parent(), {0, y}).y));
+}
+
+// A game that starts from checkpoint 8, one second in: its start banner is up.
+void StartAtCheckpointEight(EndlessFixture& f) {
+    f.game()->GameBackHome(false);
+    PlayerPrefs::SetString("CheckPoint", "8");
+    PlayerPrefs::Save();
+    f.Restart();
+    f.StepSeconds(1.f);
+}
+
+// Rows 20 to 80 (from the top) of the 112-pixel banner art hold its lettering; the heights they take
+// on the drawn banner, in its units.
+void LetteringArea(const engine::Image* art, float& bottom, float& top) {
+    const engine::Rect r = art->transform()->rect();
+    const auto artHeight = static_cast<float>(art->sprite->height());
+    ASSERT_EQ(artHeight, 112);
+    float unitsPerPixel = r.height / artHeight;
+    if (art->type == engine::ImageType::Sliced) {
+        // Both rows lie in the rims, which keep their size.
+        ASSERT_GE(art->sprite->border.top, 20);
+        ASSERT_GE(art->sprite->border.bottom, artHeight - 80);
+        unitsPerPixel = 100 / art->sprite->pixelsPerUnit / art->pixelsPerUnitMultiplier;
+    }
+    top = r.y + r.height - 20 * unitsPerPixel;
+    bottom = r.y + (artHeight - 80) * unitsPerPixel;
 }
 
 // A saved game of six full floors: on resume every row flies in from above the field.
@@ -75,8 +117,7 @@ TEST(EndlessScreenLookTest, BricksFlyingOrPoppingInStayInsideTheField) {
         SCOPED_TRACE(c.name);
         EndlessFixture f;
         c.reach(f);
-        auto* renderer =
-            f.scene->AddSystem<engine::Renderer>(*f.scene, engine::RendererOptions{true, kWidth, kHeight, "test"});
+        engine::Renderer* renderer = AddRenderer(f);
         ASSERT_TRUE(renderer->IsReady());
         const std::vector<std::uint32_t> withBricks = Draw(renderer);
         f.board()->mBrickParent->gameObject()->SetActive(false);
@@ -93,6 +134,66 @@ TEST(EndlessScreenLookTest, BricksFlyingOrPoppingInStayInsideTheField) {
         for (int i = fieldTop * kWidth; i < kWidth * kHeight; ++i) inField += withBricks[i] != withoutBricks[i];
         EXPECT_GT(inField, 0);
     }
+}
+
+TEST(EndlessScreenLookTest, TheCheckpointBannerKeepsItsSubtitleInsideItsLettering) {
+    EndlessFixture f;
+    StartAtCheckpointEight(f);
+    engine::Transform* banner = f.game()->mStartCheckpointAnim->transform();
+    const auto* art = banner->gameObject()->GetComponent<engine::Image>();
+    ASSERT_NE(art, nullptr);
+    float bottom = 0, top = 0;
+    LetteringArea(art, bottom, top);
+    engine::Renderer* renderer = AddRenderer(f);
+    const std::vector<std::uint32_t> withSubtitle = Draw(renderer);
+    f.game()->mStartCheckpointText->text = "";
+    const std::vector<std::uint32_t> withoutSubtitle = Draw(renderer);
+
+    // Every pixel the subtitle paints lies between the lettering's top and bottom rows.
+    const int topRow = static_cast<int>(std::floor(PixelOf(banner, {0, top}).y));
+    const int bottomRow = static_cast<int>(std::ceil(PixelOf(banner, {0, bottom}).y));
+    int painted = 0, outside = 0, lowest = 0;
+    for (int i = 0; i < kWidth * kHeight; ++i) {
+        if (withSubtitle[i] == withoutSubtitle[i]) continue;
+        const int row = i / kWidth;
+        ++painted;
+        lowest = std::max(lowest, row);
+        outside += row < topRow || row > bottomRow;
+    }
+    EXPECT_GT(painted, 100) << "the subtitle is drawn";
+    EXPECT_EQ(outside, 0) << "the subtitle reaches row " << lowest << "; the lettering ends at row " << bottomRow;
+}
+
+TEST(EndlessScreenLookTest, BrickBurstsDrawUnderTheBanners) {
+    EndlessFixture f;
+    StartAtCheckpointEight(f);
+    engine::Transform* banner = f.game()->mStartCheckpointAnim->transform();
+    // A brick breaks just inside the banner's lower edge: half the burst lies over the banner's panel.
+    const engine::Vector2 at = banner->TransformPoint({0, -60});
+    f.control->ShowBrickBreakEffect({at.x, at.y, 0}, engine::Color::FromRGBA(230, 60, 100));
+    f.Step(2);
+    engine::Renderer* renderer = AddRenderer(f);
+    const std::vector<std::uint32_t> withBurst = Draw(renderer);
+    int bursts = 0;
+    for (engine::GameObject* root : f.scene->RootObjects()) {
+        if (root->name() != "ef_hit_blockbreak" || !root->activeSelf()) continue;
+        root->SetActive(false);
+        ++bursts;
+    }
+    ASSERT_EQ(bursts, 1);
+    const std::vector<std::uint32_t> withoutBurst = Draw(renderer);
+
+    // The banner's panel around the burst (short of its soft lower edge) shows the banner alone.
+    const engine::Vector2 from = PixelOf(banner, {-200, -50}), to = PixelOf(banner, {200, 0});
+    int covered = 0;
+    for (int y = static_cast<int>(to.y); y < static_cast<int>(from.y); ++y) {
+        for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x)
+            covered += withBurst[y * kWidth + x] != withoutBurst[y * kWidth + x];
+    }
+    EXPECT_EQ(covered, 0) << "pixels of the banner drawn over by the burst";
+    int burstShown = 0;
+    for (int i = 0; i < kWidth * kHeight; ++i) burstShown += withBurst[i] != withoutBurst[i];
+    EXPECT_GT(burstShown, 0) << "the burst is drawn below the banner";
 }
 
 }  // namespace
