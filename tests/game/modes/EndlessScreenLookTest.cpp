@@ -196,4 +196,38 @@ TEST(EndlessScreenLookTest, BrickBurstsDrawUnderTheBanners) {
     EXPECT_GT(burstShown, 0) << "the burst is drawn below the banner";
 }
 
+// Heights of the screen's landmarks, in canvas units above the middle of the screen.
+struct Landmarks {
+    float hudTop, hudBottom, fieldTop, bottomBorder, powerUp;
+};
+
+Landmarks MeasureLandmarks(const EndlessFixture& f) {
+    const float middle = engine::Camera::main()->transform()->position().y;
+    auto height = [&](const engine::Transform* t, engine::Vector2 local) {
+        return (t->TransformPoint(local).y - middle) * 100;
+    };
+    const engine::Transform* hud = f.game()->mScore->transform()->parent();
+    const engine::Transform* field = f.player()->transform()->parent();
+    const engine::Rect h = hud->rect();
+    return {height(hud, {0, h.y + h.height}), height(hud, {0, h.y}), height(field, {0, endless_screen::kTopWall}),
+            height(field, {0, endless_screen::kBottomBorderTop}),
+            height(f.player()->mBricksCutValueBtn->transform(), {0, 0})};
+}
+
+TEST(EndlessScreenLookTest, OnAnyScreenShapeThePortraitAreaStaysWholeAndCentred) {
+    const Landmarks phone = MeasureLandmarks(EndlessFixture{});
+    EXPECT_NEAR(phone.hudTop, 640, 0.01f) << "on the phone's own shape the screen is filled";
+    const struct { int width, height; } screens[] = {{720, 1600}, {1080, 2400}, {1200, 1600}, {1920, 1080}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(std::to_string(screen.width) + " x " + std::to_string(screen.height));
+        const Landmarks seen = MeasureLandmarks(EndlessFixture(screen.width, screen.height));
+        EXPECT_NEAR(seen.hudTop, phone.hudTop, 0.01f);
+        EXPECT_NEAR(seen.hudBottom, phone.hudBottom, 0.01f);
+        EXPECT_NEAR(seen.fieldTop, phone.fieldTop, 0.01f) << "the field stays under the head-up display";
+        EXPECT_NEAR(seen.bottomBorder, phone.bottomBorder, 0.01f);
+        EXPECT_NEAR(seen.powerUp, phone.powerUp, 0.01f);
+    }
+    engine::Screen::SetSize(kWidth, kHeight);
+}
+
 }  // namespace
