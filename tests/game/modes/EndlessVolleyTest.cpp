@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Text.h"
+#include "game/modes/AutoPlayer.h"
 #include "game/modes/EndlessFixture.h"
 #include "game/playfield/NewBall.h"
 #include "game/playfield/NewBrick.h"
@@ -27,6 +29,15 @@ engine::Vector2 InField(const EndlessFixture& f, const NewBall* ball) {
 }
 
 bool Flying(const EndlessFixture& f) { return !f.player()->mShootedBalls.empty() || !f.player()->mBalls.empty(); }
+
+// Whether every ball in flight is between the walls, under the top wall and above the bottom border.
+bool BallsInsideTheField(const EndlessFixture& f) {
+    for (const NewBall* ball : f.player()->mShootedBalls) {
+        const engine::Vector2 at = InField(f, ball);
+        if (at.x < 0 || at.x > kFieldWidth || at.y < kBottomBorderTop - 1 || at.y > kTopWall) return false;
+    }
+    return true;
+}
 
 // Steps `seconds`, checking every frame that each ball in flight stays between the walls and that the
 // board holds still while any ball flies.
@@ -103,6 +114,27 @@ TEST(EndlessVolleyTest, ABallBouncesOffABrickThatIsStillPoppingIn) {
         EXPECT_LT(highest, centre.y);
         EXPECT_TRUE(f.board()->GetRowBricks(0).empty()) << "the brick took no hit";
         WidgetPool::Instance()->RecycleBall(ball);
+    }
+}
+
+TEST(EndlessVolleyTest, AQuickFlickingPlayerKeepsEveryBallInTheFieldAndEveryVolleyEnds) {
+    // A player who flicks again the moment the balls are back, over many games.
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        engine::Random::InitState(seed);
+        EndlessFixture f;
+        auto* bot = f.scene->CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
+        bot->settleSeconds = 0;
+        bot->dragFrames = 1;
+        float flight = 0, longestFlight = 0;
+        for (int frame = 0; frame < 40 * 60; ++frame) {
+            f.Step(1);
+            ASSERT_TRUE(BallsInsideTheField(f)) << "a ball left the field at frame " << frame;
+            flight = f.player()->mShootedBalls.empty() ? 0 : flight + EndlessFixture::kFrame;
+            longestFlight = std::max(longestFlight, flight);
+        }
+        EXPECT_GE(bot->volleysFired(), 5);
+        EXPECT_LT(longestFlight, 25) << "a volley that does not end";
     }
 }
 
