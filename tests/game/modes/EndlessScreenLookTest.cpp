@@ -1,5 +1,6 @@
-// What a player sees of the endless screen, drawn offscreen from the real scene: the field keeps its
-// bricks to itself while rows fly or pop in.
+// What a player sees of the endless screen, on the real scene (drawn offscreen where pixels matter):
+// the field keeps its bricks to itself while rows fly or pop in, the banners stay whole and readable
+// over bursts, and the portrait area stays whole and centred on any screen shape.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
