@@ -58,11 +58,10 @@ int RunGame(const CommandLine& cl) {
                       cl.noSave ? PrefsStore::Access::ReadOnly : PrefsStore::Access::Exclusive);
     if (PlayerPrefs::Store().FolderInUse()) {
         // Two games on one folder would each save over the other's progress.
-        const std::string refusal = "the data folder " + Application::persistentDataPath +
-                                    " is in use by another brickfall (" + PlayerPrefs::Store().WhyNotSaving() +
-                                    "); close that game first, or add --headless --no-save to run without saving";
-        Debug::LogError(refusal);
-        std::fprintf(stderr, "brickfall: %s\n", refusal.c_str());
+        std::fprintf(stderr,
+                     "brickfall: the data folder %s is in use by another brickfall (%s); close that game first, "
+                     "or add --headless --no-save to run without saving\n",
+                     Application::persistentDataPath.c_str(), PlayerPrefs::Store().FolderHolder().c_str());
         PlayerPrefs::Close();
         Debug::CloseFile();
         return 3;

@@ -38,7 +38,8 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
         const std::string holder = n > 0 ? std::string(text, static_cast<std::size_t>(n)) : std::string();
         const std::size_t end = holder.find_first_not_of("0123456789");
         const std::string pid = holder.substr(0, end);
-        mProblem = pid.empty() ? "in use by another process" : "in use by process " + pid;
+        mHolder = pid.empty() ? "another process" : "process " + pid;
+        mProblem = "in use by " + mHolder;
     } else {
         mProblem = "cannot lock " + path.string() + ": " + std::strerror(error);
     }

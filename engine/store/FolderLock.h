@@ -27,11 +27,14 @@ public:
     bool Held() const { return mState == State::Held; }
     // Why the lock is not held: "in use by process 1234", or the system's error.
     const std::string& Problem() const { return mProblem; }
+    // Who holds the folder when it is in use: "process 1234", or "another process".
+    const std::string& Holder() const { return mHolder; }
 
 private:
     int mFd = -1;
     State mState = State::Failed;
     std::string mProblem;
+    std::string mHolder;
 };
 
 }  // namespace engine

@@ -57,12 +57,14 @@ PrefsStore::PrefsStore(fs::path folder, Access access)
         fs::create_directories(mFolder, ec);
         if (ec) Debug::LogWarning("PrefsStore: cannot create folder " + mFolder.string() + ": " + ec.message());
         mLock.emplace(mFolder);
+        const bool held = mLock->Held();
+        const int writeError = held && ::access(mFolder.c_str(), W_OK) != 0 ? errno : 0;
         if (mLock->state() == FolderLock::State::InUse) {
             mNoSaving = "the folder " + mFolder.string() + " is " + mLock->Problem();
             Debug::LogWarning("PrefsStore: " + mNoSaving + "; this store reads it but does not save");
-        } else if (!mLock->Held() || ::access(mFolder.c_str(), W_OK) != 0) {
-            mNoSaving = mLock->Held() ? "cannot write into " + mFolder.string() + ": " + std::strerror(errno)
-                                      : mLock->Problem();
+        } else if (!held || writeError != 0) {
+            mNoSaving =
+                held ? "cannot write into " + mFolder.string() + ": " + std::strerror(writeError) : mLock->Problem();
             Debug::LogError("PrefsStore: " + mNoSaving +
                             "; this run does not save. To fix it, give your user write access to the folder again (a "
                             "run under sudo may have left it owned by root), e.g. chown -R $(id -un) '" +

@@ -62,8 +62,9 @@ public:
     // False when this run cannot save: the folder is in use, read only, or its store unreadable.
     bool CanSave() const { return mNoSaving.empty(); }
     const std::string& WhyNotSaving() const { return mNoSaving; }
-    // True when another running game holds the folder.
+    // True when another running game holds the folder; FolderHolder says which ("process 1234").
     bool FolderInUse() const { return mLock && mLock->state() == FolderLock::State::InUse; }
+    std::string FolderHolder() const { return FolderInUse() ? mLock->Holder() : std::string(); }
     // Snapshots handed to the writer so far.
     std::uint64_t CommitCount() const { return mCommits; }
 
