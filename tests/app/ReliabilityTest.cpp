@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -73,6 +74,12 @@ protected:
         return ExitCode(game.Wait());
     }
     std::string Output() const { return testsupport::ReadBytes(mOutput); }
+    // When the store file was last replaced; none before the first save.
+    std::optional<fs::file_time_type> StoreWritten() const {
+        std::error_code ec;
+        const auto time = fs::last_write_time(mData / "prefs.json", ec);
+        return ec ? std::nullopt : std::optional(time);
+    }
     void ClearOutput() { fs::remove(mOutput); }
 
     // The store as the next run would find it: one JSON object of strings, with the saved game's
@@ -113,26 +120,31 @@ protected:
 
 TEST_F(Reliability, AGameKilledWhileItSavesAlwaysLeavesAStoreThatResumes) {
     std::mt19937 random(20261224);
-    std::uniform_int_distribution<int> waitMs(5, 120);
+    std::uniform_int_distribution<int> waitMs(0, 100);
     int resumedGames = 0;
     for (int round = 0; round < 50; ++round) {
         SCOPED_TRACE(round);
         {
+            const auto before = StoreWritten();
             Game game({"--headless", "--autoplay", "--frames", "100000000", "--seed", std::to_string(round),
                        "--data-dir", mData.string()},
                       mOutput);
             ASSERT_TRUE(game.Started());
+            // Once the game has saved, it saves on: the kill lands somewhere in that stream, however
+            // fast or slow this machine starts a game.
+            for (int i = 0; i < 5000 && StoreWritten() == before; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(waitMs(random)));
             game.Kill();
         }
-        if (!fs::exists(mData / "prefs.json")) continue;  // killed before its first save
+        ASSERT_TRUE(fs::exists(mData / "prefs.json"));
         const int floors = CheckedSavedFloors(mData);
         ASSERT_GE(floors, 0) << testsupport::ReadBytes(mData / "prefs.json");
         for (const auto& entry : fs::directory_iterator(mData)) {
             EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
         }
-        // Every fifth round, the next start picks the saved game up where it was.
-        if (round % 5 != 4) continue;
+        // The next start picks the saved game up where it was.
         ClearOutput();
         ASSERT_EQ(RunToEnd({"--headless", "--frames", "2", "--data-dir", mData.string()}), 0) << Output();
         EXPECT_NE(Output().find("Last time boardList.Count = " + std::to_string(floors)), std::string::npos)
