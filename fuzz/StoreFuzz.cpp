@@ -82,15 +82,14 @@ std::optional<T> Stored(const std::string& key, std::string_view text, Fit fit) 
 }
 
 void Records(std::string_view text) {
-    if (auto user = Stored<DataUserSave>("DataUserSave", text, [](DataUserSave& v, Problems& p) { L::Fit(v, p); })) {
+    if (auto user = Stored<DataUserSave>("DataUserSave", text, L::FitUser)) {
         Check(Within(user->coins, -L::kMaxCoins, L::kMaxCoins), "coins within bounds");
         Check(Within(user->bestScore, 0, L::kMaxFloor), "best score within bounds");
         Check(Within(user->ballNum, 1, L::kMaxBalls), "ball count within bounds");
         Check(user->boardList.size() <= static_cast<std::size_t>(L::kMaxFloor), "saved floors within bounds");
         ReadsBackAsItself(*user);
     }
-    if (auto stats = Stored<DataStatisticsSave>("DataStatistics", text,
-                                                [](DataStatisticsSave& v, Problems& p) { L::Fit(v, p); })) {
+    if (auto stats = Stored<DataStatisticsSave>("DataStatistics", text, L::FitStatistics)) {
         Check(stats->playtimes >= 0 && stats->wintimes >= 0 && stats->apptimes >= 0, "counters not negative");
         ReadsBackAsItself(*stats);
     }

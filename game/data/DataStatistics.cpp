@@ -6,15 +6,13 @@
 namespace {
 constexpr const char* kKey = "DataStatistics";
 
-void FitStatistics(DataStatisticsSave& save, StoredLimits::Problems& problems) { StoredLimits::Fit(save, problems); }
-
 // Counters stop at their bound instead of overflowing.
 void CountOne(int& counter) { counter = StoredLimits::SaturatingAdd(counter, 1, 0, StoredLimits::kMaxCount); }
 }  // namespace
 
 void DataStatistics::InitData() {
     std::string error;
-    auto stored = GameSaveData::Instance()->Load<DataStatisticsSave>(kKey, FitStatistics, &error);
+    auto stored = GameSaveData::Instance()->Load<DataStatisticsSave>(kKey, StoredLimits::FitStatistics, &error);
     if (!error.empty()) engine::Debug::Log("InitData exception = " + error);
     if (stored && error.empty()) {
         dataSave = *stored;

@@ -12,12 +12,10 @@ constexpr const char* kValuesKey = "BoardValues";
 constexpr const char* kCheckPointKey = "CheckPoint";
 
 using L = StoredLimits;
-
-void FitUser(DataUserSave& save, StoredLimits::Problems& problems) { StoredLimits::Fit(save, problems); }
 }  // namespace
 
 void DataUser::Init() {
-    dataUserSave = GameSaveData::Instance()->Load<DataUserSave>(kUserKey, FitUser).value_or(DataUserSave{});
+    dataUserSave = GameSaveData::Instance()->Load<DataUserSave>(kUserKey, L::FitUser).value_or(DataUserSave{});
     Save();
 }
 

@@ -21,7 +21,7 @@ int StoredLimits::SaturatingAdd(int value, int add, int low, int high) {
     return static_cast<int>(std::clamp(sum, static_cast<long long>(low), static_cast<long long>(high)));
 }
 
-void StoredLimits::Fit(DataUserSave& save, Problems& problems) {
+void StoredLimits::FitUser(DataUserSave& save, Problems& problems) {
     Bound("coins", save.coins, -kMaxCoins, kMaxCoins, problems);
     Bound("bestScore", save.bestScore, 0, kMaxFloor, problems);
     Bound("ballNum", save.ballNum, 1, kMaxBalls, problems);
@@ -32,7 +32,7 @@ void StoredLimits::Fit(DataUserSave& save, Problems& problems) {
     }
 }
 
-void StoredLimits::Fit(DataStatisticsSave& save, Problems& problems) {
+void StoredLimits::FitStatistics(DataStatisticsSave& save, Problems& problems) {
     Bound("playtimes", save.playtimes, 0, kMaxCount, problems);
     Bound("wintimes", save.wintimes, 0, kMaxCount, problems);
     Bound("apptimes", save.apptimes, 0, kMaxCount, problems);

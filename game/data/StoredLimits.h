@@ -1,5 +1,5 @@
 // The bounds of every number the game keeps, in one place: what a game can reach. Each stored record
-// is fitted into them when it is read (its Fit below, which says what it changed), and every counter
+// is fitted into them when it is read (its Fit... below, which says what it changed), and every counter
 // saturates at its bound instead of overflowing. A value out of bounds can only come from a damaged
 // or edited store, or from a bug, and would otherwise cost the player a start that hangs or aborts.
 //
@@ -36,8 +36,8 @@ struct StoredLimits {
     // value + add, held within [low, high], without overflow.
     static int SaturatingAdd(int value, int add, int low, int high);
 
-    static void Fit(DataUserSave& save, Problems& problems);
-    static void Fit(DataStatisticsSave& save, Problems& problems);
+    static void FitUser(DataUserSave& save, Problems& problems);
+    static void FitStatistics(DataStatisticsSave& save, Problems& problems);
     static void FitCheckPoint(int& floor, Problems& problems);
     static void FitCount(int& count, Problems& problems);
     static void FitBoardValues(Floors& values, Problems& problems);
