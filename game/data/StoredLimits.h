@@ -1,5 +1,5 @@
 // The bounds of every number the game keeps, in one place: what a game can reach. Each stored record
-// is fitted into them when it is read (its Fit... below, which says what it changed), and every counter
+// is fitted into them when it is read (by its Fit function below, which says what it changed), and every counter
 // saturates at its bound instead of overflowing. A value out of bounds can only come from a damaged
 // or edited store, or from a bug, and would otherwise cost the player a start that hangs or aborts.
 //
