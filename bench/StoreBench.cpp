@@ -34,11 +34,14 @@ void BM_StoreFlush(benchmark::State& state) {
 BENCHMARK(BM_StoreFlush)->Unit(benchmark::kMicrosecond);
 
 // What a record change costs the frame thread: set one record and hand the store over, with the
-// writer busy saving earlier snapshots of the same 50 KB store meanwhile.
+// writer busy saving earlier snapshots of the same store meanwhile. The argument is how many 50 KB
+// records the store holds besides (20 stand for a store grown with keys of another version): the
+// hand-over copies no text, so its cost does not grow with them.
 void BM_StoreCommit(benchmark::State& state) {
     testsupport::TempFolder folder;
     engine::PrefsStore store(folder.Path());
     store.SetString("BoardValues", FiftyKilobytes());
+    for (int i = 0; i < state.range(0); ++i) store.SetString("Unknown" + std::to_string(i), FiftyKilobytes());
     int coins = 30;
     for (auto _ : state) {
         store.SetString("DataUserSave", R"({"coins":)" + std::to_string(++coins) + R"(,"bestScore":0,"ballNum":1})");
@@ -46,7 +49,7 @@ void BM_StoreCommit(benchmark::State& state) {
     }
     store.WaitForWrites();  // after the timed loop: the writes are not the frame thread's
 }
-BENCHMARK(BM_StoreCommit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StoreCommit)->Arg(0)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 // The in-memory half of a flush: the file's text for the same store.
 void BM_StoreToText(benchmark::State& state) {

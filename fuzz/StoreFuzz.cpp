@@ -62,7 +62,8 @@ bool Within(int value, int low, int high) { return value >= low && value <= high
 void FileForm(std::string_view text) {
     const engine::StoreText::Parsed parsed = engine::StoreText::Parse(text);
     if (parsed.readable) {
-        const engine::StoreText::Parsed again = engine::StoreText::Parse(engine::StoreText::Write(parsed.values));
+        const engine::StoreText::Parsed again =
+            engine::StoreText::Parse(engine::StoreText::Write(engine::StoreText::Share(parsed.values)));
         Check(again.readable && again.salvaged.empty(), "a written store reads as strings only");
         Check(again.values == parsed.values, "a readable store writes back to the same values");
     }

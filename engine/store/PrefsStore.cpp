@@ -110,7 +110,7 @@ void PrefsStore::Load() {
         Debug::LogWarning("PrefsStore: the value of \"" + key + "\" in " + path.string() +
                           " is not a string; kept as its JSON text");
     }
-    mValues = std::move(parsed.values);
+    mValues = StoreText::Share(std::move(parsed.values));
 }
 
 void PrefsStore::KeepUnreadable(const std::string& reason) {
@@ -148,17 +148,25 @@ void PrefsStore::MoveAside(const std::string& reason) {
 
 std::string PrefsStore::GetString(std::string_view key, std::string_view fallback) const {
     auto it = mValues.find(key);
-    return it != mValues.end() ? it->second : std::string(fallback);
+    return it != mValues.end() ? *it->second : std::string(fallback);
 }
 
 void PrefsStore::SetString(std::string_view key, std::string_view value) {
+    // A new text each time: a snapshot handed to the writer still holds the old one.
+    auto text = std::make_shared<const std::string>(value);
     auto it = mValues.find(key);
     if (it == mValues.end()) {
-        mValues.emplace(std::string(key), std::string(value));
+        mValues.emplace(std::string(key), std::move(text));
     } else {
-        it->second.assign(value);
+        it->second = std::move(text);
     }
     mDirty = true;
+}
+
+StoreText::Values PrefsStore::Values() const {
+    StoreText::Values values;
+    for (const auto& [key, value] : mValues) values.emplace(key, *value);
+    return values;
 }
 
 bool PrefsStore::HasKey(std::string_view key) const { return mValues.find(key) != mValues.end(); }

@@ -76,7 +76,8 @@ public:
     bool IsDirty() const { return mDirty; }
     const std::filesystem::path& Folder() const { return mFolder; }
     std::filesystem::path FilePath() const { return mFolder / kFileName; }
-    const StoreText::Values& Values() const { return mValues; }
+    // A copy of every key and value.
+    StoreText::Values Values() const;
 
     // The file's text for the current values: one JSON object, one key per line, keys sorted.
     std::string ToText() const { return StoreText::Write(mValues); }
@@ -89,7 +90,7 @@ private:
     std::filesystem::path mFolder;
     Access mAccess;
     std::optional<FolderLock> mLock;  // outlives the writer: its last write is still the owner's
-    StoreText::Values mValues;        // sorted keys: a stable, diffable file
+    StoreText::Shared mValues;        // sorted keys: a stable, diffable file
     std::string mNoSaving;            // why this store does not save; empty when it does
     bool mDirty = false;
     std::uint64_t mCommits = 0;

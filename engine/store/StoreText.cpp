@@ -109,9 +109,15 @@ Parsed Parse(std::string_view text) {
     return parsed;
 }
 
-std::string Write(const Values& values) {
+Shared Share(Values values) {
+    Shared shared;
+    for (auto& [key, value] : values) shared.emplace(key, std::make_shared<const std::string>(std::move(value)));
+    return shared;
+}
+
+std::string Write(const Shared& values) {
     size_t size = 4;
-    for (const auto& [key, value] : values) size += key.size() + value.size() + 8;
+    for (const auto& [key, value] : values) size += key.size() + value->size() + 8;
     std::string text;
     text.reserve(size + size / 8);
     text.push_back('{');
@@ -121,7 +127,7 @@ std::string Write(const Values& values) {
         first = false;
         AppendJsonString(text, key);
         text.append(": ");
-        AppendJsonString(text, value);
+        AppendJsonString(text, *value);
     }
     text.append(first ? "}\n" : "\n}\n");
     return text;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,11 @@
 namespace engine::StoreText {
 
 using Values = std::map<std::string, std::string, std::less<>>;
+// The values as a store keeps them: each text shared, so that a snapshot for the writer copies no
+// text, whatever the size of the store.
+using Shared = std::map<std::string, std::shared_ptr<const std::string>, std::less<>>;
+
+Shared Share(Values values);
 
 struct Parsed {
     bool readable = false;  // an object that parsed; false leaves values empty
@@ -23,6 +29,6 @@ struct Parsed {
 Parsed Parse(std::string_view text);
 
 // The file's text for these values. Bytes that are not UTF-8 are written as U+FFFD.
-std::string Write(const Values& values);
+std::string Write(const Shared& values);
 
 }  // namespace engine::StoreText

@@ -34,7 +34,7 @@ StoreWriter::~StoreWriter() {
     if (mThread.joinable()) mThread.join();
 }
 
-std::uint64_t StoreWriter::Submit(StoreText::Values snapshot) {
+std::uint64_t StoreWriter::Submit(StoreText::Shared snapshot) {
     std::uint64_t ticket = 0;
     {
         std::lock_guard lock(mMutex);
@@ -66,7 +66,7 @@ void StoreWriter::Run() {
         mChanged.wait(lock, [&] { return mPending.has_value() || mStopping; });
         // Pending work is finished before stopping: a clean exit waits for the last write.
         if (!mPending) return;
-        StoreText::Values values = std::move(*mPending);
+        StoreText::Shared values = std::move(*mPending);
         mPending.reset();
         const std::uint64_t ticket = mSubmitted;
         lock.unlock();
@@ -78,7 +78,7 @@ void StoreWriter::Run() {
     }
 }
 
-bool StoreWriter::WriteOne(const StoreText::Values& values) {
+bool StoreWriter::WriteOne(const StoreText::Shared& values) {
     const std::string text = StoreText::Write(values);
     if (text.size() > mMaxFileBytes) {
         mReport.Failed("the store would be " + std::to_string(text.size()) + " bytes, more than the " +

@@ -27,14 +27,14 @@ public:
     StoreWriter& operator=(const StoreWriter&) = delete;
 
     // Returns a ticket for WaitFor. The thread starts with the first snapshot.
-    std::uint64_t Submit(StoreText::Values snapshot);
+    std::uint64_t Submit(StoreText::Shared snapshot);
     // Blocks until the write that covers ticket is done; true when it reached the disk.
     bool WaitFor(std::uint64_t ticket);
     void WaitForAll();
 
 private:
     void Run();
-    bool WriteOne(const StoreText::Values& values);
+    bool WriteOne(const StoreText::Shared& values);
 
     const std::filesystem::path mFolder;
     const std::string mFileName;
@@ -43,7 +43,7 @@ private:
 
     std::mutex mMutex;
     std::condition_variable mChanged;
-    std::optional<StoreText::Values> mPending;
+    std::optional<StoreText::Shared> mPending;
     std::uint64_t mSubmitted = 0;  // ticket of the newest snapshot
     std::uint64_t mDone = 0;       // newest ticket whose write has finished
     bool mLastOk = true;           // how that write went
