@@ -6,11 +6,14 @@ edges come out antialiased and every run writes byte-identical files (the few sc
 fixed-seed generators). Needs Debian's python3-pil and python3-numpy and the DejaVu fonts.
 
     /usr/bin/python3 tools/gen_art.py            # writes assets/Textures/**
+    /usr/bin/python3 tools/gen_art.py DIR        # writes the same files under DIR instead
 """
 import json
 import math
 import os
+import sys
 
+import same_floats  # noqa: F401  (before numpy: the same floats on every CPU)
 import numpy as np
 from PIL import Image, ImageDraw, ImageFont
 
@@ -1567,6 +1570,11 @@ def write_index():
 
 
 def main():
+    global OUT
+    if len(sys.argv) > 2:
+        sys.exit("usage: gen_art.py [output folder]")
+    if len(sys.argv) == 2:
+        OUT = os.path.abspath(sys.argv[1])
     os.makedirs(OUT, exist_ok=True)
     for gen in GENERATORS:
         gen()
