@@ -4,6 +4,7 @@
 // is authored collapsed, opens with its own animation and fades out before it destroys itself.
 #include <string>
 
+#include "common/Palette.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr int kEffectSortingOrder = 20;
 const Color kAddBallWhite = Color::White();
-const Color kCoinGold = Color::FromRGBA(250, 190, 40);
+const Color kCoinGold = palette::kCoin;
 
 // Sizes and speeds of a burst in world units for a cell of `cell` world units.
 struct BurstShape {

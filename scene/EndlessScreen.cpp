@@ -1,5 +1,6 @@
 #include "scene/EndlessScreen.h"
 
+#include "common/Palette.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Sprite.h"
@@ -20,9 +21,11 @@ using engine::Vector2;
 namespace endless_screen {
 namespace {
 
-const Color kInk = Color::White();
-const Color kDim = Hex(0xB8C0E8);
-const Color kFieldColour = Hex(0x141832, 0.85f);
+using palette::Faded;
+
+const Color kInk = palette::kText;
+const Color kDim = palette::kTextSoft;
+const Color kFieldColour = Faded(palette::kField, 0.85f);
 
 void AddWall(const char* name, engine::Transform* field, Vector2 centre, Vector2 size, int layer) {
     GameObject* wall = MakeRect(name, field, {0, 0}, {0.5f, 0.5f}, centre, size);
@@ -59,7 +62,8 @@ GameObject* BuildField(engine::Transform* screen, UIGame* game) {
     deadBox->SetIsTrigger(true);
     dead->AddComponent<DeadLineCheck>();
     GameObject* deadLook = MakeRect("DeadLineLook", field->transform(), {0, 0}, {0, 0.5f}, {0, 0}, {kFieldWidth, 8});
-    AddImage(deadLook, "Textures/UI/dead_line", Hex(0xFF5A78, 0.8f), engine::ImageType::Tiled)->raycastTarget = false;
+    AddImage(deadLook, "Textures/UI/dead_line", Faded(palette::kDeadLine, 0.8f), engine::ImageType::Tiled)
+        ->raycastTarget = false;
 
     // The board: its rect stands at (0, 790) when a game starts and moves down one floor per volley.
     GameObject* board = MakeRect("Board", field->transform(), {0, 0}, {0, 0}, {0, kTopWall}, {kFieldWidth, 100});
@@ -75,7 +79,7 @@ Player* BuildLauncher(engine::Transform* field) {
 
     GameObject* gun = MakeRect("Gun", launcher->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     GameObject* arrow = MakeRect("Arrow", gun->transform(), {0.5f, 0.5f}, {0.5f, 0}, {0, 26}, {34, 40});
-    AddImage(arrow, "Textures/UI/launcher_arrow", Hex(0xFFFFFF, 0.9f))->raycastTarget = false;
+    AddImage(arrow, "Textures/UI/launcher_arrow", Faded(Color::White(), 0.9f))->raycastTarget = false;
     player->mGun = gun->transform();
 
     GameObject* ball = MakeRect("Ball", launcher->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {40, 40});
@@ -92,7 +96,7 @@ Player* BuildLauncher(engine::Transform* field) {
 
     GameObject* line = MakeRect("AimLine", field, {0, 0}, {0, 0}, {0, 0}, {0, 0});
     auto* renderer = line->AddComponent<engine::LineRenderer>();
-    renderer->SetColor(Hex(0xFFFFFF, 0.8f));
+    renderer->SetColor(Faded(Color::White(), 0.8f));
     renderer->SetWidth(0.12f);
     renderer->dotSprite = engine::Sprite::Load("Textures/UI/aim_dot");
     renderer->dotSpacing = 0.3f;
@@ -114,11 +118,11 @@ void BuildHud(engine::Transform* screen, UIGame* game) {
     game->mBestScore = AddText(best, "Best :  ", 30, kDim, TextAnchor::MiddleCenter, false);
 
     GameObject* coins = MakeRect("Coins", hud->transform(), {1, 0.5f}, {1, 0.5f}, {-24, 10}, {190, 64});
-    AddImage(coins, "Textures/UI/tag", Hex(0x262D52), engine::ImageType::Sliced);
+    AddImage(coins, "Textures/UI/tag", palette::kPanel, engine::ImageType::Sliced);
     GameObject* coinIcon = MakeRect("CoinIcon", coins->transform(), {0, 0.5f}, {0.5f, 0.5f}, {32, 0}, {52, 52});
     AddImage(coinIcon, "Textures/Icons/icon_coin")->raycastTarget = false;
     GameObject* coinText = MakeRect("CoinText", coins->transform(), {1, 0.5f}, {1, 0.5f}, {-16, 0}, {120, 56});
-    game->mCoin = AddText(coinText, "", 36, Hex(0xFAD050), TextAnchor::MiddleRight);
+    game->mCoin = AddText(coinText, "", 36, palette::kCoinText, TextAnchor::MiddleRight);
 }
 
 // A round power-up button with its price, and the grey mask that stands in for it during a volley.
@@ -128,13 +132,13 @@ void BuildPowerUp(const char* name, engine::Transform* screen, float x, const ch
     AddButton(button, "Textures/UI/button_circle_purple", std::move(onClick));
     AddIcon(button, icon, {70, 70});
     GameObject* tag = MakeRect("Price", button->transform(), {0.5f, 0}, {0.5f, 0.5f}, {0, 0}, {84, 34});
-    AddImage(tag, "Textures/UI/tag", Hex(0x262D52), engine::ImageType::Sliced);
+    AddImage(tag, "Textures/UI/tag", palette::kPanel, engine::ImageType::Sliced);
     GameObject* priceText = MakeRect("PriceText", tag->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {84, 34});
-    AddText(priceText, std::to_string(price), 24, Hex(0xFAD050));
+    AddText(priceText, std::to_string(price), 24, palette::kCoinText);
 
     mask = MakeRect(std::string(name) + "Mask", screen, {0, 0}, {0.5f, 0.5f}, {x, 80}, {104, 104});
-    AddImage(mask, "Textures/UI/button_circle_grey", Hex(0xFFFFFF, 0.6f));
-    AddIcon(mask, icon, {70, 70}, Hex(0xFFFFFF, 0.35f));
+    AddImage(mask, "Textures/UI/button_circle_grey", Faded(Color::White(), 0.6f));
+    AddIcon(mask, icon, {70, 70}, Faded(Color::White(), 0.35f));
     mask->SetActive(false);
 }
 
@@ -163,10 +167,10 @@ engine::TweenAnimation* BuildBanner(const char* name, engine::Transform* screen,
     AddImage(banner, "Textures/UI/banner")->raycastTarget = false;
     GameObject* text =
         MakeRect("Title", banner->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, subtitle ? 14.f : 6.f}, {500, 60});
-    AddText(text, title, 44, Hex(0x3A2A08));
+    AddText(text, title, 44, palette::kBannerText);
     if (subtitle) {
         GameObject* sub = MakeRect("Subtitle", banner->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -30}, {520, 40});
-        *subtitle = AddText(sub, "", 28, Hex(0x3A2A08), TextAnchor::MiddleCenter, false);
+        *subtitle = AddText(sub, "", 28, palette::kBannerText, TextAnchor::MiddleCenter, false);
     }
     return AddPopAnimation(banner, 0.35f);
 }
@@ -174,7 +178,7 @@ engine::TweenAnimation* BuildBanner(const char* name, engine::Transform* screen,
 void BuildDragGuide(engine::Transform* screen, UIGame* game) {
     GameObject* guide = MakeRect("DragGuide", screen, {0.5f, 0}, {0.5f, 0.5f}, {0, kFieldOriginY + 230}, {420, 160});
     GameObject* hand = MakeRect("Hand", guide->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {90, 90});
-    AddImage(hand, "Textures/Icons/icon_hand", Hex(0xFFFFFF, 0.85f))->raycastTarget = false;
+    AddImage(hand, "Textures/Icons/icon_hand", Faded(Color::White(), 0.85f))->raycastTarget = false;
     auto* sway = hand->AddComponent<engine::TweenAnimation>();
     sway->kind = engine::TweenAnimation::Kind::AnchorPos;
     sway->endValue = {70, 70, 0};

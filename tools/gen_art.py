@@ -23,7 +23,8 @@ OUT = os.path.join(ROOT, "assets", "Textures")
 FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 
 # ---------------------------------------------------------------------------------------------------
-# Palette. The brick colours are the game's own; everything else is picked to sit with them.
+# Palette. The brick colours are the game's own; everything else is picked to sit with them. Written to
+# palette.json; the game's copy (common/Palette.h) is held equal to it by a test.
 # ---------------------------------------------------------------------------------------------------
 BRICK_COLORS = [(60, 100, 230), (40, 160, 210), (0, 180, 180), (40, 180, 140),
                 (60, 100, 230), (40, 160, 210), (0, 180, 180), (240, 180, 30)]
@@ -59,6 +60,13 @@ P = {
     "iron": (150, 158, 172),
     "iron_dark": (88, 94, 108),
     "ink": (24, 26, 44),              # outlines and dark glyph parts
+    # Drawn by the game's screens over the art, not by this generator:
+    "text_soft": (184, 192, 232),     # secondary text on the play screen (best score, hints)
+    "field": (20, 24, 50),            # the play field's backdrop, laid over the background
+    "dead_line": (255, 90, 120),      # the line the bricks must not reach
+    "coin_text": (250, 208, 80),      # coin counts and prices on dark tags
+    "banner_text": (58, 42, 8),       # text on the gold ribbon
+    "shadow": (0, 0, 0),              # drop shadow under titles
 }
 
 OUTLINE = P["ink"]
