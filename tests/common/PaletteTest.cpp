@@ -36,7 +36,8 @@ TEST(PaletteTest, BrickListsAreTheGeneratorsOnes) {
     const struct {
         const char* key;
         std::span<const Color> colors;
-    } lists[] = {{"brick", palette::kBrick}, {"brick_double", palette::kBrickDouble},
+    } lists[] = {{"brick", palette::kBrick},
+                 {"brick_double", palette::kBrickDouble},
                  {"brick_challenge", palette::kBrickChallenge}};
     for (const auto& list : lists) {
         ASSERT_TRUE(file.contains(list.key)) << list.key;
