@@ -20,7 +20,6 @@ constexpr float kBallRadius = 18;
 constexpr float kBallSpriteSize = 38;
 constexpr float kDoubleLifeRingSize = 54;
 constexpr int kBallSortingOrder = 5;
-const Color kLifeGreen = palette::kLife;
 
 GameObject* BuildBall(Scene& scene, Transform* parent) {
     GameObject* ball = scene.CreateGameObject("NewBall", parent);
@@ -47,7 +46,7 @@ GameObject* BuildBall(Scene& scene, Transform* parent) {
     auto* ringFace = ring->AddComponent<SpriteRenderer>();
     ringFace->SetSprite("Textures/Effects/shockwave");
     ringFace->SetSize({kDoubleLifeRingSize, kDoubleLifeRingSize});
-    ringFace->color = kLifeGreen;
+    ringFace->color = palette::kLife;
     ringFace->sortingOrder = kBallSortingOrder + 1;
     ring->SetActive(false);
 

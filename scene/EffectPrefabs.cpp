@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kEffectSortingOrder = 20;
 const Color kAddBallWhite = Color::White();
-const Color kCoinGold = palette::kCoin;
 
 // Sizes and speeds of a burst in world units for a cell of `cell` world units.
 struct BurstShape {
@@ -115,7 +114,7 @@ void RegisterEffectPrefabs() {
     TemplateRegistry::Register("Prefabs/ef_hit_addballbreak",
                                PickupBurst("ef_hit_addballbreak", "Textures/Effects/particle", kAddBallWhite));
     TemplateRegistry::Register("Prefabs/ef_hit_addcoinbreak",
-                               PickupBurst("ef_hit_addcoinbreak", "Textures/Effects/spark", kCoinGold));
+                               PickupBurst("ef_hit_addcoinbreak", "Textures/Effects/spark", palette::kCoin));
     // The blast covers the bomb's cell and the eight around it.
     TemplateRegistry::Register("Prefabs/UIEFBomb", OpeningEffect<UIEFBomb>("UIEFBomb", "Textures/Effects/bomb_blast",
                                                                            {300, 300}, {0, 0, 0}, 0.3f, Ease::OutBack));

@@ -23,10 +23,6 @@ namespace {
 
 using palette::Faded;
 
-const Color kInk = palette::kText;
-const Color kDim = palette::kTextSoft;
-const Color kFieldColour = Faded(palette::kField, 0.85f);
-
 void AddWall(const char* name, engine::Transform* field, Vector2 centre, Vector2 size, int layer) {
     GameObject* wall = MakeRect(name, field, {0, 0}, {0.5f, 0.5f}, centre, size);
     wall->SetLayer(layer);
@@ -40,7 +36,7 @@ GameObject* BuildField(engine::Transform* screen, UIGame* game) {
         MakeRect("Field", screen, {0.5f, 0}, {0, 0}, {-kFieldWidth / 2, kFieldOriginY}, {kFieldWidth, kTopWall});
     GameObject* back = MakeRect("FieldBack", field->transform(), {0, 0}, {0, 0}, {0, kBottomBorderTop},
                                 {kFieldWidth, kTopWall - kBottomBorderTop});
-    AddImage(back, "", kFieldColour)->raycastTarget = false;
+    AddImage(back, "", Faded(palette::kField, 0.85f))->raycastTarget = false;
 
     const int wallLayer = LayerManager::Instance()->LayerUI;
     AddWall("WallLeft", field->transform(), {-50, 350}, {100, 1100}, wallLayer);
@@ -92,7 +88,7 @@ Player* BuildLauncher(engine::Transform* field) {
 
     // The count stays under the display ball wherever the launcher moves.
     GameObject* count = MakeRect("BallsNum", ball->transform(), {0.5f, 0.5f}, {0.5f, 1}, {0, -24}, {200, 40});
-    player->mBallsNumText = AddText(count, "", 30, kInk);
+    player->mBallsNumText = AddText(count, "", 30, palette::kText);
 
     GameObject* line = MakeRect("AimLine", field, {0, 0}, {0, 0}, {0, 0}, {0, 0});
     auto* renderer = line->AddComponent<engine::LineRenderer>();
@@ -113,9 +109,9 @@ void BuildHud(engine::Transform* screen, UIGame* game) {
     AddIcon(pause, "Textures/Icons/icon_pause", {52, 52});
 
     GameObject* score = MakeRect("Score", hud->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {300, 90});
-    game->mScore = AddText(score, "", 76, kInk);
+    game->mScore = AddText(score, "", 76, palette::kText);
     GameObject* best = MakeRect("BestScore", hud->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {320, 44});
-    game->mBestScore = AddText(best, "Best :  ", 30, kDim, TextAnchor::MiddleCenter, false);
+    game->mBestScore = AddText(best, "Best :  ", 30, palette::kTextSoft, TextAnchor::MiddleCenter, false);
 
     GameObject* coins = MakeRect("Coins", hud->transform(), {1, 0.5f}, {1, 0.5f}, {-24, 10}, {190, 64});
     AddImage(coins, "Textures/UI/tag", palette::kPanel, engine::ImageType::Sliced);
@@ -186,7 +182,7 @@ void BuildDragGuide(engine::Transform* screen, UIGame* game) {
     sway->loops = -1;
     sway->autoPlay = true;
     GameObject* text = MakeRect("Text", guide->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -50}, {420, 44});
-    AddText(text, "Drag to aim, release to shoot", 30, kDim, TextAnchor::MiddleCenter, false);
+    AddText(text, "Drag to aim, release to shoot", 30, palette::kTextSoft, TextAnchor::MiddleCenter, false);
     game->mDragGuide = guide;
 }
 
