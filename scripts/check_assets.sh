@@ -14,6 +14,10 @@ for tool in "$python" lame oggdec; do
     exit 1
   fi
 done
+if ! "$python" -c 'import PIL, numpy' 2>/dev/null; then
+  echo "asset check: $python cannot import PIL and numpy (run scripts/setup.sh)"
+  exit 1
+fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/brickfall-assets.XXXXXX")
 trap 'rm -rf "$work"' EXIT
