@@ -1047,6 +1047,8 @@ def skin_gold(c, cx, cy, r):
     c.paint(polygon(c, star_pts(cx - 0.8, cy - 0.2, 12, 5.0)), (255, 224, 90))
 
 
+# The skins in shop order, under the names the shop shows (game/ui/SkinTable.h spaces the words of a
+# two-word name three apart; a test holds the two lists equal).
 SKINS = [
     ("Zorbo", skin_plain((248, 248, 252))),
     ("Pink Ball", skin_plain((255, 110, 176))),
