@@ -102,6 +102,7 @@ bool InstalledDatabase::Open(SqliteConnection& connection) const {
     }
 
     // Nothing ships: an empty database of our own, which its users fill or create tables in.
+    fs::create_directories(installed.parent_path(), ec);
     if (connection.Open(installed, SqliteConnection::Mode::ReadWriteCreate)) return true;
     Debug::LogError("cannot open the database " + installed.string() + ": " + connection.Error());
     return false;
