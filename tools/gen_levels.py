@@ -847,8 +847,33 @@ def one_shot_levels(rng):
     return levels
 
 
+def daily_picture(rng, month, day):
+    """The month's own pictures on the 1st, the weekly steps, the finale and every even day; a picture
+    of the general set, made daily (no iron, no property bricks), on the other days."""
+    themes = DAILY_THEMES[month]
+    if day % 2 == 0 or day in (1, 7, 21, 30):
+        return themes[(day // 2) % len(themes)], True
+    general = [m for m in ONE_SHOT_MOTIFS if not any("I" in r for r in m.rows)]
+    m = rng.choice(general)
+    return Motif(m.name, "\n".join(r.replace("P", "#") for r in m.rows), m.scheme,
+                 "\n".join(m.colours) if m.colours else None), False
+
+
+def daily_band(rng):
+    """A band of two or three floors of one pattern in one colour, sometimes alternating with its mirror."""
+    pattern = rng.choice(DAILY_PATTERNS)[0]
+    colour = rng.randrange(PALETTE_SIZE)
+    alternate = rng.random() < 0.4
+    rows = []
+    for k in range(rng.choice((2, 2, 3))):
+        chars = mirror([pattern])[0] if alternate and k % 2 else pattern
+        rows.append((chars, None, ("solid", colour), 1, 0, 0))
+    return rows
+
+
 def daily_levels(rng):
     levels = []
+    empty = ("." * COLUMNS, None, ("solid", BLUE), 1, 0, 0)
     for level_id in range(1, DAILY_LEVELS + 1):
         month = (level_id - 1) // 30 + 1
         day = (level_id - 1) % 30 + 1
@@ -863,25 +888,26 @@ def daily_levels(rng):
         if day == 1:
             bump = 0.85
         floors_wanted = min(25, int(round((12 + 11 * year) * (0.9 + 0.1 * bump))) + (2 if day == 30 else 0))
-        themes = DAILY_THEMES[month]
-        picture = themes[(day - 1) % len(themes)]
-        flip = day % 2 == 0
-        shift = 0 if day <= 15 else (day % 3)
+        picture, themed = daily_picture(rng, month, day)
+        flip = day % 4 in (2, 3)
+        # The season's pictures keep their own colours; the general ones take a new coat now and then.
+        shift = 0 if themed or day <= 15 else (day % 3) * 3
         rows = motif_rows(picture, flip, shift)
-        # Floor 1 enters the dead line after the first volley, so it gets a light pattern; floor 0
+        # Floor 1 reaches the dead line after the first volley, so it holds one light pattern; floor 0
         # stands across the dead line at the start and is left empty.
         below = [(rng.choice(DAILY_PATTERNS[:12])[0], None, ("solid", rng.randrange(PALETTE_SIZE)), 1, 0, 0)]
         above = []
         while len(rows) + len(below) + len(above) + 1 < floors_wanted:
-            pattern = rng.choice(DAILY_PATTERNS)[0]
-            colour = rng.randrange(PALETTE_SIZE)
-            above.append((pattern, None, ("solid", colour), 1, 0, 0))
-            if len(rows) + len(below) + len(above) + 1 < floors_wanted and rng.random() < 0.35:
-                above.append(("." * COLUMNS, None, ("solid", BLUE), 1, 0, 0))
-            if len(above) >= 5 and rng.random() < 0.3 and len(rows) + len(below) + len(above) + 8 < floors_wanted:
-                second = themes[day % len(themes)]
-                above.extend(motif_rows(second, not flip, (shift + 4) % PALETTE_SIZE))
-        stack = above + rows + below + [("." * COLUMNS, None, ("solid", BLUE), 1, 0, 0)]
+            room = floors_wanted - (len(rows) + len(below) + len(above) + 1)
+            if room >= 8 and rng.random() < 0.35:
+                second = DAILY_THEMES[month][(day // 2 + 1) % len(DAILY_THEMES[month])]
+                above = motif_rows(second, not flip, 0) + [empty] + above
+                continue
+            band = daily_band(rng)[:room]
+            above = band + above
+            if room - len(band) >= 2 and rng.random() < 0.5:
+                above = [empty] + above
+        stack = above + rows + below + [empty]
         base = (4 + 26 * year ** 1.1) * bump
 
         def hits_at(floor, col, base=base):
