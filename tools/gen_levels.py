@@ -350,13 +350,13 @@ J#.#.#L
 #P###P#
 """, ("rows", [ROSE, ORANGE, ORANGE, GOLD, GREEN, GREEN, TEAL]), first=18),
     M("maze", """
-IIII.II
-#...?.I
-I.IIIII
-#.?...#
-IIIII.I
-#.....#
-I.IIIII
+IIII#II
+#####?I
+I#IIIII
+##?####
+IIIII#I
+#######
+I#IIIII
 """, ("solid", TEAL), first=24),
     M("butterfly", """
 L.....J
