@@ -76,6 +76,26 @@ def M(name, art, scheme, colours=None, first=1):
 
 
 # "?" is an item the level chooses, "P" a property brick it chooses.
+TREE = M("tree", """
+...#...
+..J#L..
+.J#?#L.
+..J#L..
+.J###L.
+J##?##L
+...#...
+...#...
+""", ("solid", GREEN), """
+...4...
+..333..
+.33.33.
+..333..
+.33333.
+333.333
+...5...
+...5...
+""")
+
 ONE_SHOT_MOTIFS = [
     M("pyramid", """
 ...#...
@@ -142,25 +162,7 @@ J#####L
 .#?#?#.
 .#####.
 """, ("rows", [ROSE, ROSE, ROSE, ROSE, GOLD, GOLD, ORANGE])),
-    M("tree", """
-...#...
-..J#L..
-.J#?#L.
-..J#L..
-.J###L.
-J##?##L
-...#...
-...#...
-""", ("solid", GREEN), """
-...4...
-..333..
-.33.33.
-..333..
-.33333.
-333.333
-...5...
-...5...
-"""),
+    TREE,
     M("stripes", """
 #######
 .......
@@ -681,15 +683,7 @@ J#.#.#L
 ..#?#..
 ..###..
 """, ("rows", [ROSE, ROSE, ROSE, GOLD, GOLD]))],
-    12: [M("tree", """
-...#...
-..J#L..
-.J#?#L.
-..J#L..
-.J###L.
-J##?##L
-...#...
-""", ("solid", GREEN)), M("gift", """
+    12: [TREE, M("gift", """
 .J#.#L.
 ..7#F..
 #######

@@ -13,6 +13,8 @@ import sys
 
 from PIL import Image, ImageDraw, ImageFont
 
+from contact_sheet import tint
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TEX = os.path.join(ROOT, "assets", "Textures")
 LEVEL = os.path.join(ROOT, "assets", "Level")
@@ -42,14 +44,6 @@ def lines(name):
 
 def decode(text):
     return [[int(c) for c in seg.split(";")] for seg in text.split(",") if seg]
-
-
-def tint(img, color):
-    r, g, b, a = img.split()
-    r = r.point(lambda v: v * color[0] // 255)
-    g = g.point(lambda v: v * color[1] // 255)
-    b = b.point(lambda v: v * color[2] // 255)
-    return Image.merge("RGBA", (r, g, b, a))
 
 
 class Sprites:
