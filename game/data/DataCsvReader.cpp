@@ -74,6 +74,12 @@ void DataCsvReader::CheckInsertTable() {
             return;
         }
         const std::vector<int> cells = ListStrChangeToInt(configs[i]);
+        // A row without a positive id would come first in the table and move every day's level.
+        if (cells.front() <= 0) {
+            engine::Debug::LogWarning("level import: configuration row " + std::to_string(i) +
+                                      " has no positive level id; skipped");
+            continue;
+        }
         levels->InsertLevelData(cells.front(), types[i], values[i]);
     }
 }

@@ -81,6 +81,18 @@ TEST_F(LevelStoreTest, AnyOneImportNameAlreadyListedStopsTheImport) {
     }
 }
 
+TEST_F(LevelStoreTest, AnImportRowWithoutAPositiveIdIsSkippedAndLogged) {
+    WriteResource(DataCsvReader::ImportConfigName, "x,1\r\n0,1\r\n3,1\r\n");
+    WriteResource(DataCsvReader::ImportTypeName, "1\r\n1\r\n1\r\n");
+    WriteResource(DataCsvReader::ImportValueName, "5\r\n5\r\n5\r\n");
+    DataLevelManager::Instance()->Init(MakeDatabase());
+    engine::LogCapture log;
+    DataCsvReader::Instance()->CheckInsertTable();
+    EXPECT_EQ(DataLevelManager::Instance()->GetAllLevelData(), (std::vector<DataLevel>{{3, "1", "5"}}));
+    EXPECT_EQ(log.Count("has no positive level id"), 2);
+    EXPECT_TRUE(log.Contains("\"x\" is not a whole number"));
+}
+
 TEST_F(LevelStoreTest, InitCreatesAMissingTableAndKeepsAnExistingOne) {
     engine::db::SqliteDatabase* db = MakeDatabase();
     ASSERT_TRUE(db->Connection());
