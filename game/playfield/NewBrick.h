@@ -57,10 +57,13 @@ public:
 
     void Start() override;
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+    // A brick at the dead line ends the game on the line's screen, with its row.
+    void ReachDeadLine(FieldScreen* screen) override;
 
 private:
     void ShowBreakEffect();
-    // The after-break check of the active mode's screen (the endless checkpoint check).
+    // The after-break check of the active mode's screen (the endless checkpoint check); none when
+    // the mode has no screen.
     static Callback AfterBreakCheck();
 
     void ApplyCollider();

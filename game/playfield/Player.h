@@ -84,6 +84,11 @@ public:
     void Awake() override;
     void Update() override;
 
+protected:
+    // The last ball of a volley is in and the launcher stands at its new place: the board brings the
+    // next floor (a one-shot launcher ends its game here instead).
+    virtual void VolleyOver();
+
 private:
     engine::Routine ShootBalls();
     engine::Routine CountDownTimeToShowSoeedUp(int time);

@@ -1,7 +1,7 @@
 // The root controller of the game scene: the state several screens and the play field share (game
 // mode, ball speed, skin sprites), the references to the screens, and the play field's effects
 // (bursts from the pool, bomb and laser beams under the canvas). Everything reaches it through
-// `gUIControl`.
+// `gUIControl`; the play field reaches it as its FieldHost.
 #pragma once
 
 #include <string>
@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector.h"
+#include "game/playfield/FieldHost.h"
 
 namespace engine {
 class Sprite;
@@ -17,14 +18,10 @@ class SqliteDatabase;
 }
 }  // namespace engine
 class UIGame;
-class Board;
-class Player;
 
-class UIControl : public engine::Component {
+class UIControl : public engine::Component, public FieldHost {
 public:
     static inline UIControl* gUIControl = nullptr;
-    static constexpr int DEFAULT_BALL_SPEED = 8;
-    static constexpr int MAX_BALL_SPEED = 15;
 
     engine::Transform* canvas = nullptr;                   // root canvas: every dialog and beam effect goes under it
     engine::db::SqliteDatabase* dbLevelManager = nullptr;  // the level database, handed to the level store
@@ -39,10 +36,17 @@ public:
 
     engine::Transform* CanvasTransform() const { return canvas; }
 
-    // The board and launcher of the active mode; none for a mode this build does not have yet.
-    Board* ActiveBoard() const;
-    Player* ActivePlayer() const;
+    // The one place the game mode picks a screen (and with it the board and launcher); none for a
+    // mode this build does not have yet.
+    FieldScreen* ScreenOf(GameMode mode) const override;
+    GameMode ActiveMode() const override { return static_cast<GameMode>(mGameMode); }
+    BoardScreen* EndlessScreen() const override;
+    int BallSpeed() const override { return mBallSpeed; }
+    void SetBallSpeed(int speed) override { mBallSpeed = speed; }
+    const std::vector<engine::Sprite*>& Skins() const override { return mSkins; }
 
+    // Signs in as the play field's host.
+    void Awake() override;
     // Loads the skins, fills the effect pools and opens the endless screen.
     void Start() override;
     void OnDestroy() override;
@@ -53,12 +57,12 @@ public:
     void InitLevelConfig_100();
     void InitLevelData();
 
-    void ShowBrickBreakEffect(engine::Vector3 position, engine::Color color);
-    void ShowBrickBreakChallengeEffect(engine::Vector3 position, engine::Color color);
-    void ShowAddBallBreakEffect(engine::Vector3 position);
-    void ShowAddCoinBreakEffect(engine::Vector3 position);
-    void ShowBomb(engine::Vector3 position);
-    void ShowRowLaserEffect(engine::Vector3 position);
-    void ShowColumnEffect(engine::Vector3 position);
-    void ShowCrossLaserEffert(engine::Vector3 position);
+    void ShowBrickBreakEffect(engine::Vector3 position, engine::Color color) override;
+    void ShowBrickBreakChallengeEffect(engine::Vector3 position, engine::Color color) override;
+    void ShowAddBallBreakEffect(engine::Vector3 position) override;
+    void ShowAddCoinBreakEffect(engine::Vector3 position) override;
+    void ShowBomb(engine::Vector3 position) override;
+    void ShowRowLaserEffect(engine::Vector3 position) override;
+    void ShowColumnEffect(engine::Vector3 position) override;
+    void ShowCrossLaserEffert(engine::Vector3 position) override;
 };
