@@ -31,6 +31,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             cl.headless = true;
         } else if (a == "--autoplay") {
             cl.autoplay = true;
+        } else if (a == "--verbose") {
+            cl.verbose = true;
+        } else if (a == "--input-script") {
+            if (!value(cl.inputScript)) break;
+        } else if (a == "--record-input") {
+            if (!value(cl.recordInput)) break;
         } else if (a == "--art-sheet") {
             cl.artSheet = true;
         } else if (a == "--help" || a == "-h") {
@@ -73,7 +79,11 @@ std::string CommandLine::Usage() {
            "  --data-dir DIR      keep the saved game, settings and log in DIR\n"
            "  --assets-dir DIR    load the game's data from DIR\n"
            "  --screenshot PATH   write a PNG of the last frame drawn\n"
-           "  --autoplay          let the game play itself\n"
+           "  --autoplay          let the game play itself (it never pays: retries after a lost game)\n"
+           "  --input-script FILE replay the taps, drags, back-key presses and screenshots of FILE\n"
+           "                      (the format is in the README; a bad line is refused with its number)\n"
+           "  --record-input FILE write what you do, with the seed, to FILE for --input-script\n"
+           "  --verbose           show the informational log lines on the terminal too\n"
            "  --art-sheet         show the art sample sheet\n"
            "  --help              show this help\n"
            "  --version           show the version\n";

@@ -17,7 +17,10 @@ struct CommandLine {
     std::string assetsDir;   // empty: found next to the program or in the source tree
     std::string screenshot;  // PNG written after the last frame
     bool autoplay = false;
-    bool artSheet = false;  // show the art sample sheet instead of the game
+    std::string inputScript;  // replay this input script (taps, drags, keys, screenshots)
+    std::string recordInput;  // write the player's input to this script as the game runs
+    bool verbose = false;     // show the informational log lines on the terminal too
+    bool artSheet = false;    // show the art sample sheet instead of the game
     bool help = false;
     bool version = false;
     std::string error;  // non-empty when the arguments could not be understood

@@ -2,9 +2,12 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
@@ -14,6 +17,9 @@
 #include "engine/core/Scene.h"
 #include "engine/input/EventPump.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputRecorder.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputScriptPlayer.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
@@ -34,6 +40,25 @@ bool PrepareDataFolder(const std::string& folder) {
     return true;
 }
 
+bool Set(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// A window needs an X11 or Wayland display, or a video driver the user chose for SDL.
+bool HasDisplay() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER"); }
+
+// The seed of the run: asked for, else the script's, else (when recording, so the record can
+// replay it) one from the clock.
+std::optional<std::uint32_t> RunSeed(const CommandLine& cl, const std::optional<engine::InputScript>& script) {
+    if (cl.seed) return cl.seed;
+    if (script && script->seed) return script->seed;
+    if (!cl.recordInput.empty()) {
+        return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    }
+    return std::nullopt;
+}
+
 // Where no screen takes the back key (the art sheet), it quits the program.
 class QuitOnBack : public engine::Component {
 public:
@@ -44,8 +69,26 @@ public:
 
 }  // namespace
 
+const char* const kNoDisplayLine =
+    "brickfall: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); to run without a "
+    "window use --headless, for example: brickfall --headless --autoplay --frames 3000 --screenshot shot.png\n";
+
 int RunGame(const CommandLine& cl) {
     using namespace engine;
+    Debug::SetStderrLevel(cl.verbose ? LogLevel::Info : LogLevel::Warning);
+    if (!cl.headless && !HasDisplay()) {
+        std::fputs(kNoDisplayLine, stderr);
+        return 1;
+    }
+    std::optional<InputScript> script;
+    if (!cl.inputScript.empty()) {
+        std::string error;
+        script = InputScript::Load(cl.inputScript, error);
+        if (!script) {
+            std::fprintf(stderr, "brickfall: %s\n", error.c_str());
+            return 2;
+        }
+    }
     Application::headless = cl.headless;
     Application::persistentDataPath = cl.dataDir.empty() ? Application::DefaultDataPath() : cl.dataDir;
     if (PrepareDataFolder(Application::persistentDataPath)) {
@@ -53,7 +96,8 @@ int RunGame(const CommandLine& cl) {
     }
     PlayerPrefs::Open(Application::persistentDataPath);
     if (!cl.assetsDir.empty()) Resources::SetRoot(cl.assetsDir);
-    if (cl.seed) Random::InitState(*cl.seed);
+    const std::optional<std::uint32_t> seed = RunSeed(cl, script);
+    if (seed) Random::InitState(*seed);
 
     if (cl.headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -78,7 +122,8 @@ int RunGame(const CommandLine& cl) {
             renderer = scene.AddSystem<Renderer>(scene, video);
             if (!renderer->IsReady()) exitCode = 1;
         };
-        if (!cl.headless) addRenderer();
+        // A script's screenshots need every frame drawn.
+        if (!cl.headless || script) addRenderer();
         scene.AddSystem<EventSystem>(scene);
         if (cl.artSheet) {
             BuildArtSheet(scene);
@@ -87,11 +132,22 @@ int RunGame(const CommandLine& cl) {
             game_scene::Build(scene);
             if (cl.autoplay) scene.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
         }
+        InputScriptPlayer* player = nullptr;
+        if (script) {
+            player = scene.AddSystem<InputScriptPlayer>(std::move(*script), [&renderer](const std::string& path) {
+                return renderer && renderer->SaveScreenshot(path);
+            });
+        }
+        if (!cl.recordInput.empty() && !scene.AddSystem<InputRecorder>(cl.recordInput, seed.value_or(0))->IsOpen()) {
+            exitCode = 1;
+        }
         if (exitCode == 0) {
             MainLoopOptions options;
-            options.fixedStep = cl.headless;
+            // A recorded game runs on the fixed step too, at the real clock's pace, so it replays exactly.
+            options.fixedStep = cl.headless || !cl.recordInput.empty();
+            options.paced = !cl.headless;
             options.maxFrames = cl.frames;
-            const bool drawLastFrameOnly = cl.headless && !cl.screenshot.empty() && cl.frames > 0;
+            const bool drawLastFrameOnly = !renderer && !cl.screenshot.empty() && cl.frames > 0;
             if (drawLastFrameOnly) options.maxFrames = cl.frames - 1;
             std::int64_t frames = RunMainLoop(scene, options);
             if (drawLastFrameOnly) {
@@ -101,6 +157,7 @@ int RunGame(const CommandLine& cl) {
             }
             Debug::Log("ran " + std::to_string(frames) + " frames");
             if (!cl.screenshot.empty() && (!renderer || !renderer->SaveScreenshot(cl.screenshot))) exitCode = 1;
+            if (player && player->screenshotsFailed() > 0) exitCode = 1;
         }
     }
     SDL_Quit();

@@ -2,6 +2,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "game/ui/UIButton.h"
 
 namespace scenekit {
 
@@ -49,7 +50,7 @@ engine::Text* AddText(GameObject* object, const std::string& text, float size, C
 engine::Button* AddButton(GameObject* object, const std::string& sprite, std::function<void()> onClick, Color color) {
     engine::Image* image = AddImage(object, sprite, color);
     if (image->sprite && !image->sprite->border.IsZero()) image->type = engine::ImageType::Sliced;
-    auto* button = object->AddComponent<engine::Button>();
+    auto* button = object->AddComponent<UIButton>();
     if (onClick) button->onClick.AddListener(std::move(onClick));
     return button;
 }

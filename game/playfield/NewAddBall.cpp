@@ -3,6 +3,7 @@
 #include "common/Define.h"
 #include "engine/core/Log.h"
 #include "game/modes/UIGame.h"
+#include "game/sound/Speaker.h"
 #include "game/ui/UIControl.h"
 
 NewAddBall* NewAddBall::Create(int type) { return CreateFromTemplate<NewAddBall>("Prefabs/NewAddBall", type, "item"); }
@@ -19,6 +20,7 @@ void NewAddBall::OnTriggerEnter2D(engine::Collider2D* other) {
 void NewAddBall::AddBallHit() {
     if (mRank <= 0) return;
     --mRank;
+    Speaker::Instance()->PlayHitBall();
     UIControl* control = UIControl::gUIControl;
     if (control && control->mGameMode == static_cast<int>(GameMode::normal) && control->uiGame) {
         ++control->uiGame->mCurrentBallsNum;

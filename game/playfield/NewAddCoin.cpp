@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/data/DataUser.h"
 #include "game/modes/UIGame.h"
+#include "game/sound/Speaker.h"
 #include "game/ui/UIControl.h"
 
 NewAddCoin* NewAddCoin::Create(int type) { return CreateFromTemplate<NewAddCoin>("Prefabs/NewAddCoin", type, "item"); }
@@ -20,6 +21,7 @@ void NewAddCoin::OnTriggerEnter2D(engine::Collider2D* other) {
 void NewAddCoin::AddCoinHit() {
     if (mRank <= 0) return;
     --mRank;
+    Speaker::Instance()->PlayHitCoin();
     if (DataUser* user = DataUser::Instance()) user->AddCoin();
     UIControl* control = UIControl::gUIControl;
     if (control && control->mGameMode == static_cast<int>(GameMode::normal) && control->uiGame) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/modes/UIGame.h"
 #include "game/playfield/Board.h"
+#include "game/sound/Speaker.h"
 #include "game/ui/UIControl.h"
 
 using engine::Color;
@@ -105,9 +106,11 @@ void NewBrick::BrickHit() {
     if (mRank <= 0 || gameObject()->IsDestroyed()) return;
     --mRank;
     if (mRank == 0) {
+        Speaker::Instance()->PlayBreakBrick();
         BrickDead(AfterBreakCheck(), true);
         return;
     }
+    Speaker::Instance()->PlayHitBrick();
     if (mTextScaleAnim) mTextScaleAnim->DORestart();
     UpdateState();
     if (Board* board = ActiveBoard()) board->UpdateBrickValue(mRow, mColumn);
@@ -128,6 +131,7 @@ void NewBrick::BrickPropEffect() {
     Board* board = ActiveBoard();
     const engine::Vector3 position = transform()->position();
     std::vector<NewBrick*> bricks;
+    if (isBombBrick || isRowLaserBrick || isColumnBrick || isCrossBrick) Speaker::Instance()->PlayBomb();
     if (isBombBrick) {
         if (control) control->ShowBomb(position);
         // Only the one-shot board breaks the bricks around a bomb; its board is not part of this build.

@@ -18,6 +18,7 @@
 #include "game/playfield/Board.h"
 #include "game/playfield/NewBall.h"
 #include "game/playfield/WidgetPool.h"
+#include "game/sound/Speaker.h"
 #include "game/ui/UIControl.h"
 
 using engine::Input;
@@ -160,6 +161,7 @@ Vector2 Player::GetNewBalllVelocity(float angle) const {
 }
 
 void Player::Shoot(float angle) {
+    Speaker::Instance()->PlayShoot();
     UIControl* ui = UIControl::gUIControl;
     if (ui && ui->uiGame) ui->uiGame->CloseDragGuide();
     const int count = BallsNum();

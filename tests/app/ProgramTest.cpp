@@ -57,6 +57,11 @@ protected:
         EXPECT_TRUE(cl.error.empty()) << cl.error;
         return brickfall::RunGame(cl);
     }
+    std::string Write(const std::string& name, const std::string& text) const {
+        const std::filesystem::path path = mFolder.Path() / name;
+        std::ofstream(path) << text;
+        return path.string();
+    }
     std::string Stored() const {
         std::ifstream in(mFolder.Path() / "prefs.json");
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -66,10 +71,12 @@ protected:
 
 TEST_F(HeadlessRun, RunsItsFramesSavesTheFirstFloorAndTheNextRunResumesIt) {
     const std::filesystem::path shot = mFolder.Path() / "shot.png";
+    // Home shows after the loading screen's hundred ticks; the script taps its endless button.
+    const std::string script = Write("enter.txt", "seed 7\n200 tap 360 520\n");
     {
         engine::LogCapture log;
-        ASSERT_EQ(Run({"--frames", "120", "--seed", "7", "--screenshot", shot.string()}), 0);
-        EXPECT_TRUE(log.Contains("ran 120 frames"));
+        ASSERT_EQ(Run({"--frames", "320", "--input-script", script, "--screenshot", shot.string()}), 0);
+        EXPECT_TRUE(log.Contains("ran 320 frames"));
         EXPECT_TRUE(log.Contains("Last time boardList.Count = 0"));
     }
     std::ifstream png(shot, std::ios::binary);
@@ -83,7 +90,7 @@ TEST_F(HeadlessRun, RunsItsFramesSavesTheFirstFloorAndTheNextRunResumesIt) {
     EXPECT_TRUE(std::filesystem::exists(mFolder.Path() / "brickfall.log"));
 
     engine::LogCapture log;
-    ASSERT_EQ(Run({"--frames", "30"}), 0);
+    ASSERT_EQ(Run({"--frames", "320", "--input-script", script}), 0);
     EXPECT_TRUE(log.Contains("Last time boardList.Count = 1")) << "the second run picks up the saved game";
 }
 

@@ -1,5 +1,6 @@
-// The real endless game, headless: the game scene over a temporary store, with the input system fed
-// by the scripted source, stepped in 1/60 s frames.
+// The real game, headless: the game scene over a temporary store, with the input system fed by the
+// scripted source, stepped in 1/60 s frames. By default it goes through the start-up to the home
+// screen and on into the endless game, as a player would, with the first game's guide put away.
 #pragma once
 
 #include <cmath>
@@ -14,6 +15,9 @@
 #include "game/playfield/Board.h"
 #include "game/playfield/Player.h"
 #include "game/ui/UIControl.h"
+#include "game/ui/UIHome.h"
+#include "game/ui/UILoadingScene.h"
+#include "game/ui/UITipGuide.h"
 #include "scene/GameScene.h"
 #include "support/TempStore.h"
 
@@ -21,7 +25,7 @@ class EndlessFixture {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    EndlessFixture() { Start(); }
+    explicit EndlessFixture(bool enterGame = true) : mEnterGame(enterGame) { Start(); }
     ~EndlessFixture() { engine::ScriptedInput::Clear(); }
 
     // A new run of the game over the same store (what quitting and starting again does).
@@ -32,6 +36,25 @@ public:
     }
 
     void Step(int frames) { scene->Step(frames, kFrame); }
+    // Steps until done() holds, at most `limit` frames; false when it never did.
+    template <class Fn>
+    bool StepUntil(Fn done, int limit = 1200) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Step(1);
+        }
+        return done();
+    }
+    bool HomeShown() const { return control->uiHome->IsShow() && !control->uiLoadingScene->gameObject()->activeSelf(); }
+    // From the home screen into the endless game; the first game's guide is closed.
+    void EnterEndless() {
+        control->uiHome->ShowGame();
+        StepUntil([&] { return game()->IsShow(); });
+        if (UIFloatDialog* guide = control->uiGuide.Get()) {
+            guide->Close(false);
+            Step(1);
+        }
+    }
     void StepSeconds(float seconds) { Step(static_cast<int>(std::ceil(seconds * 60))); }
 
     UIGame* game() const { return control->uiGame; }
@@ -81,5 +104,9 @@ private:
         scene->AddSystem<engine::Input>(pump);
         control = game_scene::Build(*scene);
         Step(1);
+        if (!mEnterGame) return;
+        StepUntil([&] { return HomeShown(); });
+        EnterEndless();
     }
+    bool mEnterGame = true;
 };
