@@ -117,19 +117,23 @@ void UIGame::ShowStartCheckpoint(int checkpoint) {
     if (mStartCheckpointAnim) StartCoroutine(PlayBanner(mStartCheckpointAnim));
 }
 
-void UIGame::BricksCutValue() { SellPowerUp("Halve  Bricks  Level!", kBricksCutValuePrice, &Board::BricksCutValue); }
+void UIGame::BricksCutValue() {
+    SellPowerUp("Halve  Bricks  Level!", kBricksCutValuePrice, [](Board& board) { board.BricksCutValue(); });
+}
 
-void UIGame::BricksCutRow() { SellPowerUp("Break  Bottom  Bricks!", kBricksCutRowPrice, &Board::BricksCutRow); }
+void UIGame::BricksCutRow() {
+    SellPowerUp("Break  Bottom  Bricks!", kBricksCutRowPrice, [](Board& board) { board.BricksCutRow(); });
+}
 
 // The pay-confirm pop-up checks the balance; its confirm uses the power-up and takes the coins.
-void UIGame::SellPowerUp(const std::string& desc, int price, void (Board::*use)()) {
+void UIGame::SellPowerUp(const std::string& desc, int price, std::function<void(Board&)> use) {
     UIControl* control = UIControl::gUIControl;
     if (gameOverFloorIndex != -1 || !control) return;
     engine::Ref<UIGame> self(this);
     control->ShowPayConfirm(desc, price, [self, price, use] {
         UIGame* game = self.Get();
         if (!game) return;
-        if (game->mBoard) (game->mBoard->*use)();
+        if (game->mBoard) use(*game->mBoard);
         DataUser::Instance()->ReduceCoins(price);
         game->UpdateDataState();
     });

@@ -4,6 +4,7 @@
 // follows. It pauses the launcher while any pop-up floats over it.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "game/ui/UIDialog.h"
@@ -70,5 +71,5 @@ public:
 
 private:
     engine::Routine PlayBanner(engine::TweenAnimation* anim);
-    void SellPowerUp(const std::string& desc, int price, void (Board::*use)());
+    void SellPowerUp(const std::string& desc, int price, std::function<void(Board&)> use);
 };

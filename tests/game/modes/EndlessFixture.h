@@ -3,14 +3,19 @@
 // screen and on into the endless game, as a player would, with the first game's guide put away.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <memory>
+#include <string_view>
 
 #include "engine/core/Scene.h"
 #include "engine/input/EventPump.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PointerEventData.h"
 #include "game/modes/UIGame.h"
 #include "game/playfield/Board.h"
 #include "game/playfield/Player.h"
@@ -45,6 +50,7 @@ public:
         }
         return done();
     }
+    bool EntersGame() const { return mEnterGame; }
     bool HomeShown() const { return control->uiHome->IsShow() && !control->uiLoadingScene->gameObject()->activeSelf(); }
     // From the home screen into the endless game; the first game's guide is closed.
     void EnterEndless() {
@@ -73,6 +79,18 @@ public:
             Step(1);
         }
         return false;
+    }
+    // Presses the button at path under a dialog as a player's tap would (its click sound included).
+    void Click(const engine::Component* dialog, std::string_view path) {
+        engine::Transform* at = dialog->transform()->Find(path);
+        ASSERT_NE(at, nullptr) << path;
+        auto* button = at->gameObject()->GetComponent<engine::Button>();
+        ASSERT_NE(button, nullptr) << path;
+        button->OnPointerClick(engine::PointerEventData{});
+    }
+    void BackKey() {
+        engine::ScriptedInput::BackKey();
+        Step(2);
     }
     float BoardY() const { return board()->transform()->anchoredPosition().y; }
 
