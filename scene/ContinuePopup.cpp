@@ -10,10 +10,13 @@ void RegisterContinuePopup() {
         UIContinue>("UIContinue", "Game Over", {false, {600, 860}}, [](UIContinue* dialog, const Popup& p) {
         TextAt(p.panel, "Question", "Keep this board going?", {520, 60}, {0, 250}, 34, colors::kTextMuted);
         const Vector2 size{420, 104};
+        // The price sits beside the word, with its coin.
         engine::Button* pay =
-            TextButton(p.panel, "Continue", "Continue     " + std::to_string(UIContinue::kContinuePrice),
-                       ButtonColor::Green, size, {0, 130}, [dialog] { dialog->Continue(); });
-        Icon(pay->transform(), "Textures/Icons/icon_coin", {48, 48}, {120, 6})->raycastTarget = false;
+            TextButton(p.panel, "Continue", "", ButtonColor::Green, size, {0, 130}, [dialog] { dialog->Continue(); });
+        TextAt(pay->transform(), "Label", "Continue", {240, 60}, {-60, 6}, 42);
+        Icon(pay->transform(), "Textures/Icons/icon_coin", {46, 46}, {92, 6})->raycastTarget = false;
+        TextAt(pay->transform(), "Price", std::to_string(UIContinue::kContinuePrice), {70, 60}, {145, 6}, 40,
+               colors::kCoin);
         TextButton(p.panel, "Retry", "Retry", ButtonColor::Blue, size, {0, 5}, [dialog] { dialog->Retry(); });
         TextButton(p.panel, "BackHome", "Home", ButtonColor::Purple, size, {0, -120}, [dialog] { dialog->BackHome(); });
         engine::Button* video = TextButton(p.panel, "FreeVideo", "   Free coins", ButtonColor::Gold, size, {0, -260},

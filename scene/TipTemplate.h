@@ -31,7 +31,7 @@ void RegisterVideoOffer(const std::string& name, const std::string& title, const
         Message(p, text);
         engine::Button* watch = uikit::TextButton(p.panel, "WatchVideo", "   Watch video", uikit::ButtonColor::Gold,
                                                   {420, 104}, {0, -170}, [dialog] { dialog->WatchVideo(); });
-        uikit::Icon(watch->transform(), "Textures/Icons/icon_video", {56, 56}, {-140, 6})->raycastTarget = false;
+        uikit::Icon(watch->transform(), "Textures/Icons/icon_video", {56, 56}, {-168, 6})->raycastTarget = false;
     });
 }
 

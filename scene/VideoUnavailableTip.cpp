@@ -4,6 +4,6 @@
 #include "scene/TipTemplate.h"
 
 void RegisterVideoUnavailableTip() {
-    tip_template::RegisterMessage<UITipVideoUnavailable>(
-        "UITipVideoUnavailable", "No Video", "No video can be shown right now.\nPlease try again later.", true);
+    tip_template::RegisterMessage<UITipVideoUnavailable>("UITipVideoUnavailable", "No Video",
+                                                         "No video right now.\nPlease try again later.", true);
 }
