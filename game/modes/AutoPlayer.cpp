@@ -28,7 +28,7 @@ float AutoPlayer::ChooseAngle(const UIGame& game) {
     auto aimAt = [&](const engine::Transform* target) {
         const engine::Vector3 to = target->position();
         const float angle = std::atan2(to.y - from.y, to.x - from.x) * engine::Rad2Deg;
-        return std::clamp(angle + engine::Random::Range(-8.0f, 8.0f), 12.0f, 168.0f);
+        return std::clamp(angle + engine::Random::Range(-25.0f, 25.0f), 12.0f, 168.0f);
     };
     // An extra ball now and then, but not always: a bot that never loses would never meet the
     // game-over pop-ups it is there to walk through.

@@ -1,7 +1,7 @@
 // Lets the endless game play itself through the scripted input, as a player would: it waits until
 // the launcher can aim and the board has settled, drags from the middle of the screen towards the
-// lowest bricks or an extra ball (with a little jitter), releases, speeds the volley up when the button is offered,
-// and goes again. Around the game it never pays: from home it picks the endless game, puts the guide
+// lowest bricks or an extra ball with a loose hand (up to 25 degrees off), releases, speeds the volley up when the
+// button is offered, and goes again. Around the game it never pays: from home it picks the endless game, puts the guide
 // away, lets the one-more-chance countdown run out and retries in the continue pop-up. It drives the
 // soak tests and benchmarks and can be watched in a window.
 #pragma once

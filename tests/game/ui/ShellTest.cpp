@@ -16,6 +16,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/data/DataUser.h"
 #include "game/data/DataUserSave.h"
+#include "game/modes/AutoPlayer.h"
 #include "game/modes/EndlessFixture.h"
 #include "game/playfield/NewBrick.h"
 #include "game/sound/AudioSourcePool.h"
@@ -420,6 +421,20 @@ TEST(ShellTest, ThePowerUpsAreSoldThroughThePaymentPopUp) {
     f.Step(1);
     EXPECT_EQ(f.control->uiPayConfirm->mGoodsDesc->text, "Halve  Bricks  Level!");
     EXPECT_EQ(f.control->uiPayConfirm->mPrice, 20);
+}
+
+TEST(ShellTest, TheSelfPlayingBotLetsTheCountdownRunOutAndRetriesWithoutPaying) {
+    EndlessFixture f;
+    StoreLosingGame(f, 40);
+    auto* bot = f.scene->CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
+    f.StepSeconds(3);
+    EXPECT_TRUE(f.control->uiOneMoreChance) << "the bot waits out the countdown";
+    ASSERT_TRUE(f.StepUntil([&] { return bot->retries() == 1; }, 900));
+    f.StepSeconds(1);
+    EXPECT_FALSE(f.control->uiContinue);
+    EXPECT_EQ(StoredUser().coins, 40) << "it never pays";
+    EXPECT_EQ(f.game()->gameOverFloorIndex, -1);
+    EXPECT_LE(f.board()->mCurrentFloorIndex, 1) << "a fresh game";
 }
 
 }  // namespace
