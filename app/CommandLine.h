@@ -16,6 +16,8 @@ struct CommandLine {
     std::string dataDir;     // empty: the default data folder
     std::string assetsDir;   // empty: found next to the program or in the source tree
     std::string screenshot;  // PNG written after the last frame
+    int screenWidth = 0;     // 0: the default window, or the phone's 720 x 1280 headless
+    int screenHeight = 0;
     bool autoplay = false;
     std::string inputScript;  // replay this input script (taps, drags, keys, screenshots)
     std::string recordInput;  // write the player's input to this script as the game runs

@@ -188,4 +188,10 @@ void UIGame::GameBackHome(bool saveProgress) {
     GameGiveUp();
 }
 
+FieldBoard* UIGame::GetFieldBoard() const { return mBoard; }
+
+void UIGame::ShowBrickBreak(engine::Vector3 position, engine::Color color) {
+    if (UIControl* control = UIControl::gUIControl) control->ShowBrickBreakEffect(position, color);
+}
+
 int UIGame::GetCurrentFloor() const { return mBoard ? mBoard->mCurrentFloorIndex : 0; }

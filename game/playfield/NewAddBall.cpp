@@ -1,10 +1,9 @@
 #include "game/playfield/NewAddBall.h"
 
-#include "common/Define.h"
 #include "engine/core/Log.h"
-#include "game/modes/UIGame.h"
+#include "game/playfield/FieldHost.h"
+#include "game/playfield/FieldScreen.h"
 #include "game/sound/Speaker.h"
-#include "game/ui/UIControl.h"
 
 NewAddBall* NewAddBall::Create(int type) { return CreateFromTemplate<NewAddBall>("Prefabs/NewAddBall", type, "item"); }
 
@@ -21,17 +20,16 @@ void NewAddBall::AddBallHit() {
     if (mRank <= 0) return;
     --mRank;
     Speaker::Instance()->PlayHitBall();
-    UIControl* control = UIControl::gUIControl;
-    if (control && control->mGameMode == static_cast<int>(GameMode::normal) && control->uiGame) {
-        ++control->uiGame->mCurrentBallsNum;
+    if (FieldScreen* screen = ActiveScreen()) {
+        screen->AddBall();
     } else {
-        engine::Debug::LogWarning("an extra ball with no endless screen to take it");
+        engine::Debug::LogWarning("an extra ball with no screen to take it");
     }
     AddBallDead();
 }
 
 void NewAddBall::AddBallDead() {
     if (gameObject()->IsDestroyed()) return;
-    if (UIControl* control = UIControl::gUIControl) control->ShowAddBallBreakEffect(transform()->position());
+    if (FieldHost* host = Host()) host->ShowAddBallBreakEffect(transform()->position());
     LeaveBoard();
 }

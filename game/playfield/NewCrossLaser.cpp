@@ -1,7 +1,7 @@
 #include "game/playfield/NewCrossLaser.h"
 
 #include "engine/physics/Collider2D.h"
-#include "game/playfield/Board.h"
+#include "game/playfield/FieldBoard.h"
 #include "game/playfield/NewBall.h"
 #include "game/sound/Speaker.h"
 
@@ -20,7 +20,7 @@ void NewCrossLaser::OnTriggerEnter2D(engine::Collider2D* other) {
 void NewCrossLaser::CrossLaserHit(NewBall* /*ball*/) {
     Speaker::Instance()->PlayHitLaser();
     ShowLaser();
-    if (Board* board = ActiveBoard()) HitBricks(board->GetCrossBricks(mRow, mColumn));
+    if (FieldBoard* board = ActiveBoard()) HitBricks(board->GetCrossBricks(mRow, mColumn));
     mUpdate = [this] { CrossLaserDead(); };
 }
 

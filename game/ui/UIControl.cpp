@@ -46,6 +46,8 @@ void RecolourBurst(engine::GameObject* burst, Color color) {
 
 }  // namespace
 
+void UIControl::Awake() { SignIn(this); }
+
 void UIControl::Start() { StartCoroutine(StartUp()); }
 
 // One step per frame; the loading screen climbs towards the progress each step leaves.
@@ -119,6 +121,7 @@ engine::Routine UIControl::StartUp() {
 void UIControl::OnDestroy() {
     engine::Messenger::RemoveListeners(this);
     if (gUIControl == this) gUIControl = nullptr;
+    SignOut(this);
 }
 
 void UIControl::LoadingComplete() {
@@ -126,17 +129,18 @@ void UIControl::LoadingComplete() {
     ControlGameMusic(DataSetting::Instance()->GetGameMusic());
 }
 
-Board* UIControl::ActiveBoard() const {
-    if (mGameMode == static_cast<int>(GameMode::normal) && uiGame) return uiGame->mBoard;
-    engine::Debug::LogWarning("no board for game mode " + std::to_string(mGameMode));
+FieldScreen* UIControl::ScreenOf(GameMode mode) const {
+    switch (mode) {
+        case GameMode::normal:
+            return uiGame;
+        case GameMode::daily:
+        case GameMode::rotate:
+            break;  // the daily and one-shot screens are not part of this build yet
+    }
     return nullptr;
 }
 
-Player* UIControl::ActivePlayer() const {
-    if (mGameMode == static_cast<int>(GameMode::normal) && uiGame) return uiGame->mPlayer;
-    engine::Debug::LogWarning("no launcher for game mode " + std::to_string(mGameMode));
-    return nullptr;
-}
+BoardScreen* UIControl::EndlessScreen() const { return uiGame; }
 
 void UIControl::ControlGameMusic(bool isOn) { Speaker::Instance()->SetGameMusic(isOn); }
 

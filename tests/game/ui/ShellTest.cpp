@@ -66,7 +66,7 @@ UIContinue* WaitForContinue(EndlessFixture& f) {
 }
 
 TEST(ShellTest, StartUpRaisesTheProgressStepByStepAndHomeOpensAfterAHundredTicks) {
-    EndlessFixture f(false);
+    EndlessFixture f{EndlessFixture::StayHome{}};
     std::vector<int> progress{f.control->mLoadingProgress};
     for (int i = 0; i < 12; ++i) {
         f.Step(1);
@@ -98,7 +98,7 @@ TEST(ShellTest, StartUpRaisesTheProgressStepByStepAndHomeOpensAfterAHundredTicks
 TEST(ShellTest, HomeShowsTheCheckpointLineFromCheckpointTwo) {
     for (const auto& [checkpoint, line] :
          {std::pair{1, ""}, std::pair{2, "Level   2   Checkpoint"}, std::pair{12, "Level   12   Checkpoint"}}) {
-        EndlessFixture f(false);
+        EndlessFixture f{EndlessFixture::StayHome{}};
         PlayerPrefs::SetString("CheckPoint", std::to_string(checkpoint));
         PlayerPrefs::Save();
         f.Restart();
@@ -261,7 +261,7 @@ TEST(ShellTest, RetryActsOnceAndOnlyOnceThePopUpHasShown) {
 }
 
 TEST(ShellTest, TheBackKeyClosesTheTopPopUpPausesTheGameAndNeverClosesHome) {
-    EndlessFixture f(false);
+    EndlessFixture f{EndlessFixture::StayHome{}};
     ASSERT_TRUE(f.StepUntil([&] { return f.HomeShown(); }));
     f.BackKey();
     EXPECT_TRUE(f.control->uiHome->IsShow()) << "home never closes on the back key";
@@ -294,7 +294,7 @@ TEST(ShellTest, TheBackKeyClosesTheTopPopUpPausesTheGameAndNeverClosesHome) {
 }
 
 TEST(ShellTest, TheSoundAndMusicSwitchesAreStoredAndObeyed) {
-    EndlessFixture f(false);
+    EndlessFixture f{EndlessFixture::StayHome{}};
     ASSERT_TRUE(f.StepUntil([&] { return f.HomeShown(); }));
     f.control->ShowOption();
     f.Step(30);
