@@ -2,6 +2,7 @@
 
 #include "game/ui/UILoadingScene.h"
 #include "scene/SceneKit.h"
+#include "scene/SortingOrders.h"
 #include "scene/UiKit.h"
 
 using namespace uikit;
@@ -16,6 +17,7 @@ UILoadingScene* Build(engine::Transform* canvas) {
     Title(screen->transform(), "BRICKFALL", {0, 120}, 96, colors::kGold);
     TextAt(screen->transform(), "Caption", "Loading", {400, 50}, {0, -60}, 34, colors::kTextMuted);
     loading->uiLoadingProgress = TextAt(screen->transform(), "Progress", "0%", {300, 80}, {0, -130}, 56);
+    scenekit::SetSortingOrder(screen, sorting_orders::kLoading);
     return loading;
 }
 

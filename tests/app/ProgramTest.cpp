@@ -19,10 +19,10 @@ namespace {
 using brickfall::CommandLine;
 
 TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
-    const CommandLine all = CommandLine::Parse({"--headless", "--frames", "120", "--seed", "7", "--data-dir", "/tmp/d",
-                                                "--assets-dir", "/tmp/a", "--screenshot", "s.png", "--autoplay",
-                                                "--screen-size", "720x1600", "--input-script", "in.txt",
-                                                "--record-input", "out.txt", "--verbose"});
+    const CommandLine all =
+        CommandLine::Parse({"--headless", "--frames", "120", "--seed", "7", "--data-dir", "/tmp/d", "--assets-dir",
+                            "/tmp/a", "--screenshot", "s.png", "--autoplay", "--screen-size", "720x1600",
+                            "--input-script", "in.txt", "--record-input", "out.txt", "--verbose"});
     EXPECT_TRUE(all.error.empty()) << all.error;
     EXPECT_TRUE(all.headless);
     EXPECT_EQ(all.frames, 120);

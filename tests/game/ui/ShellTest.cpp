@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/Drawable.h"
 #include "engine/store/JsonRecord.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/tween/TweenAnimation.h"
@@ -369,6 +370,18 @@ TEST(ShellTest, EachPopUpOpensOnceAtATimeAndAfreshAfterItClosed) {
         k.handle()->Close(false);
         f.Step(1);
     }
+}
+
+TEST(ShellTest, PopUpsDrawOverEverythingOfTheGameScreen) {
+    EndlessFixture f;
+    int top = 0;
+    for (engine::Drawable* d : f.game()->gameObject()->GetComponentsInChildren<engine::Drawable>(true)) {
+        top = std::max(top, d->sortingOrder);
+    }
+    f.game()->PauseGame();
+    const auto drawn = f.control->uiPause->gameObject()->GetComponentsInChildren<engine::Drawable>(true);
+    ASSERT_FALSE(drawn.empty());
+    for (engine::Drawable* d : drawn) EXPECT_GT(d->sortingOrder, top) << d->gameObject()->name();
 }
 
 TEST(ShellTest, TheGiftTipAndTheItemGuideShowWhatTheyAreGiven) {
