@@ -301,6 +301,17 @@ TEST(ShellTest, TheSoundAndMusicSwitchesAreStoredAndObeyed) {
     f.Step(30);
     UIOption* options = f.control->uiOption.Get();
     ASSERT_TRUE(options->ToggleSound->isOn());
+    // With effects on, two quick clicks play on two sources of the pool.
+    AudioSourcePool* pool = AudioSourcePool::Instance();
+    pool->PlaySound("hit_brick.wav");
+    pool->PlaySound("hit_brick.wav");
+    ASSERT_EQ(pool->mAudioSourceList.size(), 2u);
+    for (engine::AudioSource* source : pool->mAudioSourceList) EXPECT_TRUE(source->isPlaying());
+    {
+        engine::LogCapture log;
+        pool->PlaySound("missing.wav");
+        EXPECT_TRUE(log.Contains("missing.wav")) << "with effects on the pool loads what it is asked for";
+    }
     options->ToggleSound->OnPointerClick(engine::PointerEventData{});
     options->ToggleMusic->OnPointerClick(engine::PointerEventData{});
     EXPECT_EQ(PlayerPrefs::GetString("DataSettingSave"), R"({"sound":false,"music":false})");
@@ -308,13 +319,14 @@ TEST(ShellTest, TheSoundAndMusicSwitchesAreStoredAndObeyed) {
     EXPECT_FALSE(speaker->mSoundIsOn);
     EXPECT_TRUE(speaker->mMusic->isPaused()) << "the music pauses";
 
-    // Silent clicks: no source of the button pool plays.
-    f.Click(options, "Panel/HowToPlay");
-    for (engine::AudioSource* source : AudioSourcePool::Instance()->mAudioSourceList) {
-        EXPECT_FALSE(source->isPlaying());
+    // Silent clicks: the pool does not even look for the file.
+    {
+        engine::LogCapture log;
+        pool->PlaySound("missing.wav");
+        EXPECT_FALSE(log.Contains("missing.wav"));
     }
-    speaker->PlayHitBrick();
-    EXPECT_FALSE(speaker->mSound->isPlaying());
+    f.Click(options, "Panel/HowToPlay");
+    EXPECT_EQ(pool->mAudioSourceList.size(), 2u);
 
     f.Restart();
     ASSERT_TRUE(f.StepUntil([&] { return f.HomeShown(); }));
