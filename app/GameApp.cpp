@@ -25,6 +25,8 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
 #include "game/modes/AutoPlayer.h"
+#include "game/ui/UIControl.h"
+#include "game/ui/UIFloatDialog.h"
 #include "scene/ArtSheet.h"
 #include "scene/GameScene.h"
 
@@ -58,6 +60,12 @@ std::optional<std::uint32_t> RunSeed(const CommandLine& cl, const std::optional<
         return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     }
     return std::nullopt;
+}
+
+// A script's `show`: the pop-up of that template, opened over the top screen as its opener would.
+void ShowPopup(UIControl* control, const std::string& name) {
+    if (!control) return;
+    if (UIFloatDialog* popup = UIDialog::Create<UIFloatDialog>(control->canvas, name)) popup->Show(true);
 }
 
 // Where no screen takes the back key (the art sheet), it quits the program.
@@ -134,18 +142,21 @@ int RunGame(const CommandLine& cl) {
         // A script's screenshots need every frame drawn.
         if (!cl.headless || script) addRenderer();
         scene.AddSystem<EventSystem>(scene);
+        UIControl* control = nullptr;
         if (cl.artSheet) {
             BuildArtSheet(scene);
             scene.CreateGameObject("App")->AddComponent<QuitOnBack>();
         } else {
-            game_scene::Build(scene);
+            control = game_scene::Build(scene);
             if (cl.autoplay) scene.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
         }
         InputScriptPlayer* player = nullptr;
         if (script) {
-            player = scene.AddSystem<InputScriptPlayer>(std::move(*script), [&renderer](const std::string& path) {
-                return renderer && renderer->SaveScreenshot(path);
-            });
+            engine::Ref<UIControl> host(control);
+            player = scene.AddSystem<InputScriptPlayer>(
+                std::move(*script),
+                [&renderer](const std::string& path) { return renderer && renderer->SaveScreenshot(path); },
+                [host](const std::string& name) { ShowPopup(host.Get(), name); });
         }
         if (!cl.recordInput.empty() && !scene.AddSystem<InputRecorder>(cl.recordInput, seed.value_or(0))->IsOpen()) {
             exitCode = 1;

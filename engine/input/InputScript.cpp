@@ -26,7 +26,7 @@ bool Point(const std::vector<std::string>& words, std::size_t at, Vector2& out) 
 int ArgumentCount(const std::string& command) {
     if (command == "tap" || command == "down" || command == "move" || command == "up") return 2;
     if (command == "drag") return 5;
-    if (command == "key" || command == "screenshot") return 1;
+    if (command == "key" || command == "screenshot" || command == "show") return 1;
     return -1;
 }
 
@@ -95,6 +95,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         } else if (command == "key") {
             if (w[2] != "back") return fail("the only key is 'back', not '" + w[2] + "'");
             add(Event::Back, frame);
+        } else if (command == "show") {
+            add(Event::Show, frame, {}, w[2]);
         } else {
             add(Event::Screenshot, frame, {}, w[2]);
         }

@@ -5,12 +5,13 @@
 //   # comment                      seed 7                 screen 720 1280
 //   120 tap 360 700                130 drag 360 640 200 500 6
 //   300 down 100 200               301 move 120 180       302 up 120 180
-//   400 key back                   420 screenshot home.png
+//   400 key back                   420 screenshot home.png        430 show UITipGuide
 //
 // Frames count from 1, the program's first frame. Positions are window pixels from the top-left of
 // the screen named by `screen` (720 x 1280 when absent) and are scaled to the screen that plays them.
 // A drag presses at its first point, moves to its second over its frame count and releases a frame
-// later; a tap releases one frame after it presses.
+// later; a tap releases one frame after it presses. `show` asks the program to open a pop-up by its
+// template name, for pictures of pop-ups that no input reaches yet.
 #pragma once
 
 #include <cstdint>
@@ -24,10 +25,10 @@ namespace engine {
 
 struct InputScript {
     struct Event {
-        enum Kind { Down, Move, Up, Back, Screenshot } kind;
+        enum Kind { Down, Move, Up, Back, Screenshot, Show } kind;
         std::int64_t frame = 0;
         Vector2 position;  // window pixels, top-left origin
-        std::string file;  // Screenshot
+        std::string file;  // Screenshot: the PNG; Show: the pop-up's template name
     };
 
     std::optional<std::uint32_t> seed;

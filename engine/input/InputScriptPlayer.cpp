@@ -6,8 +6,9 @@
 
 namespace engine {
 
-InputScriptPlayer::InputScriptPlayer(InputScript script, std::function<bool(const std::string&)> screenshot)
-    : mScript(std::move(script)), mScreenshot(std::move(screenshot)) {}
+InputScriptPlayer::InputScriptPlayer(InputScript script, std::function<bool(const std::string&)> screenshot,
+                                     std::function<void(const std::string&)> show)
+    : mScript(std::move(script)), mScreenshot(std::move(screenshot)), mShow(std::move(show)) {}
 
 Vector2 InputScriptPlayer::ToScreen(Vector2 p) const {
     const float w = static_cast<float>(Screen::width), h = static_cast<float>(Screen::height);
@@ -31,6 +32,9 @@ void InputScriptPlayer::BeginFrame() {
                 break;
             case InputScript::Event::Back:
                 ScriptedInput::BackKey();
+                break;
+            case InputScript::Event::Show:
+                if (mShow) mShow(e.file);
                 break;
             case InputScript::Event::Screenshot:
                 break;  // once the frame is drawn

@@ -29,7 +29,8 @@ TEST(InputScriptTest, TapsDragsKeysAndScreenshotsBecomeFrameStampedEvents) {
         "10 tap 100 200   # trailing comment\n"
         "30 drag 0 0 30 60 3\n"
         "40 key back\n"
-        "50 down 1 2\n51 move 3 4\n52 up 5 6\n",
+        "50 down 1 2\n51 move 3 4\n52 up 5 6\n"
+        "60 show UITipGuide\n",
         error);
     ASSERT_TRUE(script) << error;
     EXPECT_EQ(script->seed, 7u);
