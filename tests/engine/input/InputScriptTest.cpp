@@ -43,7 +43,8 @@ TEST(InputScriptTest, TapsDragsKeysAndScreenshotsBecomeFrameStampedEvents) {
     const Want want[] = {{Kind::Down, 10, 100, 200}, {Kind::Up, 11, 100, 200}, {Kind::Screenshot, 20, 0, 0},
                          {Kind::Down, 30, 0, 0},     {Kind::Move, 31, 10, 20}, {Kind::Move, 32, 20, 40},
                          {Kind::Move, 33, 30, 60},   {Kind::Up, 34, 30, 60},   {Kind::Back, 40, 0, 0},
-                         {Kind::Down, 50, 1, 2},     {Kind::Move, 51, 3, 4},   {Kind::Up, 52, 5, 6}};
+                         {Kind::Down, 50, 1, 2},     {Kind::Move, 51, 3, 4},   {Kind::Up, 52, 5, 6},
+                         {Kind::Show, 60, 0, 0}};
     ASSERT_EQ(script->events.size(), std::size(want));
     for (std::size_t i = 0; i < std::size(want); ++i) {
         SCOPED_TRACE(i);
@@ -53,6 +54,7 @@ TEST(InputScriptTest, TapsDragsKeysAndScreenshotsBecomeFrameStampedEvents) {
         EXPECT_FLOAT_EQ(script->events[i].position.y, want[i].y);
     }
     EXPECT_EQ(script->events[2].file, "b.png");
+    EXPECT_EQ(script->events.back().file, "UITipGuide");
 }
 
 TEST(InputScriptTest, TheFirstBadLineIsRefusedWithItsNumber) {
@@ -70,6 +72,7 @@ TEST(InputScriptTest, TheFirstBadLineIsRefusedWithItsNumber) {
         {"seed -1\n", "line 1: seed takes one whole number"},
         {"screen 0 10\n", "line 1: screen takes a width and a height in pixels"},
         {"7\n", "line 1: a frame number needs a command after it"},
+        {"7 show\n", "line 1: show takes 1 value"},
     };
     for (const auto& c : bad) {
         SCOPED_TRACE(c.text);
