@@ -1,16 +1,11 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
+#include "engine/core/ParseNumber.h"
 
 namespace brickfall {
 namespace {
 
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
+using engine::ParseNumber;
 
 // "WIDTHxHEIGHT" in pixels, each side from 16 to 8192.
 bool ParseScreenSize(const std::string& text, int& width, int& height) {

@@ -1,23 +1,17 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
-#include <charconv>
 #include <fstream>
 #include <sstream>
+
+#include "engine/core/ParseNumber.h"
 
 namespace engine {
 namespace {
 
-template <class T>
-bool Number(const std::string& word, T& out) {
-    const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
-
 bool Point(const std::vector<std::string>& words, std::size_t at, Vector2& out) {
     float x = 0, y = 0;
-    if (!Number(words[at], x) || !Number(words[at + 1], y)) return false;
+    if (!ParseNumber(words[at], x) || !ParseNumber(words[at + 1], y)) return false;
     out = {x, y};
     return true;
 }
@@ -50,7 +44,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         if (w.empty()) continue;
         if (w[0] == "seed") {
             std::uint32_t seed = 0;
-            if (w.size() != 2 || !Number(w[1], seed)) return fail("seed takes one whole number");
+            if (w.size() != 2 || !ParseNumber(w[1], seed)) return fail("seed takes one whole number");
             script.seed = seed;
             continue;
         }
@@ -63,7 +57,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             continue;
         }
         std::int64_t frame = 0;
-        if (!Number(w[0], frame) || frame < 1)
+        if (!ParseNumber(w[0], frame) || frame < 1)
             return fail("a line starts with a frame number from 1, not '" + w[0] + "'");
         if (w.size() < 2) return fail("a frame number needs a command after it");
         const std::string& command = w[1];
@@ -86,7 +80,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             }
         } else if (command == "drag") {
             int steps = 0;
-            if (!Point(w, 2, a) || !Point(w, 4, b) || !Number(w[6], steps) || steps < 1) {
+            if (!Point(w, 2, a) || !Point(w, 4, b) || !ParseNumber(w[6], steps) || steps < 1) {
                 return fail("drag takes x1 y1 x2 y2 and a frame count from 1");
             }
             add(Event::Down, frame, a);

@@ -14,8 +14,11 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/store/JsonRecord.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
+#include "game/data/DataUserSave.h"
 #include "game/modes/UIGame.h"
 #include "game/playfield/Board.h"
 #include "game/playfield/Player.h"
@@ -25,6 +28,13 @@
 #include "game/ui/UITipGuide.h"
 #include "scene/GameScene.h"
 #include "support/TempStore.h"
+
+// The endless record as the store holds it now.
+inline DataUserSave StoredUser() {
+    DataUserSave user;
+    EXPECT_TRUE(engine::JsonRecord::FromText(engine::PlayerPrefs::GetString("DataUserSave"), user));
+    return user;
+}
 
 class EndlessFixture {
 public:

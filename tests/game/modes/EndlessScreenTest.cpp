@@ -17,12 +17,6 @@ using engine::PlayerPrefs;
 
 namespace {
 
-DataUserSave StoredUser() {
-    DataUserSave user;
-    EXPECT_TRUE(engine::JsonRecord::FromText(PlayerPrefs::GetString("DataUserSave"), user));
-    return user;
-}
-
 TEST(EndlessScreenTest, TheFirstGameStartsAtFloorOneWithOneBall) {
     engine::LogCapture log;
     EndlessFixture f;

@@ -36,12 +36,6 @@ using engine::PlayerPrefs;
 
 namespace {
 
-DataUserSave StoredUser() {
-    DataUserSave user;
-    EXPECT_TRUE(engine::JsonRecord::FromText(PlayerPrefs::GetString("DataUserSave"), user));
-    return user;
-}
-
 // A saved endless game of eight floors whose oldest floor holds two bricks, and `coins` coins: the
 // resume move puts those bricks on the dead line, so the game is lost as soon as it opens.
 void StoreLosingGame(EndlessFixture& f, int coins) {
