@@ -163,8 +163,9 @@ int RunGame(const CommandLine& cl) {
         }
         if (exitCode == 0) {
             MainLoopOptions options;
-            // A recorded game runs on the fixed step too, at the real clock's pace, so it replays exactly.
-            options.fixedStep = cl.headless || !cl.recordInput.empty();
+            // A recorded or replayed game runs on the fixed step too, at the real clock's pace in a
+            // window, so a record replays exactly.
+            options.fixedStep = cl.headless || !cl.recordInput.empty() || player;
             options.paced = !cl.headless;
             options.maxFrames = cl.frames;
             const bool drawLastFrameOnly = !renderer && !cl.screenshot.empty() && cl.frames > 0;
