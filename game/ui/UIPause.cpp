@@ -29,6 +29,7 @@ void UIPause::Quit() { LeaveGame(false); }
 void UIPause::LeaveGame(bool saveProgress) {
     UIControl* control = UIControl::gUIControl;
     if (!control || control->mGameMode != static_cast<int>(GameMode::normal) || !control->uiGame) return;
+    if (afterJumpToCallback) return;  // already on its way out: a second press does nothing
     engine::Ref<UIGame> game(control->uiGame);
     afterJumpToCallback = [game, saveProgress] {
         if (UIGame* screen = game.Get()) screen->GameBackHome(saveProgress);
