@@ -286,6 +286,17 @@ TEST(ShellTest, TheBackKeyClosesTheTopPopUpPausesTheGameAndNeverClosesHome) {
     EXPECT_FALSE(f.control->uiOneMoreChance);
     EXPECT_FALSE(f.control->uiContinue) << "closed by the back key: no lose action";
     EXPECT_EQ(f.game()->gameOverFloorIndex, 0);
+
+    StoreLosingGame(f, 40);
+    ASSERT_NE(WaitForContinue(f), nullptr);
+    engine::LogCapture log;
+    f.BackKey();
+    f.StepSeconds(1);
+    EXPECT_FALSE(f.control->uiContinue) << "the back key closes the continue pop-up";
+    EXPECT_FALSE(f.control->uiPayConfirm);
+    EXPECT_FALSE(log.Contains("Last time boardList.Count")) << "without retrying";
+    EXPECT_EQ(StoredUser().coins, 40) << "or paying";
+    EXPECT_TRUE(f.game()->IsShow()) << "or going home";
 }
 
 TEST(ShellTest, TheSoundAndMusicSwitchesAreStoredAndObeyed) {
