@@ -82,7 +82,7 @@ Text* Label(Transform* parent, const std::string& text, float fontSize, Color co
 
 Text* Title(Transform* parent, const std::string& text, Vector2 position, float fontSize, Color color) {
     GameObject* go = MakeRect("Title", parent, {680, fontSize * 1.6f}, position);
-    Text* shadow = Passive(Label(go->transform(), text, fontSize, Color{0, 0, 0, 0.45f}));
+    Text* shadow = Passive(Label(go->transform(), text, fontSize, colors::Faded(colors::kShadow, 0.45f)));
     shadow->gameObject()->SetName("Shadow");
     shadow->transform()->SetAnchoredPosition({3, -4});
     Text* t = Label(go->transform(), text, fontSize, color);
@@ -220,7 +220,7 @@ Popup MakePopup(Transform* parent, const std::string& name, const std::string& t
     Popup popup;
     popup.root = MakeFill(name, parent);
     GameObject* backdrop = MakeFill("Backdrop", popup.root->transform());
-    AddImage(backdrop, "", Color{0.03f, 0.04f, 0.1f, 0.72f});  // takes the pointer: nothing below is pressed
+    AddImage(backdrop, "", colors::Faded(colors::kInk, 0.8f));  // takes the pointer: nothing below is pressed
     auto* dim = backdrop->AddComponent<engine::CanvasGroup>();
     dim->alpha = 0;
     auto* fade = backdrop->AddComponent<engine::TweenAnimation>();
