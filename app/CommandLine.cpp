@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/LocalDate.h"
 #include "engine/core/ParseNumber.h"
 
 namespace brickfall {
@@ -84,6 +85,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             cl.autoplay = true;
         } else if (a == "--no-save") {
             cl.noSave = true;
+        } else if (a == "--today") {
+            if (!value(cl.today)) break;
+            if (!engine::LocalDate::Parse(cl.today)) {
+                cl.error = "--today takes a date YYYY-MM-DD from 1970 to 9999, like 2019-03-15, not '" + cl.today + "'";
+                break;
+            }
         } else if (a == "--verbose") {
             cl.verbose = true;
         } else if (a == "--input-script") {
@@ -145,6 +152,7 @@ std::string CommandLine::Usage() {
            "  --input-script FILE replay the taps, drags, back-key presses and screenshots of FILE\n"
            "                      (the format is in the README; a bad line is refused with its number)\n"
            "  --record-input FILE write what you do, with the seed, to FILE for --input-script\n"
+           "  --today YYYY-MM-DD  take this day for today (the daily calendar), instead of the clock's\n"
            "  --verbose           show the informational log lines on the terminal too\n"
            "  --art-sheet         show the art sample sheet\n"
            "  --help              show this help\n"

@@ -20,9 +20,10 @@ struct CommandLine {
     int screenWidth = 0;     // 0: the default window, or the phone's 720 x 1280 headless
     int screenHeight = 0;
     bool autoplay = false;
-    bool noSave = false;    // headless only: read the data folder, write nothing (also when it is in use)
+    bool noSave = false;      // headless only: read the data folder, write nothing (also when it is in use)
     std::string inputScript;  // replay this input script (taps, drags, keys, screenshots)
     std::string recordInput;  // write the player's input to this script as the game runs
+    std::string today;        // "YYYY-MM-DD": the day the game takes for today; empty: the clock
     bool verbose = false;     // show the informational log lines on the terminal too
     bool artSheet = false;    // show the art sample sheet instead of the game
     bool help = false;

@@ -14,9 +14,10 @@
 #include "game/data/LayerManager.h"
 #include "game/sound/Speaker.h"
 #include "game/ui/UIControl.h"
+#include "scene/CalendarScreen.h"
 #include "scene/EndlessScreen.h"
-#include "scene/LevelDatabase.h"
 #include "scene/HomeScreen.h"
+#include "scene/LevelDatabase.h"
 #include "scene/LoadingScreen.h"
 #include "scene/Prefabs.h"
 
@@ -92,6 +93,7 @@ UIControl* Build(engine::Scene& scene) {
     control->canvasScaler = canvas->GetComponent<engine::CanvasScaler>();
     control->uiGame = endless_screen::Build(canvas->transform());
     control->uiHome = home_screen::Build(canvas->transform());
+    control->uiDailyChallenge = calendar_screen::Build(canvas->transform());
     control->uiLoadingScene = loading_screen::Build(canvas->transform());
     BuildSpeaker(scene);
     scene.EndBuild();

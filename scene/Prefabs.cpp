@@ -1,5 +1,6 @@
 #include "scene/Prefabs.h"
 
+#include "scene/CalendarScreen.h"
 #include "scene/DialogPrefabs.h"
 
 void RegisterAllPrefabs() {
@@ -11,4 +12,5 @@ void RegisterAllPrefabs() {
     RegisterBallPrefabs();
     RegisterEffectPrefabs();
     RegisterDialogPrefabs();
+    calendar_screen::RegisterCalendarItemPrefabs();
 }

@@ -2,8 +2,10 @@
 
 namespace engine {
 
-std::vector<Transform*> LayoutGroup::LayoutChildren() const {
-    std::vector<Transform*> out;
+const std::vector<Transform*>& LayoutGroup::LayoutChildren() const {
+    // The list is kept between calls: a layout placed every frame allocates only when it grows.
+    std::vector<Transform*>& out = mLayoutChildren;
+    out.clear();
     for (Transform* child : transform()->children()) {
         if (child->gameObject()->activeSelf() && !child->gameObject()->IsDestroyed()) out.push_back(child);
     }

@@ -11,6 +11,7 @@
 #include "game/data/DataSetting.h"
 #include "game/data/DataStatistics.h"
 #include "game/data/DataUser.h"
+#include "game/modes/UIDailyChallenge.h"
 #include "game/modes/UIGame.h"
 #include "game/playfield/UIEFBomb.h"
 #include "game/playfield/UIEFColumnLaser.h"
@@ -92,6 +93,7 @@ engine::Routine UIControl::StartUp() {
     mLoadingProgress = 50;
     co_await engine::NextFrame{};
 
+    if (uiDailyChallenge) uiDailyChallenge->InitWidgets();
     mLoadingProgress = 60;
     co_await engine::NextFrame{};
 
@@ -166,6 +168,7 @@ void UIControl::ControlGameMusic(bool isOn) { Speaker::Instance()->SetGameMusic(
 
 void UIControl::UpdateCionsState() {
     if (uiGame) uiGame->UpdateDataState();
+    if (uiDailyChallenge) uiDailyChallenge->UpdateCoinsNum();
 }
 
 // --- Pop-ups -------------------------------------------------------------------------------------

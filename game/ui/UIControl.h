@@ -14,6 +14,7 @@
 #include "engine/core/LifeToken.h"
 #include "engine/core/Vector.h"
 #include "engine/routine/Routine.h"
+#include "game/data/DataLevel.h"
 #include "game/playfield/FieldHost.h"
 
 namespace engine {
@@ -23,6 +24,8 @@ namespace db {
 class SqliteDatabase;
 }
 }  // namespace engine
+class UIDailyChallenge;
+class UIDialog;
 class UIGame;
 class UIHome;
 class UILoadingScene;
@@ -51,6 +54,15 @@ public:
     int mGameMode = 0;
     UIHome* uiHome = nullptr;
     UIGame* uiGame = nullptr;
+    UIDailyChallenge* uiDailyChallenge = nullptr;
+    // The daily game screen; none until the daily game is part of the scene.
+    UIDialog* uiGameChallenge = nullptr;
+    // The day the calendar chose to play, and its level.
+    int mDailyChallengeCalendarPageIndex = 0;
+    int mDailyChallengeMonth = 0;
+    int mDailyChallengeDate = 0;
+    int mDailyChallengeId = 0;
+    DataLevel mChallengeLevel;
     std::vector<std::string> mOneShotLevelTypes;  // one line per one-shot level
     std::vector<std::string> mOneShotLevelValues;
     std::vector<std::string> mOneShotLevelConfigs;
@@ -97,6 +109,7 @@ public:
 
     void ControlGameMusic(bool isOn);
     void UpdateCionsState();
+    UIDialog* DailyGameScreen() const { return uiGameChallenge; }
     void ShowMore() {}
     void ShowGDPRDialog() {}
 
