@@ -11,6 +11,7 @@
 #include "game/data/LayerManager.h"
 #include "game/ui/UIControl.h"
 #include "scene/EndlessScreen.h"
+#include "scene/LevelDatabase.h"
 #include "scene/Prefabs.h"
 
 namespace game_scene {
@@ -50,6 +51,7 @@ UIControl* Build(engine::Scene& scene) {
     engine::GameObject* root = scene.CreateGameObject("UIControl");
     UIControl* control = root->AddComponent<UIControl>();
     control->canvas = canvas->transform();
+    control->dbLevelManager = level_database::Build(scene);
     control->uiGame = endless_screen::Build(canvas->transform());
     scene.EndBuild();
     return control;

@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "game/data/DataCsvReader.h"
+#include "game/data/DataLevelManager.h"
 #include "game/modes/UIGame.h"
 #include "game/playfield/UIEFBomb.h"
 #include "game/playfield/UIEFColumnLaser.h"
@@ -45,6 +47,20 @@ void UIControl::OnDestroy() {
     if (gUIControl == this) gUIControl = nullptr;
     SignOut(this);
 }
+
+void UIControl::InitLevelType_100() {
+    mOneShotLevelTypes = DataCsvReader::Instance()->ReadResourceLevelToString("LevelType_100");
+}
+
+void UIControl::InitLevelValue_100() {
+    mOneShotLevelValues = DataCsvReader::Instance()->ReadResourceLevelToString("LevelValue_100");
+}
+
+void UIControl::InitLevelConfig_100() {
+    mOneShotLevelConfigs = DataCsvReader::Instance()->ReadResourceLevelToString("LevelConfig_100");
+}
+
+void UIControl::InitLevelData() { DataLevelManager::Instance()->Init(dbLevelManager); }
 
 FieldScreen* UIControl::ScreenOf(GameMode mode) const {
     switch (mode) {

@@ -4,6 +4,7 @@
 // `gUIControl`; the play field reaches it as its FieldHost.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -12,17 +13,24 @@
 
 namespace engine {
 class Sprite;
+namespace db {
+class SqliteDatabase;
 }
+}  // namespace engine
 class UIGame;
 
 class UIControl : public engine::Component, public FieldHost {
 public:
     static inline UIControl* gUIControl = nullptr;
 
-    engine::Transform* canvas = nullptr;  // root canvas: every dialog and beam effect goes under it
+    engine::Transform* canvas = nullptr;                   // root canvas: every dialog and beam effect goes under it
+    engine::db::SqliteDatabase* dbLevelManager = nullptr;  // the level database, handed to the level store
     int mBallSpeed = DEFAULT_BALL_SPEED;
     int mGameMode = 0;
     UIGame* uiGame = nullptr;
+    std::vector<std::string> mOneShotLevelTypes;  // one line per one-shot level
+    std::vector<std::string> mOneShotLevelValues;
+    std::vector<std::string> mOneShotLevelConfigs;
     std::vector<engine::Sprite*> mSkins;
     int mLoadingProgress = 0;
 
@@ -42,6 +50,12 @@ public:
     // Loads the skins, fills the effect pools and opens the endless screen.
     void Start() override;
     void OnDestroy() override;
+
+    // The level loading of the start-up: the one-shot level text, then the level table.
+    void InitLevelType_100();
+    void InitLevelValue_100();
+    void InitLevelConfig_100();
+    void InitLevelData();
 
     void ShowBrickBreakEffect(engine::Vector3 position, engine::Color color) override;
     void ShowBrickBreakChallengeEffect(engine::Vector3 position, engine::Color color) override;
