@@ -12,6 +12,7 @@
 #include "game/ui/UIControl.h"
 #include "scene/EndlessScreen.h"
 #include "scene/LevelDatabase.h"
+#include "scene/OneShotScreen.h"
 #include "scene/Prefabs.h"
 
 namespace game_scene {
@@ -52,6 +53,7 @@ UIControl* Build(engine::Scene& scene) {
     UIControl* control = root->AddComponent<UIControl>();
     control->canvas = canvas->transform();
     control->dbLevelManager = level_database::Build(scene);
+    control->uiGameOneshot = oneshot_screen::Build(canvas->transform());
     control->uiGame = endless_screen::Build(canvas->transform());
     scene.EndBuild();
     return control;

@@ -1,5 +1,6 @@
 #include "scene/SceneKit.h"
 
+#include "engine/render/Drawable.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 
@@ -70,6 +71,12 @@ engine::TweenAnimation* AddPopAnimation(GameObject* object, float duration, engi
     anim->duration = duration;
     anim->ease = ease;
     return anim;
+}
+
+void SetSortingOrder(GameObject* root, int order) {
+    for (engine::Drawable* drawable : root->GetComponentsInChildren<engine::Drawable>(true)) {
+        drawable->sortingOrder = order;
+    }
 }
 
 Color Hex(std::uint32_t rgb, float alpha) {

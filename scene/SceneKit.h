@@ -43,4 +43,7 @@ engine::TweenAnimation* AddPopAnimation(GameObject* object, float duration, engi
 
 Color Hex(std::uint32_t rgb, float alpha = 1);
 
+// Puts everything drawn under root (inactive parts included) on one draw layer.
+void SetSortingOrder(GameObject* root, int order);
+
 }  // namespace scenekit

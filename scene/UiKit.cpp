@@ -182,4 +182,10 @@ Text* Tag(Transform* parent, const std::string& text, Vector2 position, Vector2 
     return Passive(Label(go->transform(), text, size.y * 0.5f, colors::kText));
 }
 
+Text* TextAt(Transform* parent, const std::string& name, const std::string& text, Vector2 size, Vector2 position,
+             float fontSize, Color color, bool bold) {
+    GameObject* go = MakeRect(name, parent, size, position);
+    return scenekit::AddText(go, text, fontSize, color, TextAnchor::MiddleCenter, bold);
+}
+
 }  // namespace uikit

@@ -7,6 +7,9 @@
 #include "game/data/DataCsvReader.h"
 #include "game/data/DataLevelManager.h"
 #include "game/modes/UIGame.h"
+#include "game/modes/UIGameOneShot.h"
+#include "game/modes/UIOneShotWin.h"
+#include "game/modes/UITipOneShot.h"
 #include "game/playfield/UIEFBomb.h"
 #include "game/playfield/UIEFColumnLaser.h"
 #include "game/playfield/UIEFRowLaser.h"
@@ -36,6 +39,10 @@ void UIControl::Start() {
     mBallSpeed = DEFAULT_BALL_SPEED;
     mSkins = engine::Sprite::LoadAll("Textures/Skin");
     WidgetPool::Instance()->Init();
+    InitLevelType_100();
+    InitLevelValue_100();
+    InitLevelConfig_100();
+    if (uiGameOneshot) uiGameOneshot->InitWidgets();
     if (uiGame) {
         mGameMode = static_cast<int>(GameMode::normal);
         uiGame->InitWidgets();
@@ -66,14 +73,31 @@ FieldScreen* UIControl::ScreenOf(GameMode mode) const {
     switch (mode) {
         case GameMode::normal:
             return uiGame;
-        case GameMode::daily:
         case GameMode::rotate:
-            break;  // the daily and one-shot screens are not part of this build yet
+            return uiGameOneshot;
+        case GameMode::daily:
+            break;  // the daily screen is not part of this build yet
     }
     return nullptr;
 }
 
 BoardScreen* UIControl::EndlessScreen() const { return uiGame; }
+
+template <class T>
+T* UIControl::Open(engine::Ref<T>& ref) {
+    if (ref) return nullptr;
+    T* dialog = UIDialog::Create<T>(canvas, "");
+    ref = dialog;
+    return dialog;
+}
+
+void UIControl::ShowOneShotWin() {
+    if (UIOneShotWin* dialog = Open(uiOneShotWin)) dialog->Show(true);
+}
+
+void UIControl::ShowTipOneShot() {
+    if (UITipOneShot* dialog = Open(uiTipOneShot)) dialog->Show(true);
+}
 
 void UIControl::ShowBrickBreakEffect(Vector3 position, Color color) {
     engine::GameObject* burst = WidgetPool::Instance()->PopBrickBreakEffect();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LifeToken.h"
 #include "engine/core/Vector.h"
 #include "game/playfield/FieldHost.h"
 
@@ -17,7 +18,11 @@ namespace db {
 class SqliteDatabase;
 }
 }  // namespace engine
+class UIDialog;
 class UIGame;
+class UIGameOneShot;
+class UIOneShotWin;
+class UITipOneShot;
 
 class UIControl : public engine::Component, public FieldHost {
 public:
@@ -28,6 +33,10 @@ public:
     int mBallSpeed = DEFAULT_BALL_SPEED;
     int mGameMode = 0;
     UIGame* uiGame = nullptr;
+    UIGameOneShot* uiGameOneshot = nullptr;
+    // The pop-ups this controller opened; each reads empty once its pop-up has closed.
+    engine::Ref<UIOneShotWin> uiOneShotWin;
+    engine::Ref<UITipOneShot> uiTipOneShot;
     std::vector<std::string> mOneShotLevelTypes;  // one line per one-shot level
     std::vector<std::string> mOneShotLevelValues;
     std::vector<std::string> mOneShotLevelConfigs;
@@ -57,6 +66,12 @@ public:
     void InitLevelConfig_100();
     void InitLevelData();
 
+    // The screen "home" jumps go to; none in a build without a home screen.
+    UIDialog* HomeScreen() const { return nullptr; }
+    // Opens the one-shot result, or the one-shot offer, unless it is already open.
+    void ShowOneShotWin();
+    void ShowTipOneShot();
+
     void ShowBrickBreakEffect(engine::Vector3 position, engine::Color color) override;
     void ShowBrickBreakChallengeEffect(engine::Vector3 position, engine::Color color) override;
     void ShowAddBallBreakEffect(engine::Vector3 position) override;
@@ -65,4 +80,10 @@ public:
     void ShowRowLaserEffect(engine::Vector3 position) override;
     void ShowColumnEffect(engine::Vector3 position) override;
     void ShowCrossLaserEffert(engine::Vector3 position) override;
+
+private:
+    // Creates the pop-up of type T from its template under the canvas into ref, unless one is open;
+    // returns the new pop-up, or null when one was already open (or the template is missing).
+    template <class T>
+    T* Open(engine::Ref<T>& ref);
 };
