@@ -68,6 +68,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (!value(cl.dataDir)) break;
         } else if (a == "--assets-dir") {
             if (!value(cl.assetsDir)) break;
+        } else if (a == "--mode") {
+            if (!value(v)) break;
+            if (v != "endless" && v != "oneshot") {
+                cl.error = "--mode takes endless or oneshot, not '" + v + "'";
+                break;
+            }
+            cl.mode = v;
         } else if (a == "--screenshot") {
             if (!value(cl.screenshot)) break;
         } else if (a == "--screen-size") {
@@ -94,6 +101,8 @@ std::string CommandLine::Usage() {
            "  --screenshot PATH   write a PNG of the last frame drawn\n"
            "  --screen-size WxH   the window's size in pixels (headless: the screen's), e.g. 720x1600\n"
            "  --autoplay          let the game play itself\n"
+           "  --mode MODE         open MODE (endless or oneshot) from home as its button would; with\n"
+           "                      --autoplay the bot plays it (oneshot: level after level)\n"
            "  --art-sheet         show the art sample sheet\n"
            "  --help              show this help\n"
            "  --version           show the version\n";

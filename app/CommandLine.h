@@ -19,6 +19,8 @@ struct CommandLine {
     int screenWidth = 0;     // 0: the default window, or the phone's 720 x 1280 headless
     int screenHeight = 0;
     bool autoplay = false;
+    // The mode opened from home as its button would, "endless" or "oneshot"; empty: the default.
+    std::string mode;
     bool artSheet = false;  // show the art sample sheet instead of the game
     bool help = false;
     bool version = false;

@@ -19,6 +19,8 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
 #include "game/modes/AutoPlayer.h"
+#include "game/modes/OneShotAutoPlayer.h"
+#include "game/ui/UIControl.h"
 #include "scene/ArtSheet.h"
 #include "scene/GameScene.h"
 
@@ -93,8 +95,14 @@ int RunGame(const CommandLine& cl) {
             BuildArtSheet(scene);
             scene.CreateGameObject("App")->AddComponent<QuitOnBack>();
         } else {
-            game_scene::Build(scene);
-            if (cl.autoplay) scene.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
+            UIControl* control = game_scene::Build(scene);
+            const bool oneShot = cl.mode == "oneshot";
+            if (oneShot) control->mOpeningMode = GameMode::rotate;
+            if (cl.autoplay && oneShot) {
+                scene.CreateGameObject("OneShotAutoPlayer")->AddComponent<OneShotAutoPlayer>();
+            } else if (cl.autoplay) {
+                scene.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
+            }
         }
         if (exitCode == 0) {
             MainLoopOptions options;

@@ -72,12 +72,14 @@ void UIOneShotWin::UpdateProgress() {
         data->UpdateGainScoreProcess(rate);
         to = data->GetScoreProcessRate() * mProcessTransformMaxLength;
     }
-    StartCoroutine(ProgressAnimation(from, to, half, full));
+    // A bar pushed past its end without paying starts again from empty: it never runs backwards.
+    StartCoroutine(ProgressAnimation(to < from ? 0 : from, to, half, full));
 }
 
 engine::Routine UIOneShotWin::ProgressAnimation(float from, float to, bool half, bool full) {
     co_await engine::NextFrame{};
     float value = from;
+    SetBar(value);
     bool halfPaid = false;
     for (;;) {
         if (half && !halfPaid && value >= mProcessTransformMaxLength / 2) {

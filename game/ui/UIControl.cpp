@@ -1,5 +1,7 @@
 #include "game/ui/UIControl.h"
 
+#include <string>
+
 #include "common/Define.h"
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
@@ -43,11 +45,19 @@ void UIControl::Start() {
     InitLevelValue_100();
     InitLevelConfig_100();
     if (uiGameOneshot) uiGameOneshot->InitWidgets();
-    if (uiGame) {
-        mGameMode = static_cast<int>(GameMode::normal);
-        uiGame->InitWidgets();
-        uiGame->Show(true);
+    if (uiGame) uiGame->InitWidgets();
+    OpenGameMode(mOpeningMode);
+}
+
+void UIControl::OpenGameMode(GameMode mode) {
+    // Every game screen is a dialog.
+    auto* screen = dynamic_cast<UIDialog*>(ScreenOf(mode));
+    if (!screen) {
+        engine::Debug::LogWarning("no screen to open for game mode " + std::to_string(static_cast<int>(mode)));
+        return;
     }
+    mGameMode = static_cast<int>(mode);
+    screen->Show(true);
 }
 
 void UIControl::OnDestroy() {

@@ -42,6 +42,8 @@ public:
     std::vector<std::string> mOneShotLevelConfigs;
     std::vector<engine::Sprite*> mSkins;
     int mLoadingProgress = 0;
+    // The mode the game opens in, as its button on home would open it (the command line's choice).
+    GameMode mOpeningMode = GameMode::normal;
 
     engine::Transform* CanvasTransform() const { return canvas; }
 
@@ -56,7 +58,7 @@ public:
 
     // Signs in as the play field's host.
     void Awake() override;
-    // Loads the skins, fills the effect pools and opens the endless screen.
+    // Loads the skins and the one-shot levels, fills the effect pools and opens the opening mode.
     void Start() override;
     void OnDestroy() override;
 
@@ -66,6 +68,8 @@ public:
     void InitLevelConfig_100();
     void InitLevelData();
 
+    // What a mode's button does: the mode becomes the one played and its screen opens.
+    void OpenGameMode(GameMode mode);
     // The screen "home" jumps go to; none in a build without a home screen.
     UIDialog* HomeScreen() const { return nullptr; }
     // Opens the one-shot result, or the one-shot offer, unless it is already open.
