@@ -1,5 +1,6 @@
 #include "scene/EndlessScreen.h"
 
+#include "common/Palette.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/data/LayerManager.h"
 #include "game/modes/UIGame.h"
@@ -14,8 +15,7 @@ using engine::TextAnchor;
 namespace endless_screen {
 namespace {
 
-const Color kInk = Color::White();
-const Color kDim = Hex(0xB8C0E8);
+using palette::Faded;
 
 GameObject* BuildField(engine::Transform* screen, UIGame* game) {
     const playfield_kit::Field frame = playfield_kit::BuildField(screen, kFieldWidth);
@@ -30,7 +30,8 @@ GameObject* BuildField(engine::Transform* screen, UIGame* game) {
     deadBox->SetIsTrigger(true);
     dead->AddComponent<DeadLineCheck>();
     GameObject* deadLook = MakeRect("DeadLineLook", field, {0, 0}, {0, 0.5f}, {0, 0}, {kFieldWidth, 8});
-    AddImage(deadLook, "Textures/UI/dead_line", Hex(0xFF5A78, 0.8f), engine::ImageType::Tiled)->raycastTarget = false;
+    AddImage(deadLook, "Textures/UI/dead_line", Faded(palette::kDeadLine, 0.8f), engine::ImageType::Tiled)
+        ->raycastTarget = false;
     // The dead line's look goes under the bricks, which are drawn after it.
     frame.mask->SetAsLastSibling();
 
@@ -47,9 +48,9 @@ void BuildHud(engine::Transform* screen, UIGame* game) {
     game->mCoin = playfield_kit::BuildPauseAndCoins(hud->transform(), [game] { game->PauseGame(); });
 
     GameObject* score = MakeRect("Score", hud->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {300, 90});
-    game->mScore = AddText(score, "", 76, kInk);
+    game->mScore = AddText(score, "", 76, palette::kText);
     GameObject* best = MakeRect("BestScore", hud->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {320, 44});
-    game->mBestScore = AddText(best, "Best :  ", 30, kDim, TextAnchor::MiddleCenter, false);
+    game->mBestScore = AddText(best, "Best :  ", 30, palette::kTextSoft, TextAnchor::MiddleCenter, false);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "scene/PopupFrame.h"
 
+#include "common/Palette.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/CanvasGroup.h"
 #include "scene/SceneKit.h"
@@ -11,7 +12,7 @@ Frame Make(engine::Transform* parent, const std::string& name, const std::string
     Frame frame;
     frame.root = uikit::MakeFill(name, parent);
     engine::GameObject* backdrop = uikit::MakeFill("Backdrop", frame.root->transform());
-    scenekit::AddImage(backdrop, "", engine::Color{0.03f, 0.04f, 0.1f, 0.72f});  // takes the pointer
+    scenekit::AddImage(backdrop, "", palette::Faded(palette::kInk, 0.72f));  // takes the pointer
     auto* dim = backdrop->AddComponent<engine::CanvasGroup>();
     dim->alpha = 0;
     auto* fade = backdrop->AddComponent<engine::TweenAnimation>();

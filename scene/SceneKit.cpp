@@ -79,10 +79,4 @@ void SetSortingOrder(GameObject* root, int order) {
     }
 }
 
-Color Hex(std::uint32_t rgb, float alpha) {
-    Color c = Color::FromHex(rgb);
-    c.a = alpha;
-    return c;
-}
-
 }  // namespace scenekit

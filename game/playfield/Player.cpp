@@ -191,10 +191,11 @@ engine::Routine Player::ShootBalls() {
         co_await engine::WaitForSeconds{SHOOT_INTERVAL};
         // Balls down may have emptied the list while this wait ran.
         if (mBalls.empty()) co_return;
-        NewBall* ball = mBalls.front();
+        // The loaded balls are all alike: firing the last one moves no other.
+        NewBall* ball = mBalls.back();
         ball->Shoot();
         mShootedBalls.push_back(ball);
-        mBalls.erase(mBalls.begin());
+        mBalls.pop_back();
         SetCountText(mBalls.empty() ? "" : CountText(static_cast<int>(mBalls.size())));
     }
 }
@@ -355,4 +356,9 @@ void Player::SetCountText(const std::string& text) {
     if (mBallsNumText) mBallsNumText->text = text;
 }
 
-std::string Player::CountText(int balls) { return "x" + std::to_string(balls); }
+std::string Player::CountText(int balls) {
+    // Appended, not "x" + std::to_string(...): GCC 12 at -O2 reports a false -Wrestrict on that form.
+    std::string text = "x";
+    text += std::to_string(balls);
+    return text;
+}
