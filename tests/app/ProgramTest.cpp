@@ -24,9 +24,9 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
     // The folders named must be usable: the data folder may be missing (it is made), the assets must be there.
     testsupport::TempFolder assets;
     const std::string data = (assets.Path() / "d").string();
-    const CommandLine all = CommandLine::Parse({"--headless", "--frames", "120", "--seed", "7", "--data-dir", data,
-                                                "--assets-dir", assets.Path().string(), "--screenshot", "s.png",
-                                                "--autoplay", "--no-save", "--screen-size", "720x1600", "--mode", "oneshot"});
+    const CommandLine all = CommandLine::Parse(
+        {"--headless", "--frames", "120", "--seed", "7", "--data-dir", data, "--assets-dir", assets.Path().string(),
+         "--screenshot", "s.png", "--autoplay", "--no-save", "--screen-size", "720x1600", "--mode", "oneshot"});
     EXPECT_TRUE(all.error.empty()) << all.error;
     EXPECT_TRUE(all.headless);
     EXPECT_EQ(all.frames, 120);
