@@ -37,23 +37,8 @@ void OneShotAutoPlayer::Update() {
             if (mIdleSeconds < settleSeconds) return;
             const float aim = BestAngle(DataOneShot::Instance()->GetCurrentLevelIndex()) +
                               engine::Random::Range(-noiseDegrees, noiseDegrees);
-            const float angle = std::clamp(aim, 8.f, 172.f) * engine::Deg2Rad;
-            mDragDirection = {std::cos(angle), std::sin(angle)};
-            mDragStart = {engine::Screen::width * 0.5f, engine::Screen::height * 0.5f};
-            engine::ScriptedInput::Press(mDragStart);
-            engine::ScriptedInput::NextFrame();
-            mDragStep = 0;
-            mState = State::Dragging;
-            return;
-        }
-        case State::Dragging: {
-            ++mDragStep;
-            const float reach = dragPixels * static_cast<float>(mDragStep) / static_cast<float>(dragFrames);
-            engine::ScriptedInput::Move(mDragStart + mDragDirection * reach);
-            engine::ScriptedInput::NextFrame();
-            if (mDragStep < dragFrames) return;
-            engine::ScriptedInput::Release();
-            engine::ScriptedInput::NextFrame();
+            engine::ScriptedInput::Drag({engine::Screen::width * 0.5f, engine::Screen::height * 0.5f},
+                                        std::clamp(aim, 8.f, 172.f), dragPixels, dragFrames);
             mState = State::Flying;
             return;
         }

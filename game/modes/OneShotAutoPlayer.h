@@ -31,13 +31,10 @@ public:
     float BestAngle(int levelIndex) const;
 
 private:
-    enum class State { Waiting, Dragging, Flying };
+    enum class State { Waiting, Flying };
 
     State mState = State::Waiting;
     float mIdleSeconds = 0;
-    int mDragStep = 0;
-    engine::Vector2 mDragStart;
-    engine::Vector2 mDragDirection;
     int mLevels = 0;
     std::vector<std::string> mAims;
 };

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/DataUser.h"
 #include "game/modes/EndlessFixture.h"
+#include "game/modes/OneShotAutoPlayer.h"
 #include "game/modes/OneShotFixture.h"
 #include "game/modes/UITipOneShot.h"
 #include "game/playfield/NewBrick.h"
@@ -169,6 +170,21 @@ TEST(OneShotProgressTest, TheOfferLeavesTheEndlessGameUnsavedAndOpensTheMode) {
     EXPECT_TRUE(DataUser::Instance()->GetDataUser().boardList.empty()) << "the endless game is not kept";
     EXPECT_EQ(f.control->uiGameOneshot->mPlayer->mBallsNumText->text, "x100");
     EXPECT_FALSE(f.control->uiGameOneshot->mBoard->mAllBricks.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OneShotProgressTest, TheBotPlaysLevelAfterLevelAtEachLevelsSurestAim) {
+    OneShotFixture f;
+    auto* bot = f.scene->CreateGameObject("OneShotAutoPlayer")->AddComponent<OneShotAutoPlayer>();
+    EXPECT_NE(bot->BestAngle(0), 90.f) << "the shipped levels come with their aims";
+    for (int i = 0; i < 60 * 200 && bot->levelsPlayed() < 2; ++i) f.Step(1);
+    ASSERT_EQ(bot->levelsPlayed(), 2);
+    f.StepSeconds(1.0f);  // the result closes and the next level starts
+    EXPECT_EQ(f.progress()->GetCurrentLevelIndex(), 2);
+    EXPECT_GT(f.progress()->mOneShot.mGainScore, 0);
 }
 
 }  // namespace
