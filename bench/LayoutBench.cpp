@@ -1,0 +1,78 @@
+// An idle list screen: a scroll view whose content is a grid of 30 items (a panel, an icon and a
+// label each, laid out by a GridLayoutGroup sized by a ContentSizeFitter), with the canvas, event
+// system and offscreen renderer of a real screen. Reports allocations per frame; the goal in steady
+// state is 0 (the layout is not rebuilt while nothing changes).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "AllocationCounter.h"
+#include "engine/core/Scene.h"
+#include "engine/input/EventPump.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "scene/UiKit.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+void BuildGridScreen(Scene& scene) {
+    scene.CreateGameObject("Camera")->AddComponent<Camera>();
+    GameObject* canvas = scene.CreateGameObject("Canvas");
+    canvas->transform()->MakeRect();
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<CanvasScaler>();
+
+    uikit::Panel(canvas->transform(), "List", {680, 1000});
+    GameObject* view = uikit::MakeRect("Viewport", scene.Find("Canvas/List")->transform(), {640, 900});
+    view->AddComponent<RectMask2D>();
+    GameObject* content = uikit::MakeRect("Content", view->transform(), {640, 0}, {0, 0}, {0.5f, 1}, {0.5f, 1});
+    auto* grid = content->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {200, 240};
+    grid->spacing = {20, 20};
+    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 3;
+    content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->content = content->transform();
+    scroll->horizontal = false;
+
+    for (int i = 0; i < 30; ++i) {
+        engine::Image* item = uikit::Panel(content->transform(), "Item", {200, 240}, {}, uikit::PanelStyle::Light);
+        uikit::Icon(item->transform(), "Textures/Skin/skin_00", {120, 120}, {0, 30});
+        GameObject* label = uikit::MakeRect("Name", item->transform(), {180, 40}, {0, -80});
+        uikit::Label(label->transform(), "Skin " + std::to_string(i + 1), 28, uikit::colors::kTextDark);
+    }
+}
+
+void BM_GridScreenFrame(benchmark::State& state) {
+    Scene scene;
+    auto* pump = scene.AddSystem<EventPump>();
+    scene.AddSystem<Input>(pump);
+    scene.AddSystem<Renderer>(scene, RendererOptions{true, 720, 1280, "bench"});
+    scene.AddSystem<EventSystem>(scene);
+    BuildGridScreen(scene);
+    scene.Step(30, kFrame);  // laid out, texts baked, caches warm
+
+    const std::uint64_t before = bench::AllocationCount();
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        scene.Frame(kFrame);
+        ++frames;
+    }
+    const std::uint64_t allocations = bench::AllocationCount() - before;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+}
+BENCHMARK(BM_GridScreenFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
