@@ -56,24 +56,14 @@ void NewBrick::Init(engine::Transform* parent, int row, int column, int rank) {
     mIsDouble = row + 1 < mRank;
     UpdateState();
     engine::Transform* t = transform();
+    // The collision shape grows with the brick: a ball meets it at whatever size it has reached.
     t->SetLocalScale({0, 0, 1});
-    mPopping = true;
-    ApplyCollider();
     engine::DOScale(t, {1, 1, 1}, mType == ENDLESS_TYPE ? ENDLESS_POP_TIME : LEVEL_POP_TIME)
-        ->SetEase(engine::Ease::OutBack)
-        ->OnComplete([this] {
-            mPopping = false;
-            ApplyCollider();
-        });
+        ->SetEase(engine::Ease::OutBack);
 }
 
 void NewBrick::SetColliderOn(bool isOn) {
-    mColliderOn = isOn;
-    ApplyCollider();
-}
-
-void NewBrick::ApplyCollider() {
-    if (auto* collider = GetComponent<engine::Collider2D>()) collider->SetEnabled(mColliderOn && !mPopping);
+    if (auto* collider = GetComponent<engine::Collider2D>()) collider->SetEnabled(isOn);
 }
 
 void NewBrick::Start() { UpdateState(); }

@@ -51,8 +51,7 @@ public:
     void BrickPropEffect();
     void CutValue();
     void UpdateWarningState(int currentFloor);
-    // Switches the collision shape; a brick still popping in takes it when its pop ends (a shape
-    // scaled to nothing is no shape).
+    // Switches the collision shape on or off.
     void SetColliderOn(bool isOn);
 
     void Start() override;
@@ -66,9 +65,5 @@ private:
     // the mode has no screen.
     static Callback AfterBreakCheck();
 
-    void ApplyCollider();
-
     engine::TweenPtr mWarningTween;
-    bool mColliderOn = true;
-    bool mPopping = false;
 };

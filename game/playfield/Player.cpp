@@ -118,6 +118,13 @@ void Player::Update() {
         return;
     }
     if (PressedThisFrame() && beginDragPosition == Vector2{0, 0}) beginDragPosition = FirstTouchPosition();
+    // The display ball is still sliding to the first ball back, and the launcher follows it when it
+    // arrives: new balls are the launcher's children and would jump with it. A drag may begin now, but
+    // it aims and fires only once the launcher stands at its new place.
+    if (!mRecycleBalls.empty()) {
+        if (released) ResetDrag();
+        return;
+    }
     if (Held()) {
         if (beginDragPosition == Vector2{0, 0}) return;
         endDragPosition = FirstTouchPosition();
