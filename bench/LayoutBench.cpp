@@ -1,9 +1,11 @@
-// An idle list screen: a scroll view whose content is a grid of 30 items (a panel, an icon and a
-// label each, laid out by a GridLayoutGroup sized by a ContentSizeFitter), with the canvas, event
-// system and offscreen renderer of a real screen. Reports allocations per frame; the goal in steady
-// state is 0 (the layout is not rebuilt while nothing changes).
+// A list screen: a scroll view whose content is a grid of 30 items (a panel, an icon and a label
+// each, laid out by a GridLayoutGroup sized by a ContentSizeFitter), with the canvas, event system
+// and offscreen renderer of a real screen, idle and while the list scrolls. Reports allocations per
+// frame; the goal in steady state is 0 (the layout is not rebuilt while nothing it depends on
+// changes, and scrolling moves the content, not the items in it).
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string>
 
 #include "AllocationCounter.h"
@@ -26,7 +28,7 @@ using namespace engine;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-void BuildGridScreen(Scene& scene) {
+ScrollRect* BuildGridScreen(Scene& scene) {
     scene.CreateGameObject("Camera")->AddComponent<Camera>();
     GameObject* canvas = scene.CreateGameObject("Canvas");
     canvas->transform()->MakeRect();
@@ -53,26 +55,40 @@ void BuildGridScreen(Scene& scene) {
         GameObject* label = uikit::MakeRect("Name", item->transform(), {180, 40}, {0, -80});
         uikit::Label(label->transform(), "Skin " + std::to_string(i + 1), 28, uikit::colors::kTextDark);
     }
+    return scroll;
 }
 
-void BM_GridScreenFrame(benchmark::State& state) {
+// Frames of the screen, idle or scrolling the list up and down, and their allocations.
+void RunGridScreen(benchmark::State& state, bool scrolling) {
     Scene scene;
     auto* pump = scene.AddSystem<EventPump>();
     scene.AddSystem<Input>(pump);
     scene.AddSystem<Renderer>(scene, RendererOptions{true, 720, 1280, "bench"});
     scene.AddSystem<EventSystem>(scene);
-    BuildGridScreen(scene);
+    ScrollRect* scroll = BuildGridScreen(scene);
     scene.Step(30, kFrame);  // laid out, texts baked, caches warm
 
     const std::uint64_t before = bench::AllocationCount();
     std::int64_t frames = 0;
+    double travel = 0;  // how far the content moved, in canvas units
     for (auto _ : state) {
+        const float y = scroll->content->anchoredPosition().y;
+        if (scrolling) {
+            const float phase = static_cast<float>(frames % 120) / 120.f;
+            scroll->SetVerticalNormalizedPosition(phase < 0.5f ? 2 * phase : 2 - 2 * phase);
+        }
         scene.Frame(kFrame);
+        travel += std::abs(scroll->content->anchoredPosition().y - y);
         ++frames;
     }
     const std::uint64_t allocations = bench::AllocationCount() - before;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["travel_per_frame"] = travel / static_cast<double>(frames);
 }
+
+void BM_GridScreenFrame(benchmark::State& state) { RunGridScreen(state, false); }
+void BM_GridScreenScrolling(benchmark::State& state) { RunGridScreen(state, true); }
 BENCHMARK(BM_GridScreenFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GridScreenScrolling)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
