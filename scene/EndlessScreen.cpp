@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/Palette.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Sprite.h"
@@ -24,9 +25,7 @@ using engine::Vector2;
 namespace endless_screen {
 namespace {
 
-const Color kInk = Color::White();
-const Color kDim = Hex(0xB8C0E8);
-const Color kFieldColour = Hex(0x141832, 0.85f);
+using palette::Faded;
 
 void AddWall(const char* name, engine::Transform* field, Vector2 centre, Vector2 size, int layer) {
     GameObject* wall = MakeRect(name, field, size, centre, {0, 0});
@@ -41,7 +40,7 @@ GameObject* BuildField(engine::Transform* screen, UIGame* game) {
         MakeRect("Field", screen, {kFieldWidth, kTopWall}, {-kFieldWidth / 2, kFieldOriginY}, {0.5f, 0}, {0, 0});
     GameObject* back = MakeRect("FieldBack", field->transform(), {kFieldWidth, kTopWall - kBottomBorderTop},
                                 {0, kBottomBorderTop}, {0, 0}, {0, 0});
-    AddImage(back, "", kFieldColour)->raycastTarget = false;
+    AddImage(back, "", Faded(palette::kField, 0.85f))->raycastTarget = false;
 
     const int wallLayer = LayerManager::Instance()->LayerUI;
     AddWall("WallLeft", field->transform(), {-50, 350}, {100, 1100}, wallLayer);
@@ -62,7 +61,8 @@ GameObject* BuildField(engine::Transform* screen, UIGame* game) {
     deadBox->SetIsTrigger(true);
     dead->AddComponent<DeadLineCheck>();
     GameObject* deadLook = MakeRect("DeadLineLook", field->transform(), {kFieldWidth, 8}, {0, 0}, {0, 0}, {0, 0.5f});
-    AddImage(deadLook, "Textures/UI/dead_line", Hex(0xFF5A78, 0.8f), engine::ImageType::Tiled)->raycastTarget = false;
+    AddImage(deadLook, "Textures/UI/dead_line", Faded(palette::kDeadLine, 0.8f), engine::ImageType::Tiled)
+        ->raycastTarget = false;
 
     // Bricks and items are drawn inside the field only, from the bottom border to the top wall: rows
     // that fly in on a resume or pop in above the top wall stay off the head-up display.
@@ -83,7 +83,7 @@ Player* BuildLauncher(engine::Transform* field) {
 
     GameObject* gun = MakeRect("Gun", launcher->transform(), {0, 0}, {0, 0});
     GameObject* arrow = MakeRect("Arrow", gun->transform(), {34, 40}, {0, 26}, {0.5f, 0.5f}, {0.5f, 0});
-    AddImage(arrow, "Textures/UI/launcher_arrow", Hex(0xFFFFFF, 0.9f))->raycastTarget = false;
+    AddImage(arrow, "Textures/UI/launcher_arrow", Faded(Color::White(), 0.9f))->raycastTarget = false;
     player->mGun = gun->transform();
 
     GameObject* ball = MakeRect("Ball", launcher->transform(), {40, 40}, {0, 0});
@@ -96,11 +96,11 @@ Player* BuildLauncher(engine::Transform* field) {
 
     // The count stays under the display ball wherever the launcher moves.
     GameObject* count = MakeRect("BallsNum", ball->transform(), {200, 40}, {0, -24}, {0.5f, 0.5f}, {0.5f, 1});
-    player->mBallsNumText = AddText(count, "", 30, kInk);
+    player->mBallsNumText = AddText(count, "", 30, palette::kText);
 
     GameObject* line = MakeRect("AimLine", field, {0, 0}, {0, 0}, {0, 0}, {0, 0});
     auto* renderer = line->AddComponent<engine::LineRenderer>();
-    renderer->SetColor(Hex(0xFFFFFF, 0.8f));
+    renderer->SetColor(Faded(Color::White(), 0.8f));
     renderer->SetWidth(0.12f);
     renderer->dotSprite = engine::Sprite::Load("Textures/UI/aim_dot");
     renderer->dotSpacing = 0.3f;
@@ -117,16 +117,16 @@ void BuildHud(engine::Transform* screen, UIGame* game) {
     AddIcon(pause, "Textures/Icons/icon_pause", {52, 52});
 
     GameObject* score = MakeRect("Score", hud->transform(), {300, 90}, {0, 30});
-    game->mScore = AddText(score, "", 76, kInk);
+    game->mScore = AddText(score, "", 76, palette::kText);
     GameObject* best = MakeRect("BestScore", hud->transform(), {320, 44}, {0, -40});
-    game->mBestScore = AddText(best, "Best :  ", 30, kDim, TextAnchor::MiddleCenter, false);
+    game->mBestScore = AddText(best, "Best :  ", 30, palette::kTextSoft, TextAnchor::MiddleCenter, false);
 
     GameObject* coins = MakeRect("Coins", hud->transform(), {190, 64}, {-24, 10}, {1, 0.5f}, {1, 0.5f});
-    AddImage(coins, "Textures/UI/tag", Hex(0x262D52), engine::ImageType::Sliced);
+    AddImage(coins, "Textures/UI/tag", palette::kPanel, engine::ImageType::Sliced);
     GameObject* coinIcon = MakeRect("CoinIcon", coins->transform(), {52, 52}, {32, 0}, {0, 0.5f});
     AddImage(coinIcon, "Textures/Icons/icon_coin")->raycastTarget = false;
     GameObject* coinText = MakeRect("CoinText", coins->transform(), {120, 56}, {-16, 0}, {1, 0.5f}, {1, 0.5f});
-    game->mCoin = AddText(coinText, "", 36, Hex(0xFAD050), TextAnchor::MiddleRight);
+    game->mCoin = AddText(coinText, "", 36, palette::kCoinText, TextAnchor::MiddleRight);
 }
 
 // A round power-up button with its price, and the grey mask that stands in for it during a volley.
@@ -136,13 +136,13 @@ void BuildPowerUp(const char* name, engine::Transform* screen, float x, const ch
     AddButton(button, "Textures/UI/button_circle_purple", std::move(onClick));
     AddIcon(button, icon, {70, 70});
     GameObject* tag = MakeRect("Price", button->transform(), {84, 34}, {0, 0}, {0.5f, 0});
-    AddImage(tag, "Textures/UI/tag", Hex(0x262D52), engine::ImageType::Sliced);
+    AddImage(tag, "Textures/UI/tag", palette::kPanel, engine::ImageType::Sliced);
     GameObject* priceText = MakeRect("PriceText", tag->transform(), {84, 34}, {0, 0});
-    AddText(priceText, std::to_string(price), 24, Hex(0xFAD050));
+    AddText(priceText, std::to_string(price), 24, palette::kCoinText);
 
     mask = MakeRect(std::string(name) + "Mask", screen, {104, 104}, {x, 80}, {0, 0});
-    AddImage(mask, "Textures/UI/button_circle_grey", Hex(0xFFFFFF, 0.6f));
-    AddIcon(mask, icon, {70, 70}, Hex(0xFFFFFF, 0.35f));
+    AddImage(mask, "Textures/UI/button_circle_grey", Faded(Color::White(), 0.6f));
+    AddIcon(mask, icon, {70, 70}, Faded(Color::White(), 0.35f));
     mask->SetActive(false);
 }
 
@@ -190,10 +190,10 @@ engine::TweenAnimation* BuildBanner(const char* name, engine::Transform* screen,
     const float split = subtitle ? bottom + (top - bottom) * 0.45f : bottom;
     std::vector<engine::Graphic*> graphics = {art};
     GameObject* text = MakeRect("Title", banner->transform(), {500, 60}, {0, (split + top) / 2});
-    graphics.push_back(AddText(text, title, 44, Hex(0x3A2A08)));
+    graphics.push_back(AddText(text, title, 44, palette::kBannerText));
     if (subtitle) {
         GameObject* sub = MakeRect("Subtitle", banner->transform(), {520, 40}, {0, (bottom + split) / 2});
-        *subtitle = AddText(sub, "", 28, Hex(0x3A2A08), TextAnchor::MiddleCenter, false);
+        *subtitle = AddText(sub, "", 28, palette::kBannerText, TextAnchor::MiddleCenter, false);
         graphics.push_back(*subtitle);
     }
     // A banner tells the player something at the moment bricks burst: it stays over the bursts.
@@ -204,7 +204,7 @@ engine::TweenAnimation* BuildBanner(const char* name, engine::Transform* screen,
 void BuildDragGuide(engine::Transform* screen, UIGame* game) {
     GameObject* guide = MakeRect("DragGuide", screen, {420, 160}, {0, kFieldOriginY + 230}, {0.5f, 0});
     GameObject* hand = MakeRect("Hand", guide->transform(), {90, 90}, {0, 30});
-    AddImage(hand, "Textures/Icons/icon_hand", Hex(0xFFFFFF, 0.85f))->raycastTarget = false;
+    AddImage(hand, "Textures/Icons/icon_hand", Faded(Color::White(), 0.85f))->raycastTarget = false;
     auto* sway = hand->AddComponent<engine::TweenAnimation>();
     sway->kind = engine::TweenAnimation::Kind::AnchorPos;
     sway->endValue = {70, 70, 0};
@@ -212,7 +212,7 @@ void BuildDragGuide(engine::Transform* screen, UIGame* game) {
     sway->loops = -1;
     sway->autoPlay = true;
     GameObject* text = MakeRect("Text", guide->transform(), {420, 44}, {0, -50});
-    AddText(text, "Drag to aim, release to shoot", 30, kDim, TextAnchor::MiddleCenter, false);
+    AddText(text, "Drag to aim, release to shoot", 30, palette::kTextSoft, TextAnchor::MiddleCenter, false);
     game->mDragGuide = guide;
 }
 

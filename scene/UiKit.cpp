@@ -126,12 +126,6 @@ engine::TweenAnimation* AddPopAnimation(GameObject* object, float duration, engi
     return anim;
 }
 
-Color Hex(std::uint32_t rgb, float alpha) {
-    Color c = Color::FromHex(rgb);
-    c.a = alpha;
-    return c;
-}
-
 Image* Panel(Transform* parent, const std::string& name, Vector2 size, Vector2 position, PanelStyle style) {
     GameObject* go = MakeRect(name, parent, size, position);
     return AddImage(go, style == PanelStyle::Dark ? "Textures/UI/panel" : "Textures/UI/panel_light", Color::White(),
@@ -146,7 +140,7 @@ Text* Label(Transform* parent, const std::string& text, float fontSize, Color co
 
 Text* Title(Transform* parent, const std::string& text, Vector2 position, float fontSize, Color color) {
     GameObject* go = MakeRect("Title", parent, {680, fontSize * 1.6f}, position);
-    Text* shadow = Passive(Label(go->transform(), text, fontSize, Color{0, 0, 0, 0.45f}));
+    Text* shadow = Passive(Label(go->transform(), text, fontSize, colors::Faded(colors::kShadow, 0.45f)));
     shadow->gameObject()->SetName("Shadow");
     shadow->transform()->SetAnchoredPosition({3, -4});
     Text* t = Label(go->transform(), text, fontSize, color);

@@ -6,10 +6,10 @@
 // dialog templates are assembled from these.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
 
+#include "common/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
@@ -27,17 +27,8 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
 
-// The interface colours of the art (Textures/palette.json, "ui").
-namespace colors {
-inline const Color kText = Color::FromRGBA(255, 255, 255);
-inline const Color kTextDark = Color::FromRGBA(34, 40, 74);
-inline const Color kTextMuted = Color::FromRGBA(150, 160, 200);
-inline const Color kBackground = Color::FromRGBA(22, 26, 48);
-inline const Color kPanel = Color::FromRGBA(38, 45, 82);
-inline const Color kGold = Color::FromRGBA(240, 180, 30);
-inline const Color kCoin = Color::FromRGBA(250, 190, 40);
-inline const Color kInk = Color::FromRGBA(24, 26, 44);
-}  // namespace colors
+// The interface colours are the game's one palette.
+namespace colors = ::palette;
 
 enum class ButtonColor { Blue, Green, Red, Gold, Orange, Purple, Grey };
 enum class PanelStyle { Dark, Light };
@@ -64,8 +55,6 @@ engine::Image* AddIcon(GameObject* parent, const std::string& sprite, Vector2 si
 // A scale animation from zero to one: the authored show (forward) / hide (backwards) of a button or
 // banner. The object starts hidden at scale zero.
 engine::TweenAnimation* AddPopAnimation(GameObject* object, float duration, engine::Ease ease = engine::Ease::OutBack);
-
-Color Hex(std::uint32_t rgb, float alpha = 1);
 
 // ---- Pieces ----
 
