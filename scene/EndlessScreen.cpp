@@ -7,9 +7,10 @@
 #include "game/playfield/Board.h"
 #include "game/playfield/DeadLineCheck.h"
 #include "game/playfield/Player.h"
-#include "scene/SceneKit.h"
 
-using namespace scenekit;
+#include "scene/UiKit.h"
+
+using namespace uikit;
 using engine::TextAnchor;
 
 namespace endless_screen {
@@ -21,35 +22,34 @@ GameObject* BuildField(engine::Transform* screen, UIGame* game) {
     const playfield_kit::Field frame = playfield_kit::BuildField(screen, kFieldWidth);
     engine::Transform* field = frame.field->transform();
 
-    GameObject* dead =
-        MakeRect("DeadLine", field, {0, 0}, {0.5f, 0.5f}, {kFieldWidth / 2, (kDeadLineBottom + kDeadLineTop) / 2},
-                 {kFieldWidth - 20, kDeadLineTop - kDeadLineBottom});
+    GameObject* dead = MakeRect("DeadLine", field, {kFieldWidth - 20, kDeadLineTop - kDeadLineBottom},
+                                {kFieldWidth / 2, (kDeadLineBottom + kDeadLineTop) / 2}, {0, 0}, {0.5f, 0.5f});
     dead->SetLayer(kLayerDeadLine);
     auto* deadBox = dead->AddComponent<engine::BoxCollider2D>();
     deadBox->SetSize({kFieldWidth - 20, kDeadLineTop - kDeadLineBottom});
     deadBox->SetIsTrigger(true);
     dead->AddComponent<DeadLineCheck>();
-    GameObject* deadLook = MakeRect("DeadLineLook", field, {0, 0}, {0, 0.5f}, {0, 0}, {kFieldWidth, 8});
+    GameObject* deadLook = MakeRect("DeadLineLook", field, {kFieldWidth, 8}, {0, 0}, {0, 0}, {0, 0.5f});
     AddImage(deadLook, "Textures/UI/dead_line", Faded(palette::kDeadLine, 0.8f), engine::ImageType::Tiled)
         ->raycastTarget = false;
     // The dead line's look goes under the bricks, which are drawn after it.
     frame.mask->SetAsLastSibling();
 
     // The board: its rect stands at (0, 790) when a game starts and moves down one floor per volley.
-    GameObject* board = MakeRect("Board", frame.mask, {0, 0}, {0, 0}, {0, kTopWall}, {kFieldWidth, 100});
-    GameObject* bricks = MakeRect("BrickParent", board->transform(), {0, 0}, {0, 0}, {50, 50}, {0, 0});
+    GameObject* board = MakeRect("Board", frame.mask, {kFieldWidth, 100}, {0, kTopWall}, {0, 0}, {0, 0});
+    GameObject* bricks = MakeRect("BrickParent", board->transform(), {0, 0}, {50, 50}, {0, 0}, {0, 0});
     game->mBoard = board->AddComponent<Board>();
     game->mBoard->mBrickParent = bricks->transform();
     return frame.field;
 }
 
 void BuildHud(engine::Transform* screen, UIGame* game) {
-    GameObject* hud = MakeRect("Hud", screen, {0.5f, 1}, {0.5f, 1}, {0, 0}, {720, 230});
+    GameObject* hud = MakeRect("Hud", screen, {720, 230}, {0, 0}, {0.5f, 1}, {0.5f, 1});
     game->mCoin = playfield_kit::BuildPauseAndCoins(hud->transform(), [game] { game->PauseGame(); });
 
-    GameObject* score = MakeRect("Score", hud->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {300, 90});
+    GameObject* score = MakeRect("Score", hud->transform(), {300, 90}, {0, 30}, {0.5f, 0.5f}, {0.5f, 0.5f});
     game->mScore = AddText(score, "", 76, palette::kText);
-    GameObject* best = MakeRect("BestScore", hud->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {320, 44});
+    GameObject* best = MakeRect("BestScore", hud->transform(), {320, 44}, {0, -40}, {0.5f, 0.5f}, {0.5f, 0.5f});
     game->mBestScore = AddText(best, "Best :  ", 30, palette::kTextSoft, TextAnchor::MiddleCenter, false);
 }
 

@@ -10,7 +10,6 @@
 #include "game/modes/UIOneShotWin.h"
 #include "scene/OneShotPopups.h"
 #include "scene/PopupFrame.h"
-#include "scene/SceneKit.h"
 #include "scene/SortingOrders.h"
 #include "scene/UiKit.h"
 
@@ -55,10 +54,9 @@ void Fill(UIOneShotWin* dialog, const popup_frame::Frame& frame) {
 
     // The bar: its fill grows from the left edge to the bar value, in canvas units.
     GameObject* bar = MakeRect("Bar", panel, {kBarLength, kBarHeight}, {0, kBarY});
-    scenekit::AddImage(bar, "Textures/UI/progress_bg", Color::White(), engine::ImageType::Sliced);
-    GameObject* fill = scenekit::MakeRect("Process", bar->transform(), {0, 0.5f}, {0, 0.5f}, {0, 0}, {0, kBarHeight});
-    scenekit::AddImage(fill, "Textures/UI/progress_fill", Color::White(), engine::ImageType::Sliced)->raycastTarget =
-        false;
+    AddImage(bar, "Textures/UI/progress_bg", Color::White(), engine::ImageType::Sliced);
+    GameObject* fill = MakeRect("Process", bar->transform(), {0, kBarHeight}, {0, 0}, {0, 0.5f}, {0, 0.5f});
+    AddImage(fill, "Textures/UI/progress_fill", Color::White(), engine::ImageType::Sliced)->raycastTarget = false;
     dialog->mProcess = fill->transform();
     dialog->mHalfReward = BuildRewardMark(bar->transform(), "HalfReward", kBarLength / 2, UIOneShotWin::HALF_REWARD);
     dialog->mFullReward = BuildRewardMark(bar->transform(), "FullReward", kBarLength, UIOneShotWin::FULL_REWARD);
@@ -108,7 +106,7 @@ void RegisterOneShotWinPopup() {
         auto* dialog = frame.root->AddComponent<UIOneShotWin>();
         dialog->anims = frame.anims;
         Fill(dialog, frame);
-        scenekit::SetSortingOrder(frame.root, sorting_orders::kPopup);
+        SetSortingOrder(frame.root, sorting_orders::kPopup);
         return frame.root;
     });
 }

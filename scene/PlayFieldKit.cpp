@@ -12,10 +12,10 @@
 #include "game/data/LayerManager.h"
 #include "game/playfield/BottomBorderCheck.h"
 #include "game/playfield/Player.h"
-#include "scene/SceneKit.h"
 #include "scene/SortingOrders.h"
+#include "scene/UiKit.h"
 
-using namespace scenekit;
+using namespace uikit;
 using engine::TextAnchor;
 using engine::Vector2;
 
@@ -25,7 +25,7 @@ namespace {
 using palette::Faded;
 
 void AddWall(const char* name, engine::Transform* field, Vector2 centre, Vector2 size, int layer) {
-    GameObject* wall = MakeRect(name, field, {0, 0}, {0.5f, 0.5f}, centre, size);
+    GameObject* wall = MakeRect(name, field, size, centre, {0, 0}, {0.5f, 0.5f});
     wall->SetLayer(layer);
     auto* box = wall->AddComponent<engine::BoxCollider2D>();
     box->SetSize(size);
@@ -34,15 +34,15 @@ void AddWall(const char* name, engine::Transform* field, Vector2 centre, Vector2
 // A round power-up button with its price, and the grey mask that stands in for it during a volley.
 void BuildPowerUp(const char* name, engine::Transform* screen, float x, const char* icon, int price,
                   std::function<void()> onClick, GameObject*& button, GameObject*& mask) {
-    button = MakeRect(name, screen, {0, 0}, {0.5f, 0.5f}, {x, 80}, {104, 104});
+    button = MakeRect(name, screen, {104, 104}, {x, 80}, {0, 0}, {0.5f, 0.5f});
     AddButton(button, "Textures/UI/button_circle_purple", std::move(onClick));
     AddIcon(button, icon, {70, 70});
-    GameObject* tag = MakeRect("Price", button->transform(), {0.5f, 0}, {0.5f, 0.5f}, {0, 0}, {84, 34});
+    GameObject* tag = MakeRect("Price", button->transform(), {84, 34}, {0, 0}, {0.5f, 0}, {0.5f, 0.5f});
     AddImage(tag, "Textures/UI/tag", palette::kPanel, engine::ImageType::Sliced);
-    GameObject* priceText = MakeRect("PriceText", tag->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {84, 34});
+    GameObject* priceText = MakeRect("PriceText", tag->transform(), {84, 34}, {0, 0}, {0.5f, 0.5f}, {0.5f, 0.5f});
     AddText(priceText, std::to_string(price), 24, palette::kCoinText);
 
-    mask = MakeRect(std::string(name) + "Mask", screen, {0, 0}, {0.5f, 0.5f}, {x, 80}, {104, 104});
+    mask = MakeRect(std::string(name) + "Mask", screen, {104, 104}, {x, 80}, {0, 0}, {0.5f, 0.5f});
     AddImage(mask, "Textures/UI/button_circle_grey", Faded(Color::White(), 0.6f));
     AddIcon(mask, icon, {70, 70}, Faded(Color::White(), 0.35f));
     mask->SetActive(false);
@@ -62,9 +62,9 @@ constexpr float kBannerWithSubtitleHeight = 190;
 
 Field BuildField(engine::Transform* screen, float width) {
     // The field's origin is its dead line; it stands centred at the bottom of the screen.
-    GameObject* field = MakeRect("Field", screen, {0.5f, 0}, {0, 0}, {-width / 2, kFieldOriginY}, {width, kTopWall});
-    GameObject* back = MakeRect("FieldBack", field->transform(), {0, 0}, {0, 0}, {0, kBottomBorderTop},
-                                {width, kTopWall - kBottomBorderTop});
+    GameObject* field = MakeRect("Field", screen, {width, kTopWall}, {-width / 2, kFieldOriginY}, {0.5f, 0}, {0, 0});
+    GameObject* back = MakeRect("FieldBack", field->transform(), {width, kTopWall - kBottomBorderTop},
+                                {0, kBottomBorderTop}, {0, 0}, {0, 0});
     AddImage(back, "", Faded(palette::kField, 0.85f))->raycastTarget = false;
 
     const int wallLayer = LayerManager::Instance()->LayerUI;
@@ -72,30 +72,30 @@ Field BuildField(engine::Transform* screen, float width) {
     AddWall("WallRight", field->transform(), {width + 50, 350}, {100, 1100}, wallLayer);
     AddWall("WallTop", field->transform(), {width / 2, kTopWall + 50}, {width + 200, 100}, wallLayer);
 
-    GameObject* bottom = MakeRect("BottomBorder", field->transform(), {0, 0}, {0.5f, 0.5f},
-                                  {width / 2, kBottomBorderTop - 50}, {width + 200, 100});
+    GameObject* bottom = MakeRect("BottomBorder", field->transform(), {width + 200, 100},
+                                  {width / 2, kBottomBorderTop - 50}, {0, 0}, {0.5f, 0.5f});
     bottom->SetLayer(kLayerBottomBorder);
     bottom->AddComponent<engine::BoxCollider2D>()->SetSize({width + 200, 100});
     bottom->AddComponent<BottomBorderCheck>();
 
     // Bricks and items are drawn inside the field only, from the bottom border to the top wall: rows
     // that fly in on a resume or pop in above the top wall stay off the head-up display.
-    GameObject* mask = MakeRect("BoardMask", field->transform(), {0, 0}, {0, 0}, {0, 0}, {width, kTopWall});
+    GameObject* mask = MakeRect("BoardMask", field->transform(), {width, kTopWall}, {0, 0}, {0, 0}, {0, 0});
     mask->AddComponent<engine::RectMask2D>()->padding.bottom = kBottomBorderTop;
     return {field, mask->transform()};
 }
 
 GameObject* BuildLauncherObject(engine::Transform* field, float width) {
-    return MakeRect("Launcher", field, {0, 0}, {0.5f, 0.5f}, {width / 2, kLauncherY}, {0, 0});
+    return MakeRect("Launcher", field, {0, 0}, {width / 2, kLauncherY}, {0, 0}, {0.5f, 0.5f});
 }
 
 void WireLauncher(Player* player, GameObject* launcher, engine::Transform* field) {
-    GameObject* gun = MakeRect("Gun", launcher->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    GameObject* arrow = MakeRect("Arrow", gun->transform(), {0.5f, 0.5f}, {0.5f, 0}, {0, 26}, {34, 40});
+    GameObject* gun = MakeRect("Gun", launcher->transform(), {0, 0}, {0, 0}, {0.5f, 0.5f}, {0.5f, 0.5f});
+    GameObject* arrow = MakeRect("Arrow", gun->transform(), {34, 40}, {0, 26}, {0.5f, 0.5f}, {0.5f, 0});
     AddImage(arrow, "Textures/UI/launcher_arrow", Faded(Color::White(), 0.9f))->raycastTarget = false;
     player->mGun = gun->transform();
 
-    GameObject* ball = MakeRect("Ball", launcher->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {40, 40});
+    GameObject* ball = MakeRect("Ball", launcher->transform(), {40, 40}, {0, 0}, {0.5f, 0.5f}, {0.5f, 0.5f});
     auto* face = ball->AddComponent<engine::SpriteRenderer>();
     face->SetSprite("Textures/ball");
     face->SetSize({40, 40});
@@ -104,7 +104,7 @@ void WireLauncher(Player* player, GameObject* launcher, engine::Transform* field
     player->mBallFace = face;
 
     // The count stays under the display ball wherever the launcher moves.
-    GameObject* count = MakeRect("BallsNum", ball->transform(), {0.5f, 0.5f}, {0.5f, 1}, {0, -24}, {200, 40});
+    GameObject* count = MakeRect("BallsNum", ball->transform(), {200, 40}, {0, -24}, {0.5f, 0.5f}, {0.5f, 1});
     player->mBallsNumText = AddText(count, "", 30, palette::kText);
 
     GameObject* line = MakeRect("AimLine", field, {0, 0}, {0, 0}, {0, 0}, {0, 0});
@@ -124,12 +124,12 @@ void BuildButtons(engine::Transform* screen, Player* player, ButtonActions actio
     BuildPowerUp("BricksCutRowBtn", screen, 200, "Textures/Icons/icon_power_break_row", 10,
                  std::move(actions.bricksCutRow), player->mBricksCutRowBtn, player->mBricksCutRowMask);
 
-    GameObject* down = MakeRect("BallsDownBtn", screen, {1, 0}, {0.5f, 0.5f}, {-80, 80}, {104, 104});
+    GameObject* down = MakeRect("BallsDownBtn", screen, {104, 104}, {-80, 80}, {1, 0}, {0.5f, 0.5f});
     AddButton(down, "Textures/UI/button_circle_green", std::move(actions.fallDown));
     AddIcon(down, "Textures/Icons/icon_balls_down", {64, 64});
     player->mBtnBallsDown = AddPopAnimation(down, 0.25f);
 
-    GameObject* speed = MakeRect("SpeedUpBtn", screen, {1, 0}, {0.5f, 0.5f}, {-200, 80}, {104, 104});
+    GameObject* speed = MakeRect("SpeedUpBtn", screen, {104, 104}, {-200, 80}, {1, 0}, {0.5f, 0.5f});
     AddButton(speed, "Textures/UI/button_circle_gold", std::move(actions.speedUp));
     AddIcon(speed, "Textures/Icons/icon_speed_up", {64, 64});
     player->mBtnSpeedUp = AddPopAnimation(speed, 0.25f);
@@ -138,7 +138,7 @@ void BuildButtons(engine::Transform* screen, Player* player, ButtonActions actio
 engine::TweenAnimation* BuildBanner(const char* name, engine::Transform* screen, float y, const std::string& title,
                                     engine::Text** subtitle) {
     const float height = subtitle ? kBannerWithSubtitleHeight : kBannerHeight;
-    GameObject* banner = MakeRect(name, screen, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {kBannerWidth, height});
+    GameObject* banner = MakeRect(name, screen, {kBannerWidth, height}, {0, y}, {0.5f, 0.5f}, {0.5f, 0.5f});
     engine::Image* art = AddImage(banner, "Textures/UI/banner", Color::White(), engine::ImageType::Sliced);
     art->pixelsPerUnitMultiplier = kBannerArtHeight / kBannerHeight;
     art->raycastTarget = false;
@@ -150,11 +150,11 @@ engine::TweenAnimation* BuildBanner(const char* name, engine::Transform* screen,
     const float split = subtitle ? bottom + (top - bottom) * 0.45f : bottom;
     std::vector<engine::Graphic*> graphics = {art};
     GameObject* text =
-        MakeRect("Title", banner->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, (split + top) / 2}, {500, 60});
+        MakeRect("Title", banner->transform(), {500, 60}, {0, (split + top) / 2}, {0.5f, 0.5f}, {0.5f, 0.5f});
     graphics.push_back(AddText(text, title, 44, palette::kBannerText));
     if (subtitle) {
         GameObject* sub =
-            MakeRect("Subtitle", banner->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, (bottom + split) / 2}, {520, 40});
+            MakeRect("Subtitle", banner->transform(), {520, 40}, {0, (bottom + split) / 2}, {0.5f, 0.5f}, {0.5f, 0.5f});
         *subtitle = AddText(sub, "", 28, palette::kBannerText, TextAnchor::MiddleCenter, false);
         graphics.push_back(*subtitle);
     }
@@ -164,21 +164,21 @@ engine::TweenAnimation* BuildBanner(const char* name, engine::Transform* screen,
 }
 
 engine::Text* BuildPauseAndCoins(engine::Transform* hud, std::function<void()> onPause) {
-    GameObject* pause = MakeRect("PauseButton", hud, {0, 0.5f}, {0, 0.5f}, {24, 10}, {96, 96});
+    GameObject* pause = MakeRect("PauseButton", hud, {96, 96}, {24, 10}, {0, 0.5f}, {0, 0.5f});
     AddButton(pause, "Textures/UI/button_circle_blue", std::move(onPause));
     AddIcon(pause, "Textures/Icons/icon_pause", {52, 52});
 
-    GameObject* coins = MakeRect("Coins", hud, {1, 0.5f}, {1, 0.5f}, {-24, 10}, {190, 64});
+    GameObject* coins = MakeRect("Coins", hud, {190, 64}, {-24, 10}, {1, 0.5f}, {1, 0.5f});
     AddImage(coins, "Textures/UI/tag", palette::kPanel, engine::ImageType::Sliced);
-    GameObject* coinIcon = MakeRect("CoinIcon", coins->transform(), {0, 0.5f}, {0.5f, 0.5f}, {32, 0}, {52, 52});
+    GameObject* coinIcon = MakeRect("CoinIcon", coins->transform(), {52, 52}, {32, 0}, {0, 0.5f}, {0.5f, 0.5f});
     AddImage(coinIcon, "Textures/Icons/icon_coin")->raycastTarget = false;
-    GameObject* coinText = MakeRect("CoinText", coins->transform(), {1, 0.5f}, {1, 0.5f}, {-16, 0}, {120, 56});
+    GameObject* coinText = MakeRect("CoinText", coins->transform(), {120, 56}, {-16, 0}, {1, 0.5f}, {1, 0.5f});
     return AddText(coinText, "", 36, palette::kCoinText, TextAnchor::MiddleRight);
 }
 
 GameObject* BuildDragGuide(engine::Transform* screen) {
-    GameObject* guide = MakeRect("DragGuide", screen, {0.5f, 0}, {0.5f, 0.5f}, {0, kFieldOriginY + 230}, {420, 160});
-    GameObject* hand = MakeRect("Hand", guide->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {90, 90});
+    GameObject* guide = MakeRect("DragGuide", screen, {420, 160}, {0, kFieldOriginY + 230}, {0.5f, 0}, {0.5f, 0.5f});
+    GameObject* hand = MakeRect("Hand", guide->transform(), {90, 90}, {0, 30}, {0.5f, 0.5f}, {0.5f, 0.5f});
     AddImage(hand, "Textures/Icons/icon_hand", Faded(Color::White(), 0.85f))->raycastTarget = false;
     auto* sway = hand->AddComponent<engine::TweenAnimation>();
     sway->kind = engine::TweenAnimation::Kind::AnchorPos;
@@ -186,7 +186,7 @@ GameObject* BuildDragGuide(engine::Transform* screen) {
     sway->duration = 1.0f;
     sway->loops = -1;
     sway->autoPlay = true;
-    GameObject* text = MakeRect("Text", guide->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -50}, {420, 44});
+    GameObject* text = MakeRect("Text", guide->transform(), {420, 44}, {0, -50}, {0.5f, 0.5f}, {0.5f, 0.5f});
     AddText(text, "Drag to aim, release to shoot", 30, palette::kTextSoft, TextAnchor::MiddleCenter, false);
     return guide;
 }

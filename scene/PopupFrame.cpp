@@ -3,7 +3,6 @@
 #include "common/Palette.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/CanvasGroup.h"
-#include "scene/SceneKit.h"
 #include "scene/UiKit.h"
 
 namespace popup_frame {
@@ -12,7 +11,7 @@ Frame Make(engine::Transform* parent, const std::string& name, const std::string
     Frame frame;
     frame.root = uikit::MakeFill(name, parent);
     engine::GameObject* backdrop = uikit::MakeFill("Backdrop", frame.root->transform());
-    scenekit::AddImage(backdrop, "", palette::Faded(palette::kInk, 0.72f));  // takes the pointer
+    uikit::AddImage(backdrop, "", palette::Faded(palette::kInk, 0.72f));  // takes the pointer
     auto* dim = backdrop->AddComponent<engine::CanvasGroup>();
     dim->alpha = 0;
     auto* fade = backdrop->AddComponent<engine::TweenAnimation>();
@@ -23,7 +22,7 @@ Frame Make(engine::Transform* parent, const std::string& name, const std::string
     engine::Image* panel = uikit::Panel(frame.root->transform(), "Panel", panelSize);
     frame.panel = panel->transform();
     frame.title = uikit::Title(frame.panel, title, {0, panelSize.y / 2 - 70}, 52);
-    frame.anims = {fade, scenekit::AddPopAnimation(panel->gameObject(), 0.28f)};
+    frame.anims = {fade, uikit::AddPopAnimation(panel->gameObject(), 0.28f)};
     return frame;
 }
 

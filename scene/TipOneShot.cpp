@@ -5,7 +5,6 @@
 #include "game/modes/UITipOneShot.h"
 #include "scene/OneShotPopups.h"
 #include "scene/PopupFrame.h"
-#include "scene/SceneKit.h"
 #include "scene/SortingOrders.h"
 #include "scene/UiKit.h"
 
@@ -24,7 +23,7 @@ void RegisterTipOneShot() {
         TextButton(panel, "TryNow", "Try now", ButtonColor::Green, {380, 100}, {0, -160},
                    [dialog] { dialog->TryNow(); });
         TextButton(panel, "NotNow", "Not now", ButtonColor::Grey, {300, 80}, {0, -265}, [dialog] { dialog->NotNow(); });
-        scenekit::SetSortingOrder(frame.root, sorting_orders::kPopup);
+        uikit::SetSortingOrder(frame.root, sorting_orders::kPopup);
         return frame.root;
     });
 }

@@ -26,12 +26,12 @@ std::vector<NewBrick*> AroundBricks(const Grid& grid, int row, int column);
 std::vector<NewBrick*> LiveBricks(const Grid& grid);
 bool HasLiveBrick(const Grid& grid);
 
-// Refreshes the items of one kind; refreshing may remove an item, never add one.
+// Refreshes the items of one kind; refreshing may remove an item, never add one, so the list does not
+// grow under the loop. An item already removed reads null.
 template <class T>
 void UpdateItems(const std::vector<engine::Ref<T>>& items) {
     for (const engine::Ref<T>& ref : items) {
-        T* item = ref.Get();
-        if (item && !item->gameObject()->IsDestroyed()) item->UpdateState();
+        if (T* item = ref.Get()) item->UpdateState();
     }
 }
 
