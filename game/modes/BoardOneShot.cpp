@@ -96,44 +96,38 @@ void BoardOneShot::CreateCurrentFloor(const std::vector<int>& floorList, const s
     std::vector<engine::Ref<NewBrick>> bricks(COLUMN_NUM);
     const int row = mCurrentFloorIndex;
     for (int column = 0; column < COLUMN_NUM; ++column) {
-        const auto placeItem = [&](auto* item) {
-            if (item) item->Init(mBrickParent, row, column);
-            return item;
-        };
-        const auto placeListedItem = [&](auto* item, auto& list) {
-            if (placeItem(item)) list.emplace_back(item);
-        };
-        const LevelCell cell = LevelCellOf(codes[column], values[column], LevelBoard::OneShot);
-        switch (cell.kind) {
+        const brick_grid::CellPlacer place{mBrickParent, row, column};
+        const LevelCell level = LevelCellOf(codes[column], values[column], LevelBoard::OneShot);
+        switch (level.kind) {
             case LevelCellKind::Brick:
-                if (NewBrick* brick = NewBrick::Create(cell.shape)) {
+                if (NewBrick* brick = NewBrick::Create(level.shape)) {
                     brick->Init(mBrickParent, row, column, values[column]);
                     bricks[column] = brick;
                 }
                 break;
             case LevelCellKind::AddBall:
-                placeItem(NewAddBall::Create(kItemType));
+                place.Place(NewAddBall::Create(kItemType));
                 break;
             case LevelCellKind::Coin:
-                placeItem(NewAddCoin::Create(kItemType));
+                place.Place(NewAddCoin::Create(kItemType));
                 break;
             case LevelCellKind::DoubleLife:
-                placeListedItem(NewDoubleLife::Create(kItemType), mDoubleLifeList);
+                place.PlaceListed(NewDoubleLife::Create(kItemType), mDoubleLifeList);
                 break;
             case LevelCellKind::Faker:
-                placeListedItem(NewFaker::Create(kItemType), mFakerList);
+                place.PlaceListed(NewFaker::Create(kItemType), mFakerList);
                 break;
             case LevelCellKind::RowLaser:
-                placeListedItem(NewRowlaser::Create(kItemType), mRowLaserList);
+                place.PlaceListed(NewRowlaser::Create(kItemType), mRowLaserList);
                 break;
             case LevelCellKind::ColumnLaser:
-                placeListedItem(NewColumnLaser::Create(kItemType), mColumnLaserList);
+                place.PlaceListed(NewColumnLaser::Create(kItemType), mColumnLaserList);
                 break;
             case LevelCellKind::CrossLaser:
-                placeListedItem(NewCrossLaser::Create(kItemType), mCrossLaserList);
+                place.PlaceListed(NewCrossLaser::Create(kItemType), mCrossLaserList);
                 break;
             case LevelCellKind::IronBrick:
-                placeItem(NewIronBrick::Create(kItemType));
+                place.Place(NewIronBrick::Create(kItemType));
                 break;
             case LevelCellKind::Empty:
                 break;

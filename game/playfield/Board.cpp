@@ -411,14 +411,7 @@ void Board::CreateCurrentFloor(const std::vector<int>& floorList, const std::vec
     std::vector<engine::Ref<NewBrick>> bricks(COLUMN_NUM);
     const int row = mCurrentFloorIndex;
     for (int column = 0; column < COLUMN_NUM; ++column) {
-        // Lays a freshly made item in this cell; some kinds the board keeps a list of, to find them again.
-        const auto placeItem = [&](auto* item) {
-            if (item) item->Init(mBrickParent, row, column);
-            return item;
-        };
-        const auto placeListedItem = [&](auto* item, auto& list) {
-            if (placeItem(item)) list.emplace_back(item);
-        };
+        const brick_grid::CellPlacer place{mBrickParent, row, column};
         switch (codes[column]) {
             case CODE_BRICK:
                 if (NewBrick* brick = NewBrick::Create(NewBrick::ENDLESS_TYPE)) {
@@ -427,25 +420,25 @@ void Board::CreateCurrentFloor(const std::vector<int>& floorList, const std::vec
                 }
                 break;
             case CODE_ADD_BALL:
-                placeItem(NewAddBall::Create(NewBrick::ENDLESS_TYPE));
+                place.Place(NewAddBall::Create(NewBrick::ENDLESS_TYPE));
                 break;
             case CODE_ADD_COIN:
-                placeItem(NewAddCoin::Create(NewBrick::ENDLESS_TYPE));
+                place.Place(NewAddCoin::Create(NewBrick::ENDLESS_TYPE));
                 break;
             case CODE_DOUBLE_LIFE:
-                placeListedItem(NewDoubleLife::Create(NewBrick::ENDLESS_TYPE), mDoubleLifeList);
+                place.PlaceListed(NewDoubleLife::Create(NewBrick::ENDLESS_TYPE), mDoubleLifeList);
                 break;
             case CODE_FAKER:
-                placeListedItem(NewFaker::Create(NewBrick::ENDLESS_TYPE), mFakerList);
+                place.PlaceListed(NewFaker::Create(NewBrick::ENDLESS_TYPE), mFakerList);
                 break;
             case CODE_ROW_LASER:
-                placeListedItem(NewRowlaser::Create(NewBrick::ENDLESS_TYPE), mRowLaserList);
+                place.PlaceListed(NewRowlaser::Create(NewBrick::ENDLESS_TYPE), mRowLaserList);
                 break;
             case CODE_COLUMN_LASER:
-                placeListedItem(NewColumnLaser::Create(NewBrick::ENDLESS_TYPE), mColumnLaserList);
+                place.PlaceListed(NewColumnLaser::Create(NewBrick::ENDLESS_TYPE), mColumnLaserList);
                 break;
             case CODE_CROSS_LASER:
-                placeListedItem(NewCrossLaser::Create(NewBrick::ENDLESS_TYPE), mCrossLaserList);
+                place.PlaceListed(NewCrossLaser::Create(NewBrick::ENDLESS_TYPE), mCrossLaserList);
                 break;
             default:
                 break;  // empty, or a code this board does not make

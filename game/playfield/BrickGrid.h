@@ -7,6 +7,10 @@
 
 #include "engine/core/LifeToken.h"
 
+namespace engine {
+class Transform;
+}
+
 class NewBrick;
 
 namespace brick_grid {
@@ -34,5 +38,22 @@ void UpdateItems(const std::vector<engine::Ref<T>>& items) {
         if (T* item = ref.Get()) item->UpdateState();
     }
 }
+
+// Lays a freshly made item (none when its template is missing) in its cell under parent; a listed
+// item also joins the board's list of its kind, to be found again.
+struct CellPlacer {
+    engine::Transform* parent;
+    int row, column;
+
+    template <class Item>
+    Item* Place(Item* item) const {
+        if (item) item->Init(parent, row, column);
+        return item;
+    }
+    template <class Item, class List>
+    void PlaceListed(Item* item, List& list) const {
+        if (Place(item)) list.emplace_back(item);
+    }
+};
 
 }  // namespace brick_grid
