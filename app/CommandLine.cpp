@@ -121,6 +121,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (!value(cl.dataDir) || !NamedPath(a, cl.dataDir, "folder", cl.error)) break;
         } else if (a == "--assets-dir") {
             if (!value(cl.assetsDir) || !NamedPath(a, cl.assetsDir, "folder", cl.error)) break;
+        } else if (a == "--mode") {
+            if (!value(v)) break;
+            if (v != "endless" && v != "oneshot") {
+                cl.error = "--mode takes endless or oneshot, not '" + v + "'";
+                break;
+            }
+            cl.mode = v;
         } else if (a == "--screenshot") {
             if (!value(cl.screenshot) || !NamedPath(a, cl.screenshot, "file name", cl.error)) break;
         } else if (a == "--screen-size") {
@@ -147,6 +154,8 @@ std::string CommandLine::Usage() {
            "  --assets-dir DIR    load the game's data from DIR\n"
            "  --screenshot PATH   write a PNG of the last frame drawn\n"
            "  --screen-size WxH   the window's size in pixels (headless: the screen's), e.g. 720x1600\n"
+           "  --mode MODE         open MODE (endless or oneshot) from home as its button would; with\n"
+           "                      --autoplay the bot plays it (oneshot: level after level)\n"
            "  --no-save           with --headless: save nothing, even when another game uses the data folder\n"
            "  --autoplay          let the game play itself (it never pays: retries after a lost game)\n"
            "  --input-script FILE replay the taps, drags, back-key presses and screenshots of FILE\n"

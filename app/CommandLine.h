@@ -20,6 +20,8 @@ struct CommandLine {
     int screenWidth = 0;     // 0: the default window, or the phone's 720 x 1280 headless
     int screenHeight = 0;
     bool autoplay = false;
+    // The mode opened from home as its button would, "endless" or "oneshot"; empty: the default.
+    std::string mode;
     bool noSave = false;      // headless only: read the data folder, write nothing (also when it is in use)
     std::string inputScript;  // replay this input script (taps, drags, keys, screenshots)
     std::string recordInput;  // write the player's input to this script as the game runs

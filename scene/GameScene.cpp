@@ -19,6 +19,7 @@
 #include "scene/HomeScreen.h"
 #include "scene/LevelDatabase.h"
 #include "scene/LoadingScreen.h"
+#include "scene/OneShotScreen.h"
 #include "scene/Prefabs.h"
 
 namespace game_scene {
@@ -91,6 +92,7 @@ UIControl* Build(engine::Scene& scene) {
     control->canvas = canvas->transform();
     control->dbLevelManager = level_database::Build(scene);
     control->canvasScaler = canvas->GetComponent<engine::CanvasScaler>();
+    control->uiGameOneshot = oneshot_screen::Build(canvas->transform());
     control->uiGame = endless_screen::Build(canvas->transform());
     control->uiHome = home_screen::Build(canvas->transform());
     control->uiDailyChallenge = calendar_screen::Build(canvas->transform());

@@ -2,6 +2,7 @@
 
 #include "scene/CalendarScreen.h"
 #include "scene/DialogPrefabs.h"
+#include "scene/OneShotPopups.h"
 
 void RegisterAllPrefabs() {
     static bool registered = false;
@@ -13,4 +14,6 @@ void RegisterAllPrefabs() {
     RegisterEffectPrefabs();
     RegisterDialogPrefabs();
     calendar_screen::RegisterCalendarItemPrefabs();
+    RegisterOneShotWinPopup();
+    RegisterTipOneShot();
 }

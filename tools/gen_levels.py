@@ -1,16 +1,23 @@
-#!/usr/bin/python3
+#!/ usr / bin / python3
 """The game's authored levels: the hundred one-shot levels and the 360 daily levels.
 
 Writes, under assets/Level/ (or the folder given):
   LevelType_100.txt, LevelValue_100.txt, LevelConfig_100.txt        the one-shot levels, one per line
   ReplaceReverseFuckYouLevelType.txt, ...Value.txt, ...Config.txt   the daily levels (ids 1 to 360)
+  LevelAim_100.txt                                                  each one-shot level's surest aim (the bot's)
   LevelDataVersion.txt                                              the content version of the level database
+
+The one-shot targets and aims come from play: tools/one_shot_tuning.txt holds, per level, the target
+and the surest aim that brickfall_level_tool found by playing every aim on the real board. A level
+the file does not name keeps the target drawn from its share of breakable bricks and aims straight up.
 
     /usr/bin/python3 tools/gen_levels.py [out_folder]
 
-Standard library only; fixed seed, no clock: a second run writes the same bytes.
+Standard library only;
+fixed seed, no clock : a second run writes the same bytes.
 
-A level is drawn as pictures of seven columns (top row first) in the characters below; the
+                       A level is drawn as pictures of seven
+                       columns(top row first) in the characters below; the
 generator turns them into cell codes and gives every brick its number. A brick's number is its
 hit count and also picks its colour (the level palette of nine colours, indexed as the bricks do
 it), so numbers are chosen to paint the picture in the colours it asks for while rising with the
@@ -32,15 +39,15 @@ ONE_SHOT_MAX_FLOORS = 10
 DAILY_NAMES = ("ReplaceReverseFuckYouLevelConfig", "ReplaceReverseFuckYouLevelType",
                "ReplaceReverseFuckYouLevelValue")
 
-# Picture characters. Triangles are named by the corner that is filled:
-# L = bottom-left (code -1), J = bottom-right (-2), F = top-left (-3), 7 = top-right (-4).
+#Picture characters.Triangles are named by the corner that is filled:
+#L = bottom - left(code - 1), J = bottom - right(-2), F = top - left(-3), 7 = top - right(-4).
 BRICK_CODES = {"#": 1, "L": -1, "J": -2, "F": -3, "7": -4}
 PROPERTY_CODES = {"B": 15, "R": 16, "C": 17, "X": 18}  # bomb, row, column, cross-laser bricks
 FIXED_CODES = {".": 0, "_": 4, ":": 7, "+": 2, "$": 3, "H": 5, "I": 19}
-# Items with two codes each; a level uses one of them.
+#Items with two codes each; a level uses one of them.
 ITEM_CODES = {"f": (6, 14), "r": (8, 11), "c": (9, 12), "x": (10, 13)}
 MIRROR = {"L": "J", "J": "L", "F": "7", "7": "F", "R": "R", "C": "C"}
-# The level bricks' palette (assets/Textures/palette.json, "brick_challenge"), by index.
+#The level bricks' palette (assets/Textures/palette.json, "brick_challenge"), by index.
 BLUE, SKY, TEAL, GREEN, GOLD, ORANGE, ROSE, MAGENTA, PURPLE = range(9)
 PALETTE_SIZE = 9
 with open(os.path.join(ROOT, "assets", "Textures", "palette.json")) as palette_file:
@@ -77,8 +84,7 @@ class Motif:
 def M(name, art, scheme, colours=None, first=1):
     return Motif(name, art, scheme, colours, first)
 
-
-# "?" is an item the level chooses, "P" a property brick it chooses.
+#"?" is an item the level chooses, "P" a property brick it chooses.
 TREE = M("tree", """
 ...#...
 ..J#L..
@@ -144,7 +150,7 @@ J##?##L
 J#####L
 ##.#.##
 #######
-#.###.#
+#.## #.#
 7#...#F
 .7###F.
 """, ("solid", GOLD), """
@@ -178,7 +184,7 @@ J#####L
     M("checker", """
 #.#.#.#
 .#.#.#.
-#.#?#.#
+#.#? #.#
 .#.#.#.
 #.#.#.#
 .#.#.#.
@@ -187,7 +193,7 @@ J#####L
 .#####.
 ##...##
 #..P..#
-#.?#?.#
+#.? #?.#
 #..#..#
 ##...##
 .#####.
@@ -225,7 +231,7 @@ J#.#.#L
     M("castle", """
 #.#.#.#
 #######
-#.###.#
+#.## #.#
 #######
 ##I?I##
 ##I.I##
@@ -261,7 +267,7 @@ J#.#L..
     M("ghost", """
 .J###L.
 J#####L
-#.#?#.#
+#.#? #.#
 #######
 #######
 #######
@@ -277,10 +283,10 @@ F7#F7#F
 """),
     M("crown", """
 #..#..#
-#L.#.J#
+#L.#.J #
 ##J#L##
 #######
-#?#P#?#
+#? #P #? #
 #######
 """, ("solid", GOLD), """
 4..4..4
@@ -291,11 +297,11 @@ F7#F7#F
 4444444
 """, first=10),
     M("funnel", """
-#L...J#
+#L... J #
 ##L.J##
 ###.###
 ##?.?##
-#F...7#
+#F... 7 #
 F.....7
 .......
 """, ("rings", [TEAL, SKY, BLUE, BLUE])),
@@ -346,13 +352,13 @@ J#.#.#L
 #######
 """, ("rows", [BLUE, SKY, SKY, TEAL, GREEN, GREEN, GOLD]), first=11),
     M("chain", """
-#P###P#
+#P## #P #
 #######
 .......
 ###P###
 #######
 .......
-#P###P#
+#P## #P #
 """, ("rows", [ROSE, ORANGE, ORANGE, GOLD, GREEN, GREEN, TEAL]), first=18),
     M("maze", """
 IIII#II
@@ -365,11 +371,11 @@ I#IIIII
 """, ("solid", TEAL), first=24),
     M("butterfly", """
 L.....J
-#L...J#
+#L... J #
 ##L#J##
 ###?###
 ##F#7##
-#F...7#
+#F... 7 #
 F.....7
 """, ("cols", [MAGENTA, PURPLE, BLUE, GOLD, BLUE, PURPLE, MAGENTA]), first=5),
     M("anchor", """
@@ -396,7 +402,7 @@ F.7#F.7
 ..###..
 ..#P#..
 #######
-#P#?#P#
+#P #? #P #
 #######
 ..#P#..
 ..###..
@@ -404,10 +410,10 @@ F.7#F.7
     M("bridge", """
 #######
 #######
-#F.?.7#
+#F.? .7 #
 #.....#
-#..I..#
-IIIIIII
+#I... I #
+III.III
 """, ("rows", [ORANGE, ORANGE, GOLD, GOLD, GOLD, GOLD]), first=20),
     M("star", """
 ...#...
@@ -416,7 +422,7 @@ IIIIIII
 .7###F.
 .J#?#L.
 J#F.7#L
-#F...7#
+#F... 7 #
 """, ("solid", GOLD), """
 ...4...
 ..444..
@@ -436,9 +442,9 @@ III.III
 """, ("rings", [GOLD, ORANGE, ROSE, ROSE]), first=30),
     M("cat", """
 L.....J
-#L...J#
+#L... J #
 #######
-#.###.#
+#.## #.#
 ###?###
 7#.#.#F
 .7###F.
@@ -453,20 +459,20 @@ L.....J
 """, first=2),
     M("waves", """
 J#L.J#L
-#F7#F7#
+#F7 #F7 #
 .......
 J#L.J#L
-#F7?F7#
+#F7 ? F7 #
 .......
 J#L.J#L
-#F7#F7#
+#F7 #F7 #
 """, ("rows", [SKY, SKY, SKY, TEAL, TEAL, TEAL, BLUE, BLUE]), first=13),
     M("spiral", """
 #######
 ......#
 #####.#
 #.?.#.#
-#.###.#
+#.## #.#
 #.....#
 #######
 """, ("rings", [PURPLE, MAGENTA, ROSE, GOLD]), first=22),
@@ -474,7 +480,7 @@ J#L.J#L
 .J###L.
 J#...#L
 #..P..#
-#.?#?.#
+#.? #?.#
 #..#..#
 7#...#F
 .7###F.
@@ -491,7 +497,7 @@ J#?P?#L
 """, ("rows", [ROSE, SKY, SKY, SKY, BLUE, BLUE, BLUE, BLUE]), first=34),
 ]
 
-# The daily pictures, one set per month (the calendar's season), and the patterns between them.
+#The daily pictures, one set per month(the calendar's season), and the patterns between them.
 DAILY_THEMES = {
     1: [M("snowflake", """
 #..#..#
@@ -526,11 +532,11 @@ J#L.J#L
 .7###F.
 ..7#F..
 """, ("solid", ROSE)), M("ribbon", """
-#L...J#
+#L... J #
 ##L.J##
 ###?###
 ##F.7##
-#F...7#
+#F... 7 #
 """, ("solid", MAGENTA))],
     3: [M("clover", """
 .J#.#L.
@@ -634,7 +640,7 @@ J#.##L#
 .7##F.7
 """, ("solid", ORANGE)), M("wave", """
 J#L.J#L
-#F7#F7#
+#F7 #F7 #
 .......
 .J#?#L.
 J#F.7#L
@@ -659,16 +665,16 @@ J#F.7#L
     10: [M("pumpkin", """
 ...#...
 .J###L.
-#.###.#
+#.## #.#
 ###?###
 #.....#
 7#.#.#F
 .7###F.
 """, ("solid", ORANGE)), M("bat", """
-#L...J#
+#L... J #
 ##L#J##
 ###?###
-#F###7#
+#F## #7 #
 F.7#F.7
 """, ("solid", PURPLE))],
     11: [M("acorn", """
@@ -746,7 +752,8 @@ class LevelBuilder:
         self.items = allowed_items
         self.properties = properties
         self.daily = daily
-        self.item_codes = {k: rng.choice(v) for k, v in ITEM_CODES.items()}
+        self.item_codes = {
+k: rng.choice(v) for k, v in ITEM_CODES.items()}
         self.empty_codes = [0, 0, 0, 0, 4, 7] if rng.random() < 0.3 else [0]
 
     def cell(self, ch, floor, col, colour):
@@ -813,7 +820,7 @@ def one_shot_levels(rng):
         level = n + 1
         t = n / (ONE_SHOT_LEVELS - 1)
         unlocks = Unlocks(level)
-        # Each new kind of motif is shown the first time it can be, then the pictures rotate.
+#Each new kind of motif is shown the first time it can be, then the pictures rotate.
         fresh = [m for m in ONE_SHOT_MOTIFS if m.first <= level and m.name not in [r for r in recent]]
         newest = [m for m in fresh if m.first == level]
         motif = newest[0] if newest else rng.choice(fresh)
@@ -821,7 +828,7 @@ def one_shot_levels(rng):
         flip = rng.random() < 0.5
         shift = 0 if level <= 20 or rng.random() < 0.5 else rng.randrange(PALETTE_SIZE)
         rows = motif_rows(motif, flip, shift)
-        # Later levels stack a second, smaller band of bricks or items above the picture.
+#Later levels stack a second, smaller band of bricks or items above the picture.
         room = ONE_SHOT_MAX_FLOORS - len(rows)
         if room > 0 and level > 3:
             extra = []
@@ -875,8 +882,8 @@ def daily_levels(rng):
         month = (level_id - 1) // 30 + 1
         day = (level_id - 1) % 30 + 1
         year = (level_id - 1) / (DAILY_LEVELS - 1)
-        # Through the year the levels grow taller and harder; within a month the 7th, 14th, 21st and
-        # 28th are a step harder, the 30th is the month's finale and the 1st a gentle start.
+#Through the year the levels grow taller and harder; within a month the 7th, 14th, 21st and
+# 28th are a step harder, the 30th is the month's finale and the 1st a gentle start.
         bump = 1.0
         if day % 7 == 0:
             bump = 1.2
@@ -887,11 +894,11 @@ def daily_levels(rng):
         floors_wanted = min(25, int(round((12 + 11 * year) * (0.9 + 0.1 * bump))) + (2 if day == 30 else 0))
         picture, themed = daily_picture(rng, month, day)
         flip = day % 4 in (2, 3)
-        # The season's pictures keep their own colours; the general ones take a new coat now and then.
+#The season's pictures keep their own colours; the general ones take a new coat now and then.
         shift = 0 if themed or day <= 15 else (day % 3) * 3
         rows = motif_rows(picture, flip, shift)
-        # Floor 1 reaches the dead line after the first volley, so it holds one light pattern; floor 0
-        # stands across the dead line at the start and is left empty.
+#Floor 1 reaches the dead line after the first volley, so it holds one light pattern; floor 0
+#stands across the dead line at the start and is left empty.
         below = [(rng.choice(DAILY_PATTERNS[:12])[0], None, ("solid", rng.randrange(PALETTE_SIZE)), 1, 0, 0)]
         above = []
         while len(rows) + len(below) + len(above) + 1 < floors_wanted:
@@ -919,6 +926,35 @@ def daily_levels(rng):
     return levels
 
 
+TUNING = os.path.join(ROOT, "tools", "one_shot_tuning.txt")
+
+
+def read_tuning(path=TUNING):
+    """level -> (target, aim) from the level tool's file; lines starting with # are comments."""
+    tuning = {}
+    if not os.path.exists(path):
+        return tuning
+    with open(path) as f:
+        for line in f:
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            level, target, aim = (int(x) for x in line.split(","))
+            tuning[level] = (target, aim)
+    return tuning
+
+
+def tuned(one_shot, tuning):
+    """The one-shot levels with their played targets, and each level's aim."""
+    levels, aims = [], []
+    for types, values, config in one_shot:
+        cols = config.split(",")
+        target, aim = tuning.get(int(cols[0]), (int(cols[3]), 90))
+        levels.append((types, values, ",".join(cols[:3] + [str(target)])))
+        aims.append(str(aim))
+    return levels, aims
+
+
 def write_lines(folder, name, lines):
     with open(os.path.join(folder, name + ".txt"), "w", newline="") as out:
         out.write("".join(line + LINE_END for line in lines))
@@ -927,11 +963,12 @@ def write_lines(folder, name, lines):
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "assets", "Level")
     os.makedirs(folder, exist_ok=True)
-    one_shot = one_shot_levels(random.Random(SEED))
+    one_shot, aims = tuned(one_shot_levels(random.Random(SEED)), read_tuning())
     daily = daily_levels(random.Random(SEED + 1))
     write_lines(folder, "LevelType_100", [encode(t) for t, _, _ in one_shot])
     write_lines(folder, "LevelValue_100", [encode(v) for _, v, _ in one_shot])
     write_lines(folder, "LevelConfig_100", [c for _, _, c in one_shot])
+    write_lines(folder, "LevelAim_100", aims)
     config, types, values = DAILY_NAMES
     write_lines(folder, config, [c for _, _, c in daily])
     write_lines(folder, types, [encode(t) for t, _, _ in daily])

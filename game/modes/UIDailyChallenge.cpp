@@ -74,8 +74,12 @@ void UIDailyChallenge::PlayDailyChallenge(int page, int month, int day, int leve
     }
     control->mChallengeLevel = levels[static_cast<std::size_t>(levelId - 1)];
     UIDialog* game = control->DailyGameScreen();
+    if (!game) {
+        engine::Debug::LogWarning("no daily game screen to play level " + std::to_string(levelId) + " on");
+        return;
+    }
     // A second press while the calendar is already closing towards the game does nothing.
-    if (!game || sonDialog) return;
+    if (sonDialog) return;
     SetSonDialog(game);
     Close(true);
 }

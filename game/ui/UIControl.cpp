@@ -1,5 +1,7 @@
 #include "game/ui/UIControl.h"
 
+#include <string>
+
 #include "common/Define.h"
 #include "engine/bus/Messenger.h"
 #include "engine/core/Application.h"
@@ -13,6 +15,9 @@
 #include "game/data/DataUser.h"
 #include "game/modes/UIDailyChallenge.h"
 #include "game/modes/UIGame.h"
+#include "game/modes/UIGameOneShot.h"
+#include "game/modes/UIOneShotWin.h"
+#include "game/modes/UITipOneShot.h"
 #include "game/playfield/UIEFBomb.h"
 #include "game/playfield/UIEFColumnLaser.h"
 #include "game/playfield/UIEFRowLaser.h"
@@ -97,6 +102,7 @@ engine::Routine UIControl::StartUp() {
     mLoadingProgress = 60;
     co_await engine::NextFrame{};
 
+    if (uiGameOneshot) uiGameOneshot->InitWidgets();
     if (uiGame) uiGame->InitWidgets();
     mLoadingProgress = 70;
     co_await engine::NextFrame{};
@@ -126,6 +132,19 @@ engine::Routine UIControl::StartUp() {
     DataStatistics::Instance()->OpenApp();
 }
 
+UIDialog* UIControl::HomeScreen() const { return uiHome; }
+
+void UIControl::OpenGameMode(GameMode mode) {
+    // Every game screen is a dialog.
+    auto* screen = dynamic_cast<UIDialog*>(ScreenOf(mode));
+    if (!screen) {
+        engine::Debug::LogWarning("no screen to open for game mode " + std::to_string(static_cast<int>(mode)));
+        return;
+    }
+    mGameMode = static_cast<int>(mode);
+    screen->Show(true);
+}
+
 void UIControl::OnDestroy() {
     engine::Messenger::RemoveListeners(this);
     if (gUIControl == this) gUIControl = nullptr;
@@ -147,7 +166,12 @@ void UIControl::InitLevelConfig_100() {
 void UIControl::InitLevelData() { DataLevelManager::Instance()->Init(dbLevelManager); }
 
 void UIControl::LoadingComplete() {
-    if (uiHome) uiHome->Show(true);
+    // A mode asked for on the command line opens as its button on home would open it.
+    if (mOpeningMode != GameMode::normal) {
+        OpenGameMode(mOpeningMode);
+    } else if (uiHome) {
+        uiHome->Show(true);
+    }
     ControlGameMusic(DataSetting::Instance()->GetGameMusic());
 }
 
@@ -155,9 +179,10 @@ FieldScreen* UIControl::ScreenOf(GameMode mode) const {
     switch (mode) {
         case GameMode::normal:
             return uiGame;
-        case GameMode::daily:
         case GameMode::rotate:
-            break;  // the daily and one-shot screens are not part of this build yet
+            return uiGameOneshot;
+        case GameMode::daily:
+            break;  // the daily screen is not part of this build yet
     }
     return nullptr;
 }
@@ -253,6 +278,14 @@ void UIControl::ShowGetGift(engine::Ref<UITipGetGift>& ref) {
 }
 
 // --- Effects -------------------------------------------------------------------------------------
+
+void UIControl::ShowOneShotWin() {
+    if (UIOneShotWin* dialog = Open(uiOneShotWin)) dialog->Show(true);
+}
+
+void UIControl::ShowTipOneShot() {
+    if (UITipOneShot* dialog = Open(uiTipOneShot)) dialog->Show(true);
+}
 
 void UIControl::ShowBrickBreakEffect(Vector3 position, Color color) {
     engine::GameObject* burst = WidgetPool::Instance()->PopBrickBreakEffect();

@@ -40,6 +40,9 @@ class UITipNoStars;
 class UITipPayConfirm;
 class UITipVideoOpen;
 class UITipVideoUnavailable;
+class UIGameOneShot;
+class UIOneShotWin;
+class UITipOneShot;
 
 class UIControl : public engine::Component, public FieldHost {
 public:
@@ -63,6 +66,10 @@ public:
     int mDailyChallengeDate = 0;
     int mDailyChallengeId = 0;
     DataLevel mChallengeLevel;
+    UIGameOneShot* uiGameOneshot = nullptr;
+    // The pop-ups this controller opened; each reads empty once its pop-up has closed.
+    engine::Ref<UIOneShotWin> uiOneShotWin;
+    engine::Ref<UITipOneShot> uiTipOneShot;
     std::vector<std::string> mOneShotLevelTypes;  // one line per one-shot level
     std::vector<std::string> mOneShotLevelValues;
     std::vector<std::string> mOneShotLevelConfigs;
@@ -81,6 +88,8 @@ public:
     engine::Ref<UITipVideoUnavailable> uiVideoUnavailable;
     std::vector<engine::Sprite*> mSkins;
     int mLoadingProgress = 0;
+    // The mode the game opens in, as its button on home would open it (the command line's choice).
+    GameMode mOpeningMode = GameMode::normal;
 
     engine::Transform* CanvasTransform() const { return canvas; }
 
@@ -127,8 +136,16 @@ public:
     void ShowAdsGetGift();
     void ShowDownloadsGetGift();
 
-    void ShowBrickBreakEffect(engine::Vector3 position, engine::Color color) override;
-    void ShowBrickBreakChallengeEffect(engine::Vector3 position, engine::Color color) override;
+    // What a mode's button does: the mode becomes the one played and its screen opens.
+    void OpenGameMode(GameMode mode);
+    // The screen "home" jumps go to.
+    UIDialog* HomeScreen() const;
+    // Opens the one-shot result, or the one-shot offer, unless it is already open.
+    void ShowOneShotWin();
+    void ShowTipOneShot();
+
+    void ShowBrickBreakEffect(engine::Vector3 position, engine::Color color);
+    void ShowBrickBreakChallengeEffect(engine::Vector3 position, engine::Color color);
     void ShowAddBallBreakEffect(engine::Vector3 position) override;
     void ShowAddCoinBreakEffect(engine::Vector3 position) override;
     void ShowBomb(engine::Vector3 position) override;

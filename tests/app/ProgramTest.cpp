@@ -43,7 +43,11 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
                                                 "in.txt",
                                                 "--record-input",
                                                 "out.txt",
-                                                "--verbose"});
+                                                "--verbose",
+                                                "--mode",
+                                                "oneshot",
+                                                "--today",
+                                                "2020-02-29"});
     EXPECT_TRUE(all.error.empty()) << all.error;
     EXPECT_TRUE(all.headless);
     EXPECT_EQ(all.frames, 120);
@@ -60,6 +64,8 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
     EXPECT_EQ(all.screenWidth, 720);
     EXPECT_EQ(all.screenHeight, 1600);
     EXPECT_FALSE(all.artSheet);
+    EXPECT_EQ(all.mode, "oneshot");
+    EXPECT_EQ(all.today, "2020-02-29");
     EXPECT_EQ(CommandLine::Parse({}).frames, -1) << "no --frames: run until quit";
 
     const struct {
@@ -73,6 +79,9 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
         {{"--headless", "--data-dir"}, "--data-dir needs a value"},
         {{"--input-script"}, "--input-script needs a value"},
         {{"--window"}, "unknown option '--window'"},
+        {{"--mode", "daily"}, "--mode takes endless or oneshot, not 'daily'"},
+        {{"--today", "2019-02-29"},
+         "--today takes a date YYYY-MM-DD from 1970 to 9999, like 2019-03-15, not '2019-02-29'"},
         {{"--no-save"}, "--no-save runs only with --headless"},
         {{"--screen-size", "720"},
          "--screen-size takes WIDTHxHEIGHT in pixels from 16 to 8192, like 720x1280, not '720'"},
