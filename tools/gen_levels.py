@@ -1,4 +1,4 @@
-#!/ usr / bin / python3
+#!/usr/bin/python3
 """The game's authored levels: the hundred one-shot levels and the 360 daily levels.
 
 Writes, under assets/Level/ (or the folder given):
@@ -13,11 +13,9 @@ the file does not name keeps the target drawn from its share of breakable bricks
 
     /usr/bin/python3 tools/gen_levels.py [out_folder]
 
-Standard library only;
-fixed seed, no clock : a second run writes the same bytes.
+Standard library only; fixed seed, no clock: a second run writes the same bytes.
 
-                       A level is drawn as pictures of seven
-                       columns(top row first) in the characters below; the
+A level is drawn as pictures of seven columns (top row first) in the characters below; the
 generator turns them into cell codes and gives every brick its number. A brick's number is its
 hit count and also picks its colour (the level palette of nine colours, indexed as the bricks do
 it), so numbers are chosen to paint the picture in the colours it asks for while rising with the
@@ -39,15 +37,15 @@ ONE_SHOT_MAX_FLOORS = 10
 DAILY_NAMES = ("ReplaceReverseFuckYouLevelConfig", "ReplaceReverseFuckYouLevelType",
                "ReplaceReverseFuckYouLevelValue")
 
-#Picture characters.Triangles are named by the corner that is filled:
-#L = bottom - left(code - 1), J = bottom - right(-2), F = top - left(-3), 7 = top - right(-4).
+# Picture characters. Triangles are named by the corner that is filled:
+# L = bottom-left (code -1), J = bottom-right (-2), F = top-left (-3), 7 = top-right (-4).
 BRICK_CODES = {"#": 1, "L": -1, "J": -2, "F": -3, "7": -4}
 PROPERTY_CODES = {"B": 15, "R": 16, "C": 17, "X": 18}  # bomb, row, column, cross-laser bricks
 FIXED_CODES = {".": 0, "_": 4, ":": 7, "+": 2, "$": 3, "H": 5, "I": 19}
-#Items with two codes each; a level uses one of them.
+# Items with two codes each; a level uses one of them.
 ITEM_CODES = {"f": (6, 14), "r": (8, 11), "c": (9, 12), "x": (10, 13)}
 MIRROR = {"L": "J", "J": "L", "F": "7", "7": "F", "R": "R", "C": "C"}
-#The level bricks' palette (assets/Textures/palette.json, "brick_challenge"), by index.
+# The level bricks' palette (assets/Textures/palette.json, "brick_challenge"), by index.
 BLUE, SKY, TEAL, GREEN, GOLD, ORANGE, ROSE, MAGENTA, PURPLE = range(9)
 PALETTE_SIZE = 9
 with open(os.path.join(ROOT, "assets", "Textures", "palette.json")) as palette_file:
@@ -84,7 +82,8 @@ class Motif:
 def M(name, art, scheme, colours=None, first=1):
     return Motif(name, art, scheme, colours, first)
 
-#"?" is an item the level chooses, "P" a property brick it chooses.
+
+# "?" is an item the level chooses, "P" a property brick it chooses.
 TREE = M("tree", """
 ...#...
 ..J#L..
@@ -150,7 +149,7 @@ J##?##L
 J#####L
 ##.#.##
 #######
-#.## #.#
+#.###.#
 7#...#F
 .7###F.
 """, ("solid", GOLD), """
@@ -184,7 +183,7 @@ J#####L
     M("checker", """
 #.#.#.#
 .#.#.#.
-#.#? #.#
+#.#?#.#
 .#.#.#.
 #.#.#.#
 .#.#.#.
@@ -193,7 +192,7 @@ J#####L
 .#####.
 ##...##
 #..P..#
-#.? #?.#
+#.?#?.#
 #..#..#
 ##...##
 .#####.
@@ -231,7 +230,7 @@ J#.#.#L
     M("castle", """
 #.#.#.#
 #######
-#.## #.#
+#.###.#
 #######
 ##I?I##
 ##I.I##
@@ -267,7 +266,7 @@ J#.#L..
     M("ghost", """
 .J###L.
 J#####L
-#.#? #.#
+#.#?#.#
 #######
 #######
 #######
@@ -283,10 +282,10 @@ F7#F7#F
 """),
     M("crown", """
 #..#..#
-#L.#.J #
+#L.#.J#
 ##J#L##
 #######
-#? #P #? #
+#?#P#?#
 #######
 """, ("solid", GOLD), """
 4..4..4
@@ -297,11 +296,11 @@ F7#F7#F
 4444444
 """, first=10),
     M("funnel", """
-#L... J #
+#L...J#
 ##L.J##
 ###.###
 ##?.?##
-#F... 7 #
+#F...7#
 F.....7
 .......
 """, ("rings", [TEAL, SKY, BLUE, BLUE])),
@@ -352,13 +351,13 @@ J#.#.#L
 #######
 """, ("rows", [BLUE, SKY, SKY, TEAL, GREEN, GREEN, GOLD]), first=11),
     M("chain", """
-#P## #P #
+#P###P#
 #######
 .......
 ###P###
 #######
 .......
-#P## #P #
+#P###P#
 """, ("rows", [ROSE, ORANGE, ORANGE, GOLD, GREEN, GREEN, TEAL]), first=18),
     M("maze", """
 IIII#II
@@ -371,11 +370,11 @@ I#IIIII
 """, ("solid", TEAL), first=24),
     M("butterfly", """
 L.....J
-#L... J #
+#L...J#
 ##L#J##
 ###?###
 ##F#7##
-#F... 7 #
+#F...7#
 F.....7
 """, ("cols", [MAGENTA, PURPLE, BLUE, GOLD, BLUE, PURPLE, MAGENTA]), first=5),
     M("anchor", """
@@ -402,7 +401,7 @@ F.7#F.7
 ..###..
 ..#P#..
 #######
-#P #? #P #
+#P#?#P#
 #######
 ..#P#..
 ..###..
@@ -410,9 +409,9 @@ F.7#F.7
     M("bridge", """
 #######
 #######
-#F.? .7 #
+#F.?.7#
 #.....#
-#I... I #
+#I...I#
 III.III
 """, ("rows", [ORANGE, ORANGE, GOLD, GOLD, GOLD, GOLD]), first=20),
     M("star", """
@@ -422,7 +421,7 @@ III.III
 .7###F.
 .J#?#L.
 J#F.7#L
-#F... 7 #
+#F...7#
 """, ("solid", GOLD), """
 ...4...
 ..444..
@@ -442,9 +441,9 @@ III.III
 """, ("rings", [GOLD, ORANGE, ROSE, ROSE]), first=30),
     M("cat", """
 L.....J
-#L... J #
+#L...J#
 #######
-#.## #.#
+#.###.#
 ###?###
 7#.#.#F
 .7###F.
@@ -459,20 +458,20 @@ L.....J
 """, first=2),
     M("waves", """
 J#L.J#L
-#F7 #F7 #
+#F7#F7#
 .......
 J#L.J#L
-#F7 ? F7 #
+#F7?F7#
 .......
 J#L.J#L
-#F7 #F7 #
+#F7#F7#
 """, ("rows", [SKY, SKY, SKY, TEAL, TEAL, TEAL, BLUE, BLUE]), first=13),
     M("spiral", """
 #######
 ......#
 #####.#
 #.?.#.#
-#.## #.#
+#.###.#
 #.....#
 #######
 """, ("rings", [PURPLE, MAGENTA, ROSE, GOLD]), first=22),
@@ -480,7 +479,7 @@ J#L.J#L
 .J###L.
 J#...#L
 #..P..#
-#.? #?.#
+#.?#?.#
 #..#..#
 7#...#F
 .7###F.
@@ -497,7 +496,7 @@ J#?P?#L
 """, ("rows", [ROSE, SKY, SKY, SKY, BLUE, BLUE, BLUE, BLUE]), first=34),
 ]
 
-#The daily pictures, one set per month(the calendar's season), and the patterns between them.
+# The daily pictures, one set per month (the calendar's season), and the patterns between them.
 DAILY_THEMES = {
     1: [M("snowflake", """
 #..#..#
@@ -532,11 +531,11 @@ J#L.J#L
 .7###F.
 ..7#F..
 """, ("solid", ROSE)), M("ribbon", """
-#L... J #
+#L...J#
 ##L.J##
 ###?###
 ##F.7##
-#F... 7 #
+#F...7#
 """, ("solid", MAGENTA))],
     3: [M("clover", """
 .J#.#L.
@@ -640,7 +639,7 @@ J#.##L#
 .7##F.7
 """, ("solid", ORANGE)), M("wave", """
 J#L.J#L
-#F7 #F7 #
+#F7#F7#
 .......
 .J#?#L.
 J#F.7#L
@@ -665,16 +664,16 @@ J#F.7#L
     10: [M("pumpkin", """
 ...#...
 .J###L.
-#.## #.#
+#.###.#
 ###?###
 #.....#
 7#.#.#F
 .7###F.
 """, ("solid", ORANGE)), M("bat", """
-#L... J #
+#L...J#
 ##L#J##
 ###?###
-#F## #7 #
+#F###7#
 F.7#F.7
 """, ("solid", PURPLE))],
     11: [M("acorn", """
@@ -752,8 +751,7 @@ class LevelBuilder:
         self.items = allowed_items
         self.properties = properties
         self.daily = daily
-        self.item_codes = {
-k: rng.choice(v) for k, v in ITEM_CODES.items()}
+        self.item_codes = {k: rng.choice(v) for k, v in ITEM_CODES.items()}
         self.empty_codes = [0, 0, 0, 0, 4, 7] if rng.random() < 0.3 else [0]
 
     def cell(self, ch, floor, col, colour):
@@ -820,7 +818,7 @@ def one_shot_levels(rng):
         level = n + 1
         t = n / (ONE_SHOT_LEVELS - 1)
         unlocks = Unlocks(level)
-#Each new kind of motif is shown the first time it can be, then the pictures rotate.
+        # Each new kind of motif is shown the first time it can be, then the pictures rotate.
         fresh = [m for m in ONE_SHOT_MOTIFS if m.first <= level and m.name not in [r for r in recent]]
         newest = [m for m in fresh if m.first == level]
         motif = newest[0] if newest else rng.choice(fresh)
@@ -828,7 +826,7 @@ def one_shot_levels(rng):
         flip = rng.random() < 0.5
         shift = 0 if level <= 20 or rng.random() < 0.5 else rng.randrange(PALETTE_SIZE)
         rows = motif_rows(motif, flip, shift)
-#Later levels stack a second, smaller band of bricks or items above the picture.
+        # Later levels stack a second, smaller band of bricks or items above the picture.
         room = ONE_SHOT_MAX_FLOORS - len(rows)
         if room > 0 and level > 3:
             extra = []
@@ -882,8 +880,8 @@ def daily_levels(rng):
         month = (level_id - 1) // 30 + 1
         day = (level_id - 1) % 30 + 1
         year = (level_id - 1) / (DAILY_LEVELS - 1)
-#Through the year the levels grow taller and harder; within a month the 7th, 14th, 21st and
-# 28th are a step harder, the 30th is the month's finale and the 1st a gentle start.
+        # Through the year the levels grow taller and harder; within a month the 7th, 14th, 21st and
+        # 28th are a step harder, the 30th is the month's finale and the 1st a gentle start.
         bump = 1.0
         if day % 7 == 0:
             bump = 1.2
@@ -894,11 +892,11 @@ def daily_levels(rng):
         floors_wanted = min(25, int(round((12 + 11 * year) * (0.9 + 0.1 * bump))) + (2 if day == 30 else 0))
         picture, themed = daily_picture(rng, month, day)
         flip = day % 4 in (2, 3)
-#The season's pictures keep their own colours; the general ones take a new coat now and then.
+        # The season's pictures keep their own colours; the general ones take a new coat now and then.
         shift = 0 if themed or day <= 15 else (day % 3) * 3
         rows = motif_rows(picture, flip, shift)
-#Floor 1 reaches the dead line after the first volley, so it holds one light pattern; floor 0
-#stands across the dead line at the start and is left empty.
+        # Floor 1 reaches the dead line after the first volley, so it holds one light pattern; floor 0
+        # stands across the dead line at the start and is left empty.
         below = [(rng.choice(DAILY_PATTERNS[:12])[0], None, ("solid", rng.randrange(PALETTE_SIZE)), 1, 0, 0)]
         above = []
         while len(rows) + len(below) + len(above) + 1 < floors_wanted:
