@@ -108,7 +108,10 @@ GameObject* BuildBrick(Scene& scene, Transform* parent, const char* name, const 
     Transform* nt = number->transform();
     nt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     nt->SetPivot({0.5f, 0.5f});
-    nt->SetSizeDelta({cell, cell * 0.6f});
+    // The number's box is as large as it can be while the number, grown by the warning pulse around
+    // its centre, stays inside the cell; a number too wide for it is drawn smaller.
+    const float peak = NewBrick::WARNING_PULSE_SCALE;
+    nt->SetSizeDelta({(cell - 2 * std::fabs(numberAt.x)) / peak, (cell - 2 * std::fabs(numberAt.y)) / peak});
     nt->SetAnchoredPosition(numberAt);
     auto* text = number->AddComponent<Text>();
     text->text = "10";
@@ -116,6 +119,8 @@ GameObject* BuildBrick(Scene& scene, Transform* parent, const char* name, const 
     text->bold = true;
     text->alignment = TextAnchor::MiddleCenter;
     text->horizontalOverflow = HorizontalWrapMode::Overflow;
+    text->resizeTextForBestFit = true;
+    text->resizeTextMinSize = 4;
     text->raycastTarget = false;
     text->color = Color::White();
 

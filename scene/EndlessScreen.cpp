@@ -89,6 +89,7 @@ Player* BuildLauncher(engine::Transform* field) {
     // The count stays under the display ball wherever the launcher moves.
     GameObject* count = MakeRect("BallsNum", ball->transform(), {0.5f, 0.5f}, {0.5f, 1}, {0, -24}, {200, 40});
     player->mBallsNumText = AddText(count, "", 30, kInk);
+    player->mBallsNumText->resizeTextForBestFit = true;
 
     GameObject* line = MakeRect("AimLine", field, {0, 0}, {0, 0}, {0, 0}, {0, 0});
     auto* renderer = line->AddComponent<engine::LineRenderer>();
@@ -110,15 +111,19 @@ void BuildHud(engine::Transform* screen, UIGame* game) {
 
     GameObject* score = MakeRect("Score", hud->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {300, 90});
     game->mScore = AddText(score, "", 76, kInk);
+    game->mScore->resizeTextForBestFit = true;
     GameObject* best = MakeRect("BestScore", hud->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {320, 44});
     game->mBestScore = AddText(best, "Best :  ", 30, kDim, TextAnchor::MiddleCenter, false);
+    game->mBestScore->resizeTextForBestFit = true;
 
     GameObject* coins = MakeRect("Coins", hud->transform(), {1, 0.5f}, {1, 0.5f}, {-24, 10}, {190, 64});
     AddImage(coins, "Textures/UI/tag", Hex(0x262D52), engine::ImageType::Sliced);
     GameObject* coinIcon = MakeRect("CoinIcon", coins->transform(), {0, 0.5f}, {0.5f, 0.5f}, {32, 0}, {52, 52});
     AddImage(coinIcon, "Textures/Icons/icon_coin")->raycastTarget = false;
-    GameObject* coinText = MakeRect("CoinText", coins->transform(), {1, 0.5f}, {1, 0.5f}, {-16, 0}, {120, 56});
+    // The count's box ends where the icon ends, so a long count shrinks instead of running under it.
+    GameObject* coinText = MakeRect("CoinText", coins->transform(), {1, 0.5f}, {1, 0.5f}, {-16, 0}, {112, 56});
     game->mCoin = AddText(coinText, "", 36, Hex(0xFAD050), TextAnchor::MiddleRight);
+    game->mCoin->resizeTextForBestFit = true;
 }
 
 // A round power-up button with its price, and the grey mask that stands in for it during a volley.
@@ -130,7 +135,7 @@ void BuildPowerUp(const char* name, engine::Transform* screen, float x, const ch
     GameObject* tag = MakeRect("Price", button->transform(), {0.5f, 0}, {0.5f, 0.5f}, {0, 0}, {84, 34});
     AddImage(tag, "Textures/UI/tag", Hex(0x262D52), engine::ImageType::Sliced);
     GameObject* priceText = MakeRect("PriceText", tag->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {84, 34});
-    AddText(priceText, std::to_string(price), 24, Hex(0xFAD050));
+    AddText(priceText, std::to_string(price), 24, Hex(0xFAD050))->resizeTextForBestFit = true;
 
     mask = MakeRect(std::string(name) + "Mask", screen, {0, 0}, {0.5f, 0.5f}, {x, 80}, {104, 104});
     AddImage(mask, "Textures/UI/button_circle_grey", Hex(0xFFFFFF, 0.6f));

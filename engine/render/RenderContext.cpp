@@ -129,7 +129,8 @@ bool RenderContext::Culled(const ScreenQuad& q) const {
     return false;
 }
 
-void RenderContext::CopyQuad(SDL_Texture* texture, const ScreenQuad& q, bool flipX, bool flipY, float alpha) {
+void RenderContext::CopyQuad(SDL_Texture* texture, const ScreenQuad& q, bool flipX, bool flipY, float alpha,
+                             const SDL_Rect* source) {
     const int w = static_cast<int>(std::lround(q.w)), h = static_cast<int>(std::lround(q.h));
     const SDL_Rect dst{static_cast<int>(std::lround(q.cx - q.w * 0.5f)),
                        static_cast<int>(std::lround(q.cy - q.h * 0.5f)), w, h};
@@ -137,12 +138,12 @@ void RenderContext::CopyQuad(SDL_Texture* texture, const ScreenQuad& q, bool fli
     ++mDrawCalls;
     if (alpha < 1.f) SDL_SetTextureAlphaMod(texture, Color::ToByte(alpha));
     if (q.AxisAligned() && !flipX && !flipY) {
-        SDL_RenderCopy(mRenderer, texture, nullptr, &dst);
+        SDL_RenderCopy(mRenderer, texture, source, &dst);
     } else {
         int flip = SDL_FLIP_NONE;
         if (flipX) flip |= SDL_FLIP_HORIZONTAL;
         if (flipY) flip |= SDL_FLIP_VERTICAL;
-        SDL_RenderCopyEx(mRenderer, texture, nullptr, &dst, q.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyEx(mRenderer, texture, source, &dst, q.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     }
     if (alpha < 1.f) SDL_SetTextureAlphaMod(texture, 255);  // the texture is shared by other draws
 }
@@ -280,14 +281,15 @@ void RenderContext::FillRect(const Affine2& m, const Rect& local, Color c) {
     mGroupAlpha = group;
 }
 
-void RenderContext::DrawTexture(SDL_Texture* texture, const Affine2& m, const Rect& local, Color mod) {
+void RenderContext::DrawTexture(SDL_Texture* texture, const Affine2& m, const Rect& local, Color mod,
+                                const SDL_Rect* source) {
     mod.a *= mGroupAlpha;
     if (!texture || mod.a <= 0.002f) return;
     const ScreenQuad q = MapRect(m, local);
     if (Culled(q)) return;
     SDL_SetTextureColorMod(texture, Color::ToByte(mod.r), Color::ToByte(mod.g), Color::ToByte(mod.b));
     SDL_SetTextureAlphaMod(texture, Color::ToByte(mod.a));
-    CopyQuad(texture, q, false, false);
+    CopyQuad(texture, q, false, false, 1, source);
     SDL_SetTextureAlphaMod(texture, 255);
 }
 

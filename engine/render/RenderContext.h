@@ -84,8 +84,9 @@ public:
 
     void DrawSprite(const Affine2& localToWorld, const Rect& local, const SpriteDraw& draw);
     void FillRect(const Affine2& localToWorld, const Rect& local, Color color);
-    // Draws a texture (text) of the given pixel size stretched over the local rectangle.
-    void DrawTexture(SDL_Texture* texture, const Affine2& localToWorld, const Rect& local, Color modulate);
+    // Draws a texture (text), or the source part of it, stretched over the local rectangle.
+    void DrawTexture(SDL_Texture* texture, const Affine2& localToWorld, const Rect& local, Color modulate,
+                     const SDL_Rect* source = nullptr);
     void DrawTriangles(const std::vector<ColorVertex>& vertices);
 
     // How many textures were baked so far (a cache miss each); tests and benchmarks read it.
@@ -112,7 +113,8 @@ private:
 
     SDL_Texture* Bake(const SpriteDraw& draw, int w, int h, int bl, int br, int bt, int bb);
     bool Culled(const ScreenQuad& q) const;
-    void CopyQuad(SDL_Texture* texture, const ScreenQuad& q, bool flipX, bool flipY, float alpha = 1);
+    void CopyQuad(SDL_Texture* texture, const ScreenQuad& q, bool flipX, bool flipY, float alpha = 1,
+                  const SDL_Rect* source = nullptr);
 
     SDL_Renderer* mRenderer;
     std::uint64_t mSerial;
