@@ -10,6 +10,7 @@
 #include "engine/input/Screen.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/RenderContext.h"
 #include "engine/render/Renderer.h"
 #include "game/data/DataUser.h"
 #include "game/playfield/Board.h"
@@ -59,6 +60,11 @@ EndlessGame::~EndlessGame() { engine::ScriptedInput::Clear(); }
 
 int EndlessGame::bricksOnBoard() const {
     return static_cast<int>(game()->mBoard->gameObject()->GetComponentsInChildren<NewBrick>().size());
+}
+
+std::int64_t EndlessGame::bakes() const {
+    const auto* renderer = mScene->GetSystem<engine::Renderer>();
+    return renderer && renderer->IsReady() ? renderer->context().bakeCount() : 0;
 }
 
 void EndlessGame::KeepVolleyInFlight() {

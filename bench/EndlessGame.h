@@ -31,8 +31,9 @@ public:
     EndlessGame& operator=(const EndlessGame&) = delete;
 
     // Fires `balls` balls at once, spread over the field below the bricks, then lets them fly for
-    // `settleFrames` frames (contacts, pools and caches warm).
-    void LaunchVolley(int balls, int settleFrames = 180);
+    // `settleFrames` frames (contacts, pools and caches warm; by default past the 10 s after which
+    // the speed-up button pops up).
+    void LaunchVolley(int balls, int settleFrames = 660);
     // Fires `balls` balls through the launcher at `degrees`, as a release of a drag does, and steps
     // until every one is in flight.
     void FireFromLauncher(int balls, float degrees);
@@ -43,6 +44,8 @@ public:
     UIGame* game() const { return mControl->uiGame; }
     Player* player() const { return game()->mPlayer; }
     int bricksOnBoard() const;
+    // Sprite textures baked so far by the renderer (0 without one).
+    std::int64_t bakes() const;
 
 private:
     void KeepVolleyInFlight();

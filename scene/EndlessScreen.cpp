@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/StaticBackdrop.h"
 #include "game/data/LayerManager.h"
 #include "game/modes/UIGame.h"
 #include "game/playfield/Board.h"
@@ -196,10 +197,15 @@ void BuildDragGuide(engine::Transform* screen, UIGame* game) {
 UIGame* Build(engine::Transform* canvas) {
     GameObject* screen = MakeFill("UIGame", canvas);
     GameObject* back = MakeFill("Background", screen->transform());
-    AddImage(back, "Textures/UI/background")->raycastTarget = false;
+    engine::Image* backImage = AddImage(back, "Textures/UI/background");
+    backImage->raycastTarget = false;
     UIGame* game = screen->AddComponent<UIGame>();
 
     GameObject* field = BuildField(screen->transform(), game);
+    // The background and the field's panel never change: drawn once into one opaque picture.
+    auto* backdrop = back->AddComponent<engine::StaticBackdrop>();
+    backdrop->Add(backImage);
+    backdrop->Add(field->transform()->Find("FieldBack")->gameObject()->GetComponent<engine::Image>());
     Player* player = BuildLauncher(field->transform());
     game->mPlayer = player;
     BuildHud(screen->transform(), game);

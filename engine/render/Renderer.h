@@ -56,6 +56,7 @@ public:
     SDL_Surface* offscreenSurface() const { return mSurface; }
     Window* window() const { return mWindow.get(); }
     RenderContext& context() { return *mContext; }
+    const RenderContext& context() const { return *mContext; }
     std::int64_t framesDrawn() const { return mFramesDrawn; }
     int drawablesLastFrame() const { return static_cast<int>(mItems.size()); }
 

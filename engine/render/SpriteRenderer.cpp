@@ -18,6 +18,9 @@ void SpriteRenderer::Draw(RenderContext& context, const Affine2& localToWorld) {
     d.bordersPerPixel = sprite ? 1.f / sprite->pixelsPerUnit : 0.01f;
     d.flipX = flipX;
     d.flipY = flipY;
+    d.spins = spins;
+    d.drawnSize = &mDrawnSize;
+    if (spins) d.turnSteps = kSpinSteps;
     context.DrawSprite(localToWorld, {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y}, d);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "engine/render/NumberGlyphs.h"
 #include "engine/ui/Canvas.h"
@@ -21,8 +22,12 @@ constexpr int kSpareGlyphs = 3;
 Text::~Text() { Release(); }
 
 void Text::Release() {
-    if (mTexture && RenderContext::IsAlive(mContextSerial)) SDL_DestroyTexture(mTexture);
-    mTexture = nullptr;
+    for (SDL_Texture*& texture : {std::ref(mTexture), std::ref(mStretchedTexture)}) {
+        if (texture && RenderContext::IsAlive(mContextSerial)) SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    if (mRaster) SDL_FreeSurface(mRaster);
+    mRaster = nullptr;
     mHasRaster = false;
     mComposed = false;
     mCapacityW = mCapacityH = 0;
@@ -70,6 +75,28 @@ int Text::FittedPixelSize(const Key& key, float scale) const {
     return px;
 }
 
+bool Text::ComposeInto(SDL_Texture* texture, int pixelSize, std::uint32_t rgb) {
+    NumberGlyphs* glyphs = NumberGlyphs::Get(bold, pixelSize);
+    void* pixels = nullptr;
+    int pitch = 0;
+    const SDL_Rect area{0, 0, mTexW, mTexH};
+    if (!glyphs || !texture || SDL_LockTexture(texture, &area, &pixels, &pitch) != 0) return false;
+    for (int y = 0; y < mTexH; ++y) {
+        std::memset(static_cast<std::uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch, 0,
+                    static_cast<std::size_t>(mTexW) * 4);
+    }
+    glyphs->Compose(text, rgb, pixels, pitch, mTexW, mTexH);
+    SDL_UnlockTexture(texture);
+    return true;
+}
+
+SDL_Texture* Text::NewComposedTexture(RenderContext& context) const {
+    SDL_Texture* texture =
+        SDL_CreateTexture(context.sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, mCapacityW, mCapacityH);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
 bool Text::ComposeNumber(RenderContext& context, int pixelSize, std::uint32_t rgb) {
     NumberGlyphs* glyphs = NumberGlyphs::Get(bold, pixelSize);
     if (!glyphs) return false;
@@ -77,30 +104,36 @@ bool Text::ComposeNumber(RenderContext& context, int pixelSize, std::uint32_t rg
     if (w <= 0 || h <= 0) return false;
     if (!mComposed || w > mCapacityW || h > mCapacityH || mContextSerial != context.serial()) {
         Release();
-        const int spare = kSpareGlyphs * glyphs->Width("8");
-        mTexture =
-            SDL_CreateTexture(context.sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w + spare, h);
-        if (!mTexture) return false;
-        SDL_SetTextureBlendMode(mTexture, SDL_BLENDMODE_BLEND);
-        mCapacityW = w + spare;
+        mCapacityW = w + kSpareGlyphs * glyphs->Width("8");
         mCapacityH = h;
+        mTexture = NewComposedTexture(context);
+        if (mDrawnStretched) mStretchedTexture = NewComposedTexture(context);
+        if (!mTexture) return false;
         mComposed = true;
     }
-    void* pixels = nullptr;
-    int pitch = 0;
-    const SDL_Rect area{0, 0, w, h};
-    if (SDL_LockTexture(mTexture, &area, &pixels, &pitch) != 0) return false;
-    for (int y = 0; y < h; ++y)
-        std::memset(static_cast<std::uint8_t*>(pixels) + y * pitch, 0, static_cast<std::size_t>(w) * 4);
-    glyphs->Compose(text, rgb, pixels, pitch, w, h);
-    SDL_UnlockTexture(mTexture);
     mTexW = w;
     mTexH = h;
-    return true;
+    return ComposeInto(mTexture, pixelSize, rgb) &&
+           (!mStretchedTexture || ComposeInto(mStretchedTexture, pixelSize, rgb));
+}
+
+void Text::MakeStretchedTwin(RenderContext& context) {
+    mDrawnStretched = true;
+    if (mComposed) {
+        mStretchedTexture = NewComposedTexture(context);
+        if (mStretchedTexture && !ComposeInto(mStretchedTexture, mPixelSize, mKey.rgb)) {
+            SDL_DestroyTexture(mStretchedTexture);
+            mStretchedTexture = nullptr;
+        }
+    } else if (mRaster) {
+        mStretchedTexture = SDL_CreateTextureFromSurface(context.sdl(), mRaster);
+        if (mStretchedTexture) SDL_SetTextureBlendMode(mStretchedTexture, SDL_BLENDMODE_BLEND);
+    }
 }
 
 void Text::MakePicture(RenderContext& context, const Key& key, float scale) {
-    const int px = FittedPixelSize(key, scale);
+    mPixelSize = FittedPixelSize(key, scale);
+    const int px = mPixelSize;
     mDrawnFontSize = static_cast<float>(px) / scale;
     mRasterScale = scale;  // a fitted text is drawn at its own pixel size too
     ++mRenderCount;
@@ -114,10 +147,11 @@ void Text::MakePicture(RenderContext& context, const Key& key, float scale) {
     TextStyle style = StyleAt(key, scale);
     style.unitsToPixels = static_cast<float>(px) / fontSize;
     RasterizedText raster = RasterizeText(text, style);
-    if (raster.surface) {
-        mTexture = SDL_CreateTextureFromSurface(context.sdl(), raster.surface);
-        SDL_FreeSurface(raster.surface);
+    mRaster = raster.surface;  // kept for a stretched twin
+    if (mRaster) {
+        mTexture = SDL_CreateTextureFromSurface(context.sdl(), mRaster);
         if (mTexture) SDL_SetTextureBlendMode(mTexture, SDL_BLENDMODE_BLEND);
+        if (mDrawnStretched) MakeStretchedTwin(context);
     }
     mTexW = raster.width;
     mTexH = raster.height;
@@ -157,8 +191,15 @@ void Text::Draw(RenderContext& context, const Affine2& localToWorld) {
     const float w = static_cast<float>(mTexW) / mRasterScale, h = static_cast<float>(mTexH) / mRasterScale;
     const float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - w) * 0.5f : r.x + r.width - w;
     const float y = row == 0 ? r.y + r.height - h : row == 1 ? r.y + (r.height - h) * 0.5f : r.y;
+    const Rect drawn{x, y, w, h};
+    const bool stretched = context.Stretches(localToWorld, drawn, mTexW, mTexH);
+    if (stretched && !mStretchedTexture) {
+        MakeStretchedTwin(context);  // once: from now on it keeps both textures
+        if (!mStretchedTexture) return;
+    }
     const SDL_Rect source{0, 0, mTexW, mTexH};
-    context.DrawTexture(mTexture, localToWorld, {x, y, w, h}, {1, 1, 1, c.a}, mComposed ? &source : nullptr);
+    context.DrawTexture(stretched ? mStretchedTexture : mTexture, localToWorld, drawn, {1, 1, 1, c.a},
+                        mComposed ? &source : nullptr);
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "engine/ui/Graphic.h"
 
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -70,12 +71,23 @@ private:
     // Makes the picture for the key at a pixel scale: a number from glyphs, anything else rendered.
     void MakePicture(RenderContext& context, const Key& key, float scale);
     bool ComposeNumber(RenderContext& context, int pixelSize, std::uint32_t rgb);
+    bool ComposeInto(SDL_Texture* texture, int pixelSize, std::uint32_t rgb);
+    SDL_Texture* NewComposedTexture(RenderContext& context) const;
+    // Makes the second texture from the picture in hand, without rendering the text again.
+    void MakeStretchedTwin(RenderContext& context);
     int FittedPixelSize(const Key& key, float scale) const;
     TextStyle StyleAt(const Key& key, float scale) const;
 
     Key mKey;
     std::string mRasterText;
+    // The picture twice once the text has been drawn stretched (a bump): SDL's software renderer
+    // rebuilds a texture's copy routine, and allocates, whenever one texture switches between plain
+    // and stretched copies, so each kind of copy keeps its own texture.
     SDL_Texture* mTexture = nullptr;
+    SDL_Texture* mStretchedTexture = nullptr;
+    bool mDrawnStretched = false;
+    SDL_Surface* mRaster = nullptr;  // a rendered (not composed) text's pixels, for its twin
+    int mPixelSize = 0;              // the font's pixel size drawn
     std::uint64_t mContextSerial = 0;
     int mTexW = 0, mTexH = 0;
     int mCapacityW = 0, mCapacityH = 0;  // the texture's own size when it holds a composed number
