@@ -12,6 +12,19 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// "WIDTHxHEIGHT" in pixels, each side from 16 to 8192.
+bool ParseScreenSize(const std::string& text, int& width, int& height) {
+    constexpr int kMin = 16, kMax = 8192;
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    int w = 0, h = 0;
+    if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+    if (w < kMin || w > kMax || h < kMin || h > kMax) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
 }  // namespace
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -57,6 +70,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (!value(cl.assetsDir)) break;
         } else if (a == "--screenshot") {
             if (!value(cl.screenshot)) break;
+        } else if (a == "--screen-size") {
+            if (!value(v)) break;
+            if (!ParseScreenSize(v, cl.screenWidth, cl.screenHeight)) {
+                cl.error = "--screen-size takes WIDTHxHEIGHT in pixels from 16 to 8192, like 720x1280, not '" + v + "'";
+                break;
+            }
         } else {
             cl.error = "unknown option '" + a + "'";
             break;
@@ -73,6 +92,7 @@ std::string CommandLine::Usage() {
            "  --data-dir DIR      keep the saved game, settings and log in DIR\n"
            "  --assets-dir DIR    load the game's data from DIR\n"
            "  --screenshot PATH   write a PNG of the last frame drawn\n"
+           "  --screen-size WxH   the window's size in pixels (headless: the screen's), e.g. 720x1600\n"
            "  --autoplay          let the game play itself\n"
            "  --art-sheet         show the art sample sheet\n"
            "  --help              show this help\n"

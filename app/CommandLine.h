@@ -16,6 +16,8 @@ struct CommandLine {
     std::string dataDir;     // empty: the default data folder
     std::string assetsDir;   // empty: found next to the program or in the source tree
     std::string screenshot;  // PNG written after the last frame
+    int screenWidth = 0;     // 0: the default window, or the phone's 720 x 1280 headless
+    int screenHeight = 0;
     bool autoplay = false;
     bool artSheet = false;  // show the art sample sheet instead of the game
     bool help = false;

@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/EventPump.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
@@ -71,6 +72,14 @@ int RunGame(const CommandLine& cl) {
         scene.AddSystem<Input>(pump);
         RendererOptions video;
         video.offscreen = cl.headless;
+        video.width = cl.screenWidth;
+        video.height = cl.screenHeight;
+        // Headless the renderer may come only for the last frame: the game is laid out for this screen
+        // from the start.
+        if (cl.headless) {
+            Screen::SetSize(video.width > 0 ? video.width : Renderer::kOffscreenWidth,
+                            video.height > 0 ? video.height : Renderer::kOffscreenHeight);
+        }
         // Headless, nothing is looked at but the screenshot: drawing waits for the last frame, so a
         // soak run goes as fast as the game itself.
         Renderer* renderer = nullptr;

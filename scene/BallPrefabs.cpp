@@ -10,6 +10,7 @@
 #include "game/data/LayerManager.h"
 #include "game/playfield/NewBall.h"
 #include "scene/Prefabs.h"
+#include "scene/SortingOrders.h"
 
 using namespace engine;
 
@@ -18,7 +19,6 @@ namespace {
 constexpr float kBallRadius = 18;
 constexpr float kBallSpriteSize = 38;
 constexpr float kDoubleLifeRingSize = 54;
-constexpr int kBallSortingOrder = 5;
 const Color kLifeGreen = Color::FromRGBA(46, 190, 110);
 
 GameObject* BuildBall(Scene& scene, Transform* parent) {
@@ -28,7 +28,7 @@ GameObject* BuildBall(Scene& scene, Transform* parent) {
     auto* face = ball->AddComponent<SpriteRenderer>();
     face->SetSprite("Textures/ball");
     face->SetSize({kBallSpriteSize, kBallSpriteSize});
-    face->sortingOrder = kBallSortingOrder;
+    face->sortingOrder = sorting_orders::kBall;
     face->spins = true;
 
     auto* body = ball->AddComponent<Rigidbody2D>();
@@ -48,7 +48,7 @@ GameObject* BuildBall(Scene& scene, Transform* parent) {
     ringFace->SetSprite("Textures/Effects/shockwave");
     ringFace->SetSize({kDoubleLifeRingSize, kDoubleLifeRingSize});
     ringFace->color = kLifeGreen;
-    ringFace->sortingOrder = kBallSortingOrder + 1;
+    ringFace->sortingOrder = sorting_orders::kBall + 1;
     ringFace->spins = true;  // it turns with the ball
     ring->SetActive(false);
 

@@ -13,12 +13,12 @@
 #include "game/playfield/UIEFColumnLaser.h"
 #include "game/playfield/UIEFRowLaser.h"
 #include "scene/Prefabs.h"
+#include "scene/SortingOrders.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int kEffectSortingOrder = 20;
 const Color kAddBallWhite = Color::White();
 const Color kCoinGold = Color::FromRGBA(250, 190, 40);
 
@@ -47,7 +47,7 @@ ParticleSystem* AddBurst(GameObject* object, const BurstShape& shape, Color colo
     ps->burstCount = shape.count;
     ps->maxParticles = shape.count * 2;
     ps->playOnEnable = true;
-    ps->sortingOrder = kEffectSortingOrder;
+    ps->sortingOrder = sorting_orders::kEffect;
     return ps;
 }
 
@@ -98,7 +98,7 @@ TemplateBuilder OpeningEffect(const char* name, const char* sprite, Vector2 size
         auto* face = effect->AddComponent<SpriteRenderer>();
         face->SetSprite(sprite);
         face->SetSize(size);
-        face->sortingOrder = kEffectSortingOrder;
+        face->sortingOrder = sorting_orders::kEffect;
         AddOpenAnimation(effect, openSeconds, ease);
         AddFadeAnimation(effect, face);
         effect->AddComponent<Effect>();

@@ -1,10 +1,13 @@
 #include "scene/EndlessScreen.h"
 
+#include <vector>
+
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/StaticBackdrop.h"
 #include "game/data/LayerManager.h"
 #include "game/modes/UIGame.h"
@@ -13,6 +16,7 @@
 #include "game/playfield/DeadLineCheck.h"
 #include "game/playfield/Player.h"
 #include "scene/SceneKit.h"
+#include "scene/SortingOrders.h"
 
 using namespace scenekit;
 using engine::TextAnchor;
@@ -62,8 +66,13 @@ GameObject* BuildField(engine::Transform* screen, UIGame* game) {
     GameObject* deadLook = MakeRect("DeadLineLook", field->transform(), {0, 0}, {0, 0.5f}, {0, 0}, {kFieldWidth, 8});
     AddImage(deadLook, "Textures/UI/dead_line", Hex(0xFF5A78, 0.8f), engine::ImageType::Tiled)->raycastTarget = false;
 
+    // Bricks and items are drawn inside the field only, from the bottom border to the top wall: rows
+    // that fly in on a resume or pop in above the top wall stay off the head-up display.
+    GameObject* mask = MakeRect("BoardMask", field->transform(), {0, 0}, {0, 0}, {0, 0}, {kFieldWidth, kTopWall});
+    mask->AddComponent<engine::RectMask2D>()->padding.bottom = kBottomBorderTop;
+
     // The board: its rect stands at (0, 790) when a game starts and moves down one floor per volley.
-    GameObject* board = MakeRect("Board", field->transform(), {0, 0}, {0, 0}, {0, kTopWall}, {kFieldWidth, 100});
+    GameObject* board = MakeRect("Board", mask->transform(), {0, 0}, {0, 0}, {0, kTopWall}, {kFieldWidth, 100});
     GameObject* bricks = MakeRect("BrickParent", board->transform(), {0, 0}, {0, 0}, {50, 50}, {0, 0});
     game->mBoard = board->AddComponent<Board>();
     game->mBoard->mBrickParent = bricks->transform();
@@ -83,7 +92,7 @@ Player* BuildLauncher(engine::Transform* field) {
     auto* face = ball->AddComponent<engine::SpriteRenderer>();
     face->SetSprite("Textures/ball");
     face->SetSize({40, 40});
-    face->sortingOrder = 2;
+    face->sortingOrder = sorting_orders::kDisplayBall;
     player->mBall = ball->transform();
     player->mBallFace = face;
 
@@ -163,17 +172,41 @@ void BuildButtons(engine::Transform* screen, UIGame* game, Player* player) {
     player->mBtnSpeedUp = AddPopAnimation(speed, 0.25f);
 }
 
+// The banner art is 112 pixels tall, its lettering goes between rows 20 and 80 from the top, and it
+// is drawn at 150 / 112 canvas units a pixel. A banner with a subtitle is taller: its middle stretches
+// and its rims keep their size.
+constexpr float kBannerArtHeight = 112;
+constexpr float kBannerArtTextTop = 20;
+constexpr float kBannerArtTextBottom = 80;
+constexpr float kBannerWidth = 560;
+constexpr float kBannerHeight = 150;
+constexpr float kBannerWithSubtitleHeight = 190;
+
 engine::TweenAnimation* BuildBanner(const char* name, engine::Transform* screen, float y, const std::string& title,
                                     engine::Text** subtitle) {
-    GameObject* banner = MakeRect(name, screen, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {560, 150});
-    AddImage(banner, "Textures/UI/banner")->raycastTarget = false;
+    const float height = subtitle ? kBannerWithSubtitleHeight : kBannerHeight;
+    GameObject* banner = MakeRect(name, screen, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {kBannerWidth, height});
+    engine::Image* art = AddImage(banner, "Textures/UI/banner", Color::White(), engine::ImageType::Sliced);
+    art->pixelsPerUnitMultiplier = kBannerArtHeight / kBannerHeight;
+    art->raycastTarget = false;
+    // The lettering area in the banner's units.
+    const float unitsPerPixel = kBannerHeight / kBannerArtHeight;
+    const float top = height / 2 - kBannerArtTextTop * unitsPerPixel;
+    const float bottom = -height / 2 + (kBannerArtHeight - kBannerArtTextBottom) * unitsPerPixel;
+    // With a subtitle the title takes the upper part of the area and the subtitle the lower.
+    const float split = subtitle ? bottom + (top - bottom) * 0.45f : bottom;
+    std::vector<engine::Graphic*> graphics = {art};
     GameObject* text =
-        MakeRect("Title", banner->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, subtitle ? 14.f : 6.f}, {500, 60});
-    AddText(text, title, 44, Hex(0x3A2A08));
+        MakeRect("Title", banner->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, (split + top) / 2}, {500, 60});
+    graphics.push_back(AddText(text, title, 44, Hex(0x3A2A08)));
     if (subtitle) {
-        GameObject* sub = MakeRect("Subtitle", banner->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -30}, {520, 40});
+        GameObject* sub =
+            MakeRect("Subtitle", banner->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, (bottom + split) / 2}, {520, 40});
         *subtitle = AddText(sub, "", 28, Hex(0x3A2A08), TextAnchor::MiddleCenter, false);
+        graphics.push_back(*subtitle);
     }
+    // A banner tells the player something at the moment bricks burst: it stays over the bursts.
+    for (engine::Graphic* graphic : graphics) graphic->sortingOrder = sorting_orders::kBanner;
     return AddPopAnimation(banner, 0.35f);
 }
 

@@ -43,7 +43,9 @@ UIControl* Build(engine::Scene& scene) {
     engine::GameObject* canvas = scene.CreateGameObject("Canvas");
     canvas->transform()->MakeRect();
     canvas->AddComponent<engine::Canvas>();
-    canvas->AddComponent<engine::CanvasScaler>();
+    // The screens are laid out for the phone's portrait shape: on any other screen that shape stays
+    // whole and centred, with bands around it.
+    canvas->AddComponent<engine::CanvasScaler>()->letterbox = true;
 
     engine::GameObject* root = scene.CreateGameObject("UIControl");
     UIControl* control = root->AddComponent<UIControl>();

@@ -17,6 +17,7 @@
 #include "game/playfield/NewFaker.h"
 #include "game/playfield/NewRowlaser.h"
 #include "scene/Prefabs.h"
+#include "scene/SortingOrders.h"
 
 using namespace engine;
 
@@ -28,7 +29,6 @@ constexpr float kTriggerRadius = 30;
 constexpr float kBeamThickness = 40;
 constexpr float kBeamSeconds = 0.5f;
 constexpr float kBeamOpenShare = 0.2f;  // of the flash, spent opening; the rest closes it
-constexpr int kBeamSortingOrder = 4;    // over the bricks, under the balls
 
 GameObject* MakeItem(Scene& scene, Transform* parent, const char* name, const char* sprite) {
     GameObject* object = scene.CreateGameObject(name, parent);
@@ -55,7 +55,7 @@ TweenAnimation* MakeBeam(Scene& scene, GameObject* item, bool horizontal) {
     sprite->SetSprite(horizontal ? "Textures/Effects/laser_beam_h" : "Textures/Effects/laser_beam_v");
     const float length = horizontal ? kCell * Board::COLUMN_NUM : kCell * Board::LIVE_ROWS;
     sprite->SetSize(horizontal ? Vector2{length, kBeamThickness} : Vector2{kBeamThickness, length});
-    sprite->sortingOrder = kBeamSortingOrder;
+    sprite->sortingOrder = sorting_orders::kBeam;
 
     auto* flash = beam->AddComponent<TweenAnimation>();
     flash->kind = TweenAnimation::Kind::Custom;

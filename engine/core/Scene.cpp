@@ -269,7 +269,7 @@ void Scene::Frame(float dt) {
     Time::unscaledTime += Time::unscaledDeltaTime;
     ++Time::frameCount;
 
-    for (auto& s : mSystems) s->BeginFrame();
+    ForEachSystem([](EngineSystem& s) { s.BeginFrame(); });
     RunPendingStarts();
 
     mAccumulator += Time::deltaTime;
@@ -284,7 +284,7 @@ void Scene::Frame(float dt) {
         const float frameDelta = Time::deltaTime;
         Time::deltaTime = Time::fixedDeltaTime;
         ForEachLive([](Component* c) { c->FixedUpdate(); });
-        for (auto& s : mSystems) s->FixedStep(Time::fixedDeltaTime);
+        ForEachSystem([](EngineSystem& s) { s.FixedStep(Time::fixedDeltaTime); });
         mRoutines.ResumeFixedTick();
         Time::deltaTime = frameDelta;
         Time::inFixedTimeStep = false;
@@ -297,17 +297,17 @@ void Scene::Frame(float dt) {
     RunPendingStarts();
     mRoutines.ResumeFrame();
     RunPendingStarts();
-    for (auto& s : mSystems) s->AfterUpdate(Time::deltaTime);
+    ForEachSystem([](EngineSystem& s) { s.AfterUpdate(Time::deltaTime); });
     ForEachLive([](Component* c) { c->LateUpdate(); });
     RunPendingStarts();
 
     FlushDestroyed();
     CompactComponents();
-    for (auto& s : mSystems) s->Render();
+    ForEachSystem([](EngineSystem& s) { s.Render(); });
     mRoutines.ResumeEndOfFrame();
     FlushDestroyed();
     CompactComponents();
-    for (auto& s : mSystems) s->EndFrame();
+    ForEachSystem([](EngineSystem& s) { s.EndFrame(); });
 }
 
 void Scene::Step(int frames, float dt) {

@@ -84,6 +84,10 @@ private:
     void CompactComponents();
     template <class Fn>
     void ForEachLive(Fn fn);
+    // Gives every system its turn in order. A system added during the turns (a first use from a
+    // callback) joins this phase when it sorts after the one running, else the next phase.
+    template <class Fn>
+    void ForEachSystem(Fn fn);
 
     std::vector<std::unique_ptr<GameObject>> mObjects;
     std::vector<GameObject*> mRoots;
@@ -93,6 +97,8 @@ private:
     std::vector<GameObject*> mPendingDestroy;
     std::vector<Component*> mPendingComponentDestroy;
     std::vector<std::unique_ptr<EngineSystem>> mSystems;
+    static constexpr std::size_t kNoSystemTurn = static_cast<std::size_t>(-1);
+    std::size_t mSystemTurn = kNoSystemTurn;  // index of the system taking its turn now
     RoutineScheduler mRoutines;
     double mAccumulator = 0;
     int mBuildDepth = 0;
@@ -107,8 +113,16 @@ T* Scene::AddSystem(Args&&... args) {
     T* raw = system.get();
     auto it = mSystems.begin();
     while (it != mSystems.end() && (*it)->Order() <= raw->Order()) ++it;
+    const auto index = static_cast<std::size_t>(it - mSystems.begin());
     mSystems.insert(it, std::move(system));
+    if (mSystemTurn != kNoSystemTurn && index <= mSystemTurn) ++mSystemTurn;
     return raw;
+}
+
+template <class Fn>
+void Scene::ForEachSystem(Fn fn) {
+    for (mSystemTurn = 0; mSystemTurn < mSystems.size(); ++mSystemTurn) fn(*mSystems[mSystemTurn]);
+    mSystemTurn = kNoSystemTurn;
 }
 
 template <class T>

@@ -185,6 +185,9 @@ void Collider2D::BuildFixtures() {
     ShapeBuilder builder(*this);
     builder.mToBody = ToBody();
     mBuiltToBody = builder.mToBody;
+    // Scaled to nothing (an object that pops in from scale 0): no shape until it grows, and no fault.
+    const Vector3 scale = transform()->lossyScale();
+    if (scale.x == 0 || scale.y == 0) return;
     BuildShapes(builder);
     // Box2D leaves a dynamic body made only of zero-density shapes without mass (it then passes
     // through static shapes); recomputing the mass gives it the default of 1.

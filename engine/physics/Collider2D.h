@@ -1,9 +1,10 @@
 // The base of every 2D collider: a shape in its object's local units (scaled with the object's lossy
-// scale), an offset, a surface material and the trigger flag. A collider attaches to the Rigidbody2D
-// on its object or nearest parent; without one it gets a static body of its own that follows its
-// object when the object or a parent moves. Triggers are not swept: keep trigger shapes thicker than
-// the distance the fastest ball covers in one tick (0.3 units at 15 units per second). Box2D rounds
-// boxes and polygons by 0.01 units, so two of them closer than 0.02 units (2 canvas units) touch.
+// scale; scaled to nothing it has no shape until it grows), an offset, a surface material and the
+// trigger flag. A collider attaches to the Rigidbody2D on its object or nearest parent; without one
+// it gets a static body of its own that follows its object when the object or a parent moves.
+// Triggers are not swept: keep trigger shapes thicker than the distance the fastest ball covers in
+// one tick (0.3 units at 15 units per second). Box2D rounds boxes and polygons by 0.01 units, so two
+// of them closer than 0.02 units (2 canvas units) touch.
 #pragma once
 
 #include <vector>

@@ -3,17 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ParticleSimulation.h"
 
 namespace engine {
-namespace {
-
-std::vector<ParticleSystem*>& Systems() {
-    static std::vector<ParticleSystem*> systems;
-    return systems;
-}
-
-}  // namespace
 
 float ParticleSystem::Next01() {
     // A private generator: bursts must not move the game's seeded random stream.
@@ -23,15 +17,17 @@ float ParticleSystem::Next01() {
     return static_cast<float>(mRandom >> 8) / 16777216.f;
 }
 
+void ParticleSystem::Awake() { mSimulation = &ParticleSimulation::Of(*scene()); }
+
 void ParticleSystem::OnEnable() {
-    Systems().push_back(this);
+    mSimulation->Add(this);
     if (playOnEnable) {
         Clear();
         mPendingBurst = burstCount;
     }
 }
 
-void ParticleSystem::OnDisable() { std::erase(Systems(), this); }
+void ParticleSystem::OnDisable() { mSimulation->Remove(this); }
 
 void ParticleSystem::Emit(int count) {
     if (mParticles.capacity() < static_cast<std::size_t>(maxParticles))
@@ -71,12 +67,6 @@ void ParticleSystem::Simulate(float dt) {
         p.velocity += gravity * dt;
         p.position += p.velocity * dt;
         ++i;
-    }
-}
-
-void ParticleSystem::SimulateAll(Scene* scene, float dt) {
-    for (ParticleSystem* ps : Systems()) {
-        if (ps->scene() == scene && ps->isActiveAndEnabled()) ps->Simulate(dt);
     }
 }
 

@@ -1,10 +1,11 @@
 // Short particle bursts (a breaking brick, a collected pickup). Particles are emitted in a burst at
 // the first simulation step after the object is enabled (so a pooled effect that is re-activated, then
-// moved and coloured, bursts where and in the colour it was given), or at once by Emit(n); they fly with a start speed
-// and gravity, shrink and fade over their lifetime, and are simulated by the renderer's AfterUpdate with the frame's
-// delta. Speeds, sizes and the emission radius are in the object's local units; the particles live in world space. The
-// particle store is sized once (maxParticles): bursts allocate nothing once warm. startColor is set by code (the break
-// burst takes the brick's colour).
+// moved and coloured, bursts where and in the colour it was given), or at once by Emit(n); they fly
+// with a start speed and gravity, shrink and fade over their lifetime. The scene's ParticleSimulation
+// steps them with the frame's delta, drawn or not. Speeds, sizes and the emission radius are in the
+// object's local units; the particles live in world space. The particle store is sized once
+// (maxParticles): bursts allocate nothing once warm. startColor is set by code (the break burst takes
+// the brick's colour).
 #pragma once
 
 #include <cstdint>
@@ -14,7 +15,7 @@
 
 namespace engine {
 
-class Scene;
+class ParticleSimulation;
 class Sprite;
 
 class ParticleSystem : public Drawable {
@@ -42,9 +43,7 @@ public:
     bool IsAlive() const { return !mParticles.empty(); }
     void Simulate(float dt);
 
-    // Advances every enabled system of the scene (the renderer calls it once per frame).
-    static void SimulateAll(Scene* scene, float dt);
-
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Draw(RenderContext& context, const Affine2& localToWorld) override;
@@ -57,6 +56,7 @@ private:
     float Next01();
 
     std::vector<Particle> mParticles;
+    ParticleSimulation* mSimulation = nullptr;
     int mPendingBurst = 0;
     std::uint32_t mRandom = 0x9e3779b9u;
 };

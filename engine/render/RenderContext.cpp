@@ -228,7 +228,8 @@ void RenderContext::BakeSize(SpriteDraw& d, int w, int h, int& bakeW, int& bakeH
     bakeH = h;
     DrawnSize* memory = d.drawnSize;
     if (!memory) return;
-    const bool still = memory->w == w && memory->h == h;
+    // Seen for the first time, it counts as standing still: what is drawn once looks as it would alone.
+    const bool still = (memory->w == w && memory->h == h) || memory->w == 0;
     memory->w = w;
     memory->h = h;
     if (still) {

@@ -12,7 +12,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Clipper.h"
 #include "engine/render/Drawable.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Window.h"
 
@@ -74,8 +73,6 @@ void Renderer::BeginFrame() {
         MakeOffscreen(Screen::width, Screen::height);
     }
 }
-
-void Renderer::AfterUpdate(float dt) { ParticleSystem::SimulateAll(&mScene, dt); }
 
 void Renderer::Visit(Transform* t, const Affine2& parent, int clip, float alpha) {
     GameObject* go = t->gameObject();

@@ -1,6 +1,6 @@
 // The graphics system: draws the scene through SDL's renderer each frame (the Render phase), into the
-// window or offscreen into a surface (software renderer, for --headless and tests). Particles are
-// simulated in its AfterUpdate phase with the frame's delta. It can write the last frame as a PNG.
+// window or offscreen into a surface (software renderer, for --headless and tests). It can write
+// the last frame as a PNG. Particles move on their own (ParticleSimulation), drawn or not.
 // The camera is Camera::main(); drawables are drawn in hierarchy order, then by sortingOrder.
 // Offscreen, the surface follows Screen's size (a device profile may set it after start-up).
 #pragma once
@@ -43,7 +43,6 @@ public:
 
     int Order() const override { return 1000; }
     void BeginFrame() override;
-    void AfterUpdate(float dt) override;
     void Render() override;
 
     // False when neither the window nor the offscreen surface could be made.

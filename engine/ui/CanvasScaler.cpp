@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasScaler.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input/Screen.h"
@@ -28,7 +29,8 @@ void CanvasScaler::Apply() {
     const float unit = 1.f / Canvas::kReferencePixelsPerUnit;
     t->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     t->SetPivot({0.5f, 0.5f});
-    t->SetSizeDelta({static_cast<float>(w) / mScale, static_cast<float>(h) / mScale});
+    t->SetSizeDelta(letterbox ? referenceResolution
+                              : Vector2{static_cast<float>(w) / mScale, static_cast<float>(h) / mScale});
     t->SetLocalScale({unit, unit, 1});
     t->SetLocalRotation(0);
     if (Camera* camera = Camera::main()) {
@@ -42,17 +44,23 @@ void CanvasScaler::Apply() {
 
 Vector2 CanvasScaler::canvasSize() const { return transform()->sizeDelta(); }
 
+Vector2 CanvasScaler::CanvasOriginOnScreen() const {
+    const Vector2 screen{static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+    return (screen - canvasSize() * mScale) * 0.5f;
+}
+
 Rect CanvasScaler::SafeAreaInCanvas() const {
     const Rect& s = Screen::safeArea;
-    return {s.x / mScale, s.y / mScale, s.width / mScale, s.height / mScale};
+    const Vector2 origin = CanvasOriginOnScreen();
+    return {(s.x - origin.x) / mScale, (s.y - origin.y) / mScale, s.width / mScale, s.height / mScale};
 }
 
 void CanvasScaler::SafeAreaAnchors(Vector2& min, Vector2& max) const {
-    const float w = Screen::width > 0 ? static_cast<float>(Screen::width) : 1.f;
-    const float h = Screen::height > 0 ? static_cast<float>(Screen::height) : 1.f;
-    const Rect& s = Screen::safeArea;
-    min = {s.x / w, s.y / h};
-    max = {(s.x + s.width) / w, (s.y + s.height) / h};
+    const Vector2 size = canvasSize();
+    const Rect safe = SafeAreaInCanvas();
+    auto fraction = [](float at, float length) { return length > 0 ? std::clamp(at / length, 0.f, 1.f) : 0.f; };
+    min = {fraction(safe.x, size.x), fraction(safe.y, size.y)};
+    max = {fraction(safe.x + safe.width, size.x), fraction(safe.y + safe.height, size.y)};
 }
 
 }  // namespace engine

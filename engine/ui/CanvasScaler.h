@@ -2,7 +2,9 @@
 // (H / 1280)^m with m the match factor (0 matches width, 1 height). By default m follows the screen's
 // shape: width / height <= 0.5625 (9:16 or taller) matches width, wider screens match height. The
 // canvas's rect becomes screen / scale canvas units at local scale 0.01, centred on the main camera,
-// and the camera's orthographicSize is set so the canvas fills the screen (H * 0.01 / scale / 2).
+// and the camera's orthographicSize is set so the camera sees the whole screen (H * 0.01 / scale / 2).
+// With letterbox set the canvas keeps the reference size instead: the portrait area stays whole and
+// centred, with bands above and below it on a taller screen and beside it on a wider one.
 #pragma once
 
 #include "engine/core/GameObject.h"
@@ -14,6 +16,7 @@ public:
     Vector2 referenceResolution{720, 1280};
     float matchWidthOrHeight = 0;
     bool matchByAspect = true;  // choose matchWidthOrHeight from the screen's aspect at every apply
+    bool letterbox = false;     // keep the canvas at the reference size, centred on the screen
 
     // 0 (match width) when width / height <= 0.5625, else 1 (match height).
     static float MatchFactorFor(int width, int height);
@@ -28,13 +31,17 @@ public:
     Vector2 canvasSize() const;
     // Screen::safeArea in canvas units, origin at the canvas's bottom-left corner.
     Rect SafeAreaInCanvas() const;
-    // The safe area as normalised anchors of the canvas (min, max), for fitting a panel to it.
+    // The safe area as normalised anchors of the canvas (min, max), for fitting a panel to it; the
+    // part of it on the canvas when the canvas is letterboxed.
     void SafeAreaAnchors(Vector2& min, Vector2& max) const;
 
     void OnEnable() override { Apply(); }
     void Update() override { Apply(); }
 
 private:
+    // Where the canvas's bottom-left corner lies on the screen, in pixels.
+    Vector2 CanvasOriginOnScreen() const;
+
     float mScale = 1;
 };
 

@@ -6,16 +6,22 @@ namespace engine {
 
 bool RectMask2D::GetWorldClipRect(Rect& world) const {
     if (!transform()->isRect()) return false;
-    Vector2 c[4];
-    transform()->GetWorldCorners(c);
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (const Vector2& p : c) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
+    const Rect r = transform()->rect();
+    const Vector2 local[4] = {{r.x + padding.left, r.y + padding.bottom},
+                              {r.x + padding.left, r.y + r.height - padding.top},
+                              {r.x + r.width - padding.right, r.y + r.height - padding.top},
+                              {r.x + r.width - padding.right, r.y + padding.bottom}};
+    const Affine2 toWorld = transform()->LocalToWorld();
+    const Vector2 first = toWorld.Apply(local[0]);
+    float x0 = first.x, x1 = first.x, y0 = first.y, y1 = first.y;
+    for (const Vector2& p : local) {
+        const Vector2 w = toWorld.Apply(p);
+        x0 = std::min(x0, w.x);
+        x1 = std::max(x1, w.x);
+        y0 = std::min(y0, w.y);
+        y1 = std::max(y1, w.y);
     }
-    world = {x0, y0, x1 - x0, y1 - y0};
+    world = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
     return true;
 }
 

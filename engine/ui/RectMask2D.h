@@ -1,5 +1,6 @@
-// Clips its object and everything below it to its rect transform's rect (a scroll view's viewport):
-// nothing is drawn outside it and the pointer hits nothing outside it.
+// Clips its object and everything below it, UI and sprites alike, to its rect transform's rect (a
+// scroll view's viewport, a play field): nothing is drawn outside it and the pointer hits nothing
+// outside it. Padding moves each edge inwards (negative values move it outwards), in the rect's units.
 #pragma once
 
 #include "engine/core/GameObject.h"
@@ -9,6 +10,11 @@ namespace engine {
 
 class RectMask2D : public Component, public Clipper {
 public:
+    struct Padding {
+        float left = 0, bottom = 0, right = 0, top = 0;
+    };
+    Padding padding;
+
     bool GetWorldClipRect(Rect& world) const override;
 };
 

@@ -7,6 +7,7 @@
 #include "game/data/DataUser.h"
 #include "game/playfield/Board.h"
 #include "game/playfield/Player.h"
+#include "game/ui/UIControl.h"
 
 namespace {
 void SetText(engine::Text* text, const std::string& value) {
@@ -172,6 +173,12 @@ void UIGame::GameBackHome(bool saveProgress) {
         DataUser::Instance()->ClearData();
     }
     GameGiveUp();
+}
+
+FieldBoard* UIGame::GetFieldBoard() const { return mBoard; }
+
+void UIGame::ShowBrickBreak(engine::Vector3 position, engine::Color color) {
+    if (UIControl* control = UIControl::gUIControl) control->ShowBrickBreakEffect(position, color);
 }
 
 int UIGame::GetCurrentFloor() const { return mBoard ? mBoard->mCurrentFloorIndex : 0; }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "game/playfield/BoardScreen.h"
 #include "game/ui/UIDialog.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ class TweenAnimation;
 class Board;
 class Player;
 
-class UIGame : public UIDialog {
+class UIGame : public UIDialog, public BoardScreen {
 public:
     engine::GameObject* mDragGuide = nullptr;
     engine::TweenAnimation* mCheckpointAnim = nullptr;
@@ -43,20 +44,28 @@ public:
     void SignInFloatSonDialog(UIFloatDialog* floatson) override;
     void SignOutFloatSonDialog(UIFloatDialog* floatson) override;
 
+    // What its field asks and tells it.
+    FieldBoard* GetFieldBoard() const override;
+    Player* GetLauncher() const override { return mPlayer; }
+    int CurrentBallsNum() const override { return mCurrentBallsNum; }
+    void AddBall() override { ++mCurrentBallsNum; }
+    void AfterBrickBreak() override { ShowCheckPoint(); }
+    void ShowBrickBreak(engine::Vector3 position, engine::Color color) override;
+    void GameOver(int overFloorIndex) override;
+    void UpdateDataState() override;
+    void CloseDragGuide() override;
+    void UpdateState(int currentFloor) override;
+    void ShowCheckPoint() override;
+    void ShowResumeChallenge() override;
+    void ShowStartCheckpoint(int checkpoint) override;
+
     void startNewGame();
     void PauseGame();
-    void UpdateState(int currentFloor);
-    void UpdateDataState();
     void ResetDataState();
-    void CloseDragGuide();
-    void ShowCheckPoint();
-    void ShowResumeChallenge();
-    void ShowStartCheckpoint(int checkpoint);
     void BricksCutValue();
     void BricksCutRow();
     void FallDownBalls();
     void BallsSpeedUp();
-    void GameOver(int overFloorIndex);
     void GameContinue();
     void GameRetry();
     void GameGiveUp();

@@ -8,7 +8,8 @@
 #include "engine/tween/DOTween.h"
 #include "game/data/DataUser.h"
 #include "game/data/GameSaveData.h"
-#include "game/modes/UIGame.h"
+#include "game/playfield/BoardScreen.h"
+#include "game/playfield/FieldHost.h"
 #include "game/playfield/NewAddBall.h"
 #include "game/playfield/NewAddCoin.h"
 #include "game/playfield/NewBrick.h"
@@ -17,7 +18,6 @@
 #include "game/playfield/NewDoubleLife.h"
 #include "game/playfield/NewFaker.h"
 #include "game/playfield/NewRowlaser.h"
-#include "game/ui/UIControl.h"
 
 using engine::Random;
 
@@ -92,9 +92,9 @@ void Board::StartCheckPointNewGame(int checkPoint) {
     DoCreateCurrentFloor();
     mLastFloorBrickNum = GetCurrentFloorBrickNum();
     MoveToCurrentFloor(checkPoint, [checkPoint] {
-        if (UIGame* screen = Screen()) screen->ShowStartCheckpoint(checkPoint);
+        if (BoardScreen* screen = Screen()) screen->ShowStartCheckpoint(checkPoint);
     });
-    if (UIGame* screen = Screen()) screen->UpdateState(mCurrentFloorIndex);
+    if (BoardScreen* screen = Screen()) screen->UpdateState(mCurrentFloorIndex);
 }
 
 void Board::StartNewGame(const Floors& boardBrickList, const Floors& boardValueList) {
@@ -112,9 +112,9 @@ void Board::StartNewGame(const Floors& boardBrickList, const Floors& boardValueL
     }
     mLastFloorBrickNum = GetCurrentFloorBrickNum();
     MoveToCurrentFloor(mCurrentFloorIndex + 1, [] {
-        if (UIGame* screen = Screen()) screen->ShowResumeChallenge();
+        if (BoardScreen* screen = Screen()) screen->ShowResumeChallenge();
     });
-    if (UIGame* screen = Screen()) screen->UpdateState(mCurrentFloorIndex);
+    if (BoardScreen* screen = Screen()) screen->UpdateState(mCurrentFloorIndex);
 }
 
 void Board::ContinueGame(int rowFrom) {
@@ -151,8 +151,8 @@ void Board::DestroyAllChild() {
 void Board::SaveProgress() {
     DataUser* user = DataUser::Instance();
     if (!user) return;
-    UIGame* screen = Screen();
-    const int balls = screen ? screen->mCurrentBallsNum : user->GetDataUser().ballNum;
+    BoardScreen* screen = Screen();
+    const int balls = screen ? screen->CurrentBallsNum() : user->GetDataUser().ballNum;
     user->SetBallNumAndBoardList(balls, mBoardBrickList);
     user->SetBoardValueList(mBoardValueList);
 }
@@ -176,7 +176,7 @@ void Board::NextFloor() {
     ++mCurrentFloorIndex;
     DoCreateCurrentFloor();
     DoWaitFor(0.5f, [this] { MoveToCurrentFloor(1, nullptr); });
-    if (UIGame* screen = Screen()) screen->UpdateState(mCurrentFloorIndex);
+    if (BoardScreen* screen = Screen()) screen->UpdateState(mCurrentFloorIndex);
 }
 
 void Board::DoCreateCurrentFloor() {
@@ -233,7 +233,7 @@ void Board::RemoveRowBrick(int rowFrom, int rowNum) {
             for (NewBrick* brick : GetRowBricks(row)) brick->BrickDead(nullptr, false);
         }
     }
-    if (UIGame* screen = Screen()) {
+    if (BoardScreen* screen = Screen()) {
         screen->UpdateState(mCurrentFloorIndex);
         screen->ShowCheckPoint();
     }
@@ -507,7 +507,7 @@ void Board::CreateCurrentFloor(const std::vector<int>& floorList, const std::vec
 
 // ---- The endless screen --------------------------------------------------------------------------------
 
-UIGame* Board::Screen() {
-    UIControl* control = UIControl::gUIControl;
-    return control ? control->uiGame : nullptr;
+BoardScreen* Board::Screen() {
+    FieldHost* host = FieldHost::Current();
+    return host ? host->EndlessScreen() : nullptr;
 }

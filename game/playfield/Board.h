@@ -8,6 +8,7 @@
 #include "common/Callback.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LifeToken.h"
+#include "game/playfield/FieldBoard.h"
 
 class NewBrick;
 class NewDoubleLife;
@@ -15,9 +16,9 @@ class NewFaker;
 class NewRowlaser;
 class NewColumnLaser;
 class NewCrossLaser;
-class UIGame;
+class BoardScreen;
 
-class Board : public engine::Component {
+class Board : public engine::Component, public FieldBoard {
 public:
     using Floors = std::vector<std::vector<int>>;
 
@@ -62,22 +63,22 @@ public:
     void DestroyAllChild();
     void SaveProgress();
     bool ShowCheckPoint();
-    int GetCurrentFloor() const { return mCurrentFloorIndex; }
+    int GetCurrentFloor() const override { return mCurrentFloorIndex; }
     int GetCurrentFloorBrickNum() const;
 
     // Called by the launcher when the last ball of a volley is back.
-    void NextFloor();
+    void NextFloor() override;
 
     // Cell reports from bricks and items.
-    void RemoveBrickItem(int row, int column);
-    void RemoveOtherItem(int row, int column);
-    void UpdateBrickValue(int row, int column);
-    void SetBrickValue(int row, int column, int value);
+    void RemoveBrickItem(int row, int column) override;
+    void RemoveOtherItem(int row, int column) override;
+    void UpdateBrickValue(int row, int column) override;
+    void SetBrickValue(int row, int column, int value) override;
 
-    // Queries of the lasers and laser bricks.
-    std::vector<NewBrick*> GetRowBricks(int rowIndex) const;
-    std::vector<NewBrick*> GetColumnBricks(int columnIndex) const;
-    std::vector<NewBrick*> GetCrossBricks(int rowIndex, int columnIndex) const;
+    // Queries of the lasers and laser bricks (a bomb breaks nothing around it on this board).
+    std::vector<NewBrick*> GetRowBricks(int rowIndex) const override;
+    std::vector<NewBrick*> GetColumnBricks(int columnIndex) const override;
+    std::vector<NewBrick*> GetCrossBricks(int rowIndex, int columnIndex) const override;
     std::vector<NewBrick*> GetAroundBricks(int rowIndex, int columnIndex) const;
 
     // Item guides: true the first time ever each is asked.
@@ -118,5 +119,5 @@ private:
     void ForgetCells();
     NewBrick* BrickAt(int row, int column) const;
     bool HasCell(int row, int column) const;
-    static UIGame* Screen();
+    static BoardScreen* Screen();
 };

@@ -2,8 +2,8 @@
 
 #include "engine/physics/Collider2D.h"
 #include "game/data/LayerManager.h"
-#include "game/playfield/Board.h"
-#include "game/ui/UIControl.h"
+#include "game/playfield/FieldBoard.h"
+#include "game/playfield/FieldHost.h"
 
 float BoardItem::PlaceInCell(engine::Transform* parent, int row, int column) {
     engine::Transform* t = transform();
@@ -24,13 +24,14 @@ bool BoardItem::IsBall(const engine::GameObject* object) {
 
 bool BoardItem::IsBall(const engine::Collider2D* other) { return other && IsBall(other->gameObject()); }
 
-Board* BoardItem::ActiveBoard() {
-    UIControl* control = UIControl::gUIControl;
-    return control ? control->ActiveBoard() : nullptr;
-}
+FieldHost* BoardItem::Host() { return FieldHost::Current(); }
+
+FieldBoard* BoardItem::ActiveBoard() { return ActiveFieldBoard(); }
+
+FieldScreen* BoardItem::ActiveScreen() { return ActiveFieldScreen(); }
 
 void BoardItem::LeaveBoard() {
     if (gameObject()->IsDestroyed()) return;
-    if (Board* board = ActiveBoard()) board->RemoveOtherItem(mRow, mColumn);
+    if (FieldBoard* board = ActiveBoard()) board->RemoveOtherItem(mRow, mColumn);
     engine::Destroy(gameObject());
 }

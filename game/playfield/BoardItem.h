@@ -8,7 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
-class Board;
+class FieldBoard;
+class FieldHost;
+class FieldScreen;
 
 class BoardItem : public engine::Component {
 public:
@@ -20,6 +22,11 @@ public:
     int mRow = 0;
     int mColumn = 0;
     int mType = ENDLESS_TYPE;
+
+    // The grid has moved this object into a dead line that reports to `screen` (none when that
+    // screen is not there): an item leaves without effect, a brick ends the game; anything else
+    // stays.
+    virtual void ReachDeadLine(FieldScreen* /*screen*/) {}
 
 protected:
     // A new Item from the template at templatePath, of the given kind; none when the template is
@@ -33,8 +40,10 @@ protected:
 
     static bool IsBall(const engine::GameObject* object);
     static bool IsBall(const engine::Collider2D* other);
-    // The board of the mode being played, if any.
-    static Board* ActiveBoard();
+    // The host, board and screen of the mode being played, if any.
+    static FieldHost* Host();
+    static FieldBoard* ActiveBoard();
+    static FieldScreen* ActiveScreen();
     // Marks its cell empty on the active board and destroys it; nothing when it is already gone. (A
     // numbered brick clears its value too and goes its own way.)
     void LeaveBoard();

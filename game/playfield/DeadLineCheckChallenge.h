@@ -1,10 +1,10 @@
-// The daily field's dead line: removes the items that reach it exactly as the endless line does. A
-// brick that reaches it is the daily screen's game over, which this build does not have yet.
+// The daily field's dead line: removes the items that reach it exactly as the endless line does, and
+// a brick that reaches it is the daily screen's game over.
 #pragma once
 
-#include "engine/core/GameObject.h"
+#include "game/playfield/DeadLineCheck.h"
 
-class DeadLineCheckChallenge : public engine::Component {
-public:
-    void OnTriggerEnter2D(engine::Collider2D* other) override;
+class DeadLineCheckChallenge : public DeadLineCheck {
+protected:
+    GameMode ScreenMode() const override { return GameMode::daily; }
 };

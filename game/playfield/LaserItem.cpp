@@ -3,6 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenAnimation.h"
 #include "game/playfield/Board.h"
+#include "game/playfield/FieldBoard.h"
 #include "game/playfield/NewBrick.h"
 
 void LaserItem::FitRowBeam(engine::TweenAnimation* beam) const {
@@ -36,8 +37,8 @@ void LaserItem::FlashRowBeam(engine::TweenAnimation* beam) {
 
 void LaserItem::FlashColumnBeam(engine::TweenAnimation* beam) const {
     if (!beam) return;
-    if (Board* board = ActiveBoard()) {
-        const float middle = static_cast<float>(board->mCurrentFloorIndex) - (Board::LIVE_ROWS - 1) * 0.5f;
+    if (FieldBoard* board = ActiveBoard()) {
+        const float middle = static_cast<float>(board->GetCurrentFloor()) - (Board::LIVE_ROWS - 1) * 0.5f;
         beam->transform()->SetLocalPosition({0, CellSize() * (middle - static_cast<float>(mRow)), 0});
     }
     beam->DORestart();

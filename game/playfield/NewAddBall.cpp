@@ -1,9 +1,8 @@
 #include "game/playfield/NewAddBall.h"
 
-#include "common/Define.h"
 #include "engine/core/Log.h"
-#include "game/modes/UIGame.h"
-#include "game/ui/UIControl.h"
+#include "game/playfield/FieldHost.h"
+#include "game/playfield/FieldScreen.h"
 
 NewAddBall* NewAddBall::Create(int type) { return CreateFromTemplate<NewAddBall>("Prefabs/NewAddBall", type, "item"); }
 
@@ -19,17 +18,16 @@ void NewAddBall::OnTriggerEnter2D(engine::Collider2D* other) {
 void NewAddBall::AddBallHit() {
     if (mRank <= 0) return;
     --mRank;
-    UIControl* control = UIControl::gUIControl;
-    if (control && control->mGameMode == static_cast<int>(GameMode::normal) && control->uiGame) {
-        ++control->uiGame->mCurrentBallsNum;
+    if (FieldScreen* screen = ActiveScreen()) {
+        screen->AddBall();
     } else {
-        engine::Debug::LogWarning("an extra ball with no endless screen to take it");
+        engine::Debug::LogWarning("an extra ball with no screen to take it");
     }
     AddBallDead();
 }
 
 void NewAddBall::AddBallDead() {
     if (gameObject()->IsDestroyed()) return;
-    if (UIControl* control = UIControl::gUIControl) control->ShowAddBallBreakEffect(transform()->position());
+    if (FieldHost* host = Host()) host->ShowAddBallBreakEffect(transform()->position());
     LeaveBoard();
 }

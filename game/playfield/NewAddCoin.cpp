@@ -1,10 +1,8 @@
 #include "game/playfield/NewAddCoin.h"
 
-#include "common/Define.h"
-#include "engine/core/Log.h"
 #include "game/data/DataUser.h"
-#include "game/modes/UIGame.h"
-#include "game/ui/UIControl.h"
+#include "game/playfield/FieldHost.h"
+#include "game/playfield/FieldScreen.h"
 
 NewAddCoin* NewAddCoin::Create(int type) { return CreateFromTemplate<NewAddCoin>("Prefabs/NewAddCoin", type, "item"); }
 
@@ -21,15 +19,12 @@ void NewAddCoin::AddCoinHit() {
     if (mRank <= 0) return;
     --mRank;
     if (DataUser* user = DataUser::Instance()) user->AddCoin();
-    UIControl* control = UIControl::gUIControl;
-    if (control && control->mGameMode == static_cast<int>(GameMode::normal) && control->uiGame) {
-        control->uiGame->UpdateDataState();
-    }
+    if (FieldScreen* screen = ActiveScreen()) screen->UpdateDataState();
     AddCoinDead();
 }
 
 void NewAddCoin::AddCoinDead() {
     if (gameObject()->IsDestroyed()) return;
-    if (UIControl* control = UIControl::gUIControl) control->ShowAddCoinBreakEffect(transform()->position());
+    if (FieldHost* host = Host()) host->ShowAddCoinBreakEffect(transform()->position());
     LeaveBoard();
 }

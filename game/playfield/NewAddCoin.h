@@ -14,4 +14,5 @@ public:
     void AddCoinDead();
 
     void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void ReachDeadLine(FieldScreen* /*screen*/) override { AddCoinDead(); }
 };

@@ -10,8 +10,8 @@
 #include "engine/tween/DOTween.h"
 #include "game/data/DataTheme.h"
 #include "game/data/LayerManager.h"
+#include "game/playfield/FieldHost.h"
 #include "game/playfield/Player.h"
-#include "game/ui/UIControl.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -24,14 +24,15 @@ NewBall* NewBall::Creat() {
 }
 
 engine::Sprite* NewBall::CurrentSkinSprite() {
-    UIControl* ui = UIControl::gUIControl;
-    if (!ui) return nullptr;
+    FieldHost* host = FieldHost::Current();
+    if (!host) return nullptr;
+    const std::vector<engine::Sprite*>& skins = host->Skins();
     const int id = DataTheme::Instance()->GetCurrentThemeId();
-    if (id < 0 || id >= static_cast<int>(ui->mSkins.size())) {
+    if (id < 0 || id >= static_cast<int>(skins.size())) {
         engine::Debug::LogWarning("no ball skin sprite for skin " + std::to_string(id));
         return nullptr;
     }
-    return ui->mSkins[static_cast<std::size_t>(id)];
+    return skins[static_cast<std::size_t>(id)];
 }
 
 void NewBall::Awake() {
@@ -119,8 +120,7 @@ void NewBall::DoubleLife() {
 void NewBall::CreateFaker() {
     isFaker = true;
     transform()->SetLocalScale({FAKER_SCALE, FAKER_SCALE, FAKER_SCALE});
-    Player* player = UIControl::gUIControl ? UIControl::gUIControl->ActivePlayer() : nullptr;
-    if (player) player->CreateFakerBall(this);
+    if (Player* player = ActiveFieldPlayer()) player->CreateFakerBall(this);
 }
 
 void NewBall::SpeedUp() { mVelocity = mVelocity * SPEED_UP_FACTOR; }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "common/Define.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -10,18 +9,13 @@
 #include "engine/tween/DOTween.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Text.h"
-#include "game/modes/UIGame.h"
-#include "game/playfield/Board.h"
-#include "game/ui/UIControl.h"
+#include "game/playfield/FieldBoard.h"
+#include "game/playfield/FieldHost.h"
+#include "game/playfield/FieldScreen.h"
 
 using engine::Color;
 
 namespace {
-
-bool EndlessMode() {
-    UIControl* control = UIControl::gUIControl;
-    return !control || control->mGameMode == static_cast<int>(GameMode::normal);
-}
 
 int Wrap(int value, int size) {
     const int r = value % size;
@@ -62,24 +56,14 @@ void NewBrick::Init(engine::Transform* parent, int row, int column, int rank) {
     mIsDouble = row + 1 < mRank;
     UpdateState();
     engine::Transform* t = transform();
+    // The collision shape grows with the brick: a ball meets it at whatever size it has reached.
     t->SetLocalScale({0, 0, 1});
-    mPopping = true;
-    ApplyCollider();
     engine::DOScale(t, {1, 1, 1}, mType == ENDLESS_TYPE ? ENDLESS_POP_TIME : LEVEL_POP_TIME)
-        ->SetEase(engine::Ease::OutBack)
-        ->OnComplete([this] {
-            mPopping = false;
-            ApplyCollider();
-        });
+        ->SetEase(engine::Ease::OutBack);
 }
 
 void NewBrick::SetColliderOn(bool isOn) {
-    mColliderOn = isOn;
-    ApplyCollider();
-}
-
-void NewBrick::ApplyCollider() {
-    if (auto* collider = GetComponent<engine::Collider2D>()) collider->SetEnabled(mColliderOn && !mPopping);
+    if (auto* collider = GetComponent<engine::Collider2D>()) collider->SetEnabled(isOn);
 }
 
 void NewBrick::Start() { UpdateState(); }
@@ -110,13 +94,13 @@ void NewBrick::BrickHit() {
     }
     if (mTextScaleAnim) mTextScaleAnim->DORestart();
     UpdateState();
-    if (Board* board = ActiveBoard()) board->UpdateBrickValue(mRow, mColumn);
+    if (FieldBoard* board = ActiveBoard()) board->UpdateBrickValue(mRow, mColumn);
 }
 
 void NewBrick::BrickDead(Callback checkPoint, bool brickPropEffect) {
     if (gameObject()->IsDestroyed()) return;
     ShowBreakEffect();
-    if (Board* board = ActiveBoard()) board->RemoveBrickItem(mRow, mColumn);
+    if (FieldBoard* board = ActiveBoard()) board->RemoveBrickItem(mRow, mColumn);
     // Marked before the callback and the property run, so nothing they set off can break it again.
     engine::Destroy(gameObject());
     if (checkPoint) checkPoint();
@@ -124,13 +108,13 @@ void NewBrick::BrickDead(Callback checkPoint, bool brickPropEffect) {
 }
 
 void NewBrick::BrickPropEffect() {
-    UIControl* control = UIControl::gUIControl;
-    Board* board = ActiveBoard();
+    FieldHost* control = Host();
+    FieldBoard* board = ActiveBoard();
     const engine::Vector3 position = transform()->position();
     std::vector<NewBrick*> bricks;
     if (isBombBrick) {
         if (control) control->ShowBomb(position);
-        // Only the one-shot board breaks the bricks around a bomb; its board is not part of this build.
+        if (board) bricks = board->GetBombBricks(mRow, mColumn);
     } else if (isRowLaserBrick) {
         if (control) control->ShowRowLaserEffect(position);
         if (board) bricks = board->GetRowBricks(mRow);
@@ -149,7 +133,7 @@ void NewBrick::CutValue() {
     if (mRank < 2) return;
     mRank = (mRank + 1) / 2;
     UpdateState();
-    if (Board* board = ActiveBoard()) board->SetBrickValue(mRow, mColumn, mRank);
+    if (FieldBoard* board = ActiveBoard()) board->SetBrickValue(mRow, mColumn, mRank);
 }
 
 void NewBrick::UpdateWarningState(int currentFloor) {
@@ -164,26 +148,19 @@ void NewBrick::UpdateWarningState(int currentFloor) {
 }
 
 void NewBrick::ShowBreakEffect() {
-    UIControl* control = UIControl::gUIControl;
-    if (!control) return;
-    const engine::Vector3 position = transform()->position();
-    const Color color = mFace ? mFace->color : Color::White();
-    if (control->mGameMode == static_cast<int>(GameMode::normal)) {
-        control->ShowBrickBreakEffect(position, color);
-    } else {
-        control->ShowBrickBreakChallengeEffect(position, color);
-    }
+    FieldScreen* screen = ActiveScreen();
+    if (!screen) return;
+    screen->ShowBrickBreak(transform()->position(), mFace ? mFace->color : Color::White());
 }
 
 Callback NewBrick::AfterBreakCheck() {
-    if (!EndlessMode()) {
-        // The daily and one-shot screens have their own checks; those screens are not part of this build.
-        engine::Debug::LogWarning("no after-break check for game mode " +
-                                  std::to_string(UIControl::gUIControl->mGameMode));
-        return nullptr;
-    }
+    if (!ActiveScreen()) return nullptr;
+    // The screen is looked up when the check runs.
     return [] {
-        UIControl* control = UIControl::gUIControl;
-        if (control && control->uiGame) control->uiGame->ShowCheckPoint();
+        if (FieldScreen* screen = ActiveFieldScreen()) screen->AfterBrickBreak();
     };
+}
+
+void NewBrick::ReachDeadLine(FieldScreen* screen) {
+    if (screen) screen->GameOver(mRow);
 }

@@ -54,21 +54,19 @@ public:
     void BrickPropEffect();
     void CutValue();
     void UpdateWarningState(int currentFloor);
-    // Switches the collision shape; a brick still popping in takes it when its pop ends (a shape
-    // scaled to nothing is no shape).
+    // Switches the collision shape on or off.
     void SetColliderOn(bool isOn);
 
     void Start() override;
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+    // A brick at the dead line ends the game on the line's screen, with its row.
+    void ReachDeadLine(FieldScreen* screen) override;
 
 private:
     void ShowBreakEffect();
-    // The after-break check of the active mode's screen (the endless checkpoint check).
+    // The after-break check of the active mode's screen (the endless checkpoint check); none when
+    // the mode has no screen.
     static Callback AfterBreakCheck();
 
-    void ApplyCollider();
-
     engine::TweenPtr mWarningTween;
-    bool mColliderOn = true;
-    bool mPopping = false;
 };

@@ -1,7 +1,7 @@
 #include "game/playfield/NewColumnLaser.h"
 
 #include "engine/physics/Collider2D.h"
-#include "game/playfield/Board.h"
+#include "game/playfield/FieldBoard.h"
 #include "game/playfield/NewBall.h"
 
 NewColumnLaser* NewColumnLaser::Create(int type) {
@@ -19,7 +19,7 @@ void NewColumnLaser::OnTriggerEnter2D(engine::Collider2D* other) {
 
 void NewColumnLaser::ColumnLaserHit(NewBall* /*ball*/) {
     ShowLaser();
-    if (Board* board = ActiveBoard()) HitBricks(board->GetColumnBricks(mColumn));
+    if (FieldBoard* board = ActiveBoard()) HitBricks(board->GetColumnBricks(mColumn));
     mUpdate = [this] { ColumnLaserDead(); };
 }
 

@@ -1,7 +1,7 @@
 #include "game/playfield/NewCrossLaser.h"
 
 #include "engine/physics/Collider2D.h"
-#include "game/playfield/Board.h"
+#include "game/playfield/FieldBoard.h"
 #include "game/playfield/NewBall.h"
 
 NewCrossLaser* NewCrossLaser::Create(int type) { return CreateCollapsed<NewCrossLaser>("Prefabs/NewCrossLaser", type); }
@@ -18,7 +18,7 @@ void NewCrossLaser::OnTriggerEnter2D(engine::Collider2D* other) {
 
 void NewCrossLaser::CrossLaserHit(NewBall* /*ball*/) {
     ShowLaser();
-    if (Board* board = ActiveBoard()) HitBricks(board->GetCrossBricks(mRow, mColumn));
+    if (FieldBoard* board = ActiveBoard()) HitBricks(board->GetCrossBricks(mRow, mColumn));
     mUpdate = [this] { CrossLaserDead(); };
 }
 

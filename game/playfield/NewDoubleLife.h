@@ -15,4 +15,5 @@ public:
     void DoubleLifeDead();
 
     void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void ReachDeadLine(FieldScreen* /*screen*/) override { DoubleLifeDead(); }
 };

@@ -14,4 +14,5 @@ public:
     void FakerDead();
 
     void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void ReachDeadLine(FieldScreen* /*screen*/) override { FakerDead(); }
 };

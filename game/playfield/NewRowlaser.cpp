@@ -1,7 +1,7 @@
 #include "game/playfield/NewRowlaser.h"
 
 #include "engine/physics/Collider2D.h"
-#include "game/playfield/Board.h"
+#include "game/playfield/FieldBoard.h"
 #include "game/playfield/NewBall.h"
 
 NewRowlaser* NewRowlaser::Create(int type) { return CreateCollapsed<NewRowlaser>("Prefabs/NewRowlaser", type); }
@@ -17,7 +17,7 @@ void NewRowlaser::OnTriggerEnter2D(engine::Collider2D* other) {
 
 void NewRowlaser::RowLaserHit(NewBall* /*ball*/) {
     ShowLaser();
-    if (Board* board = ActiveBoard()) HitBricks(board->GetRowBricks(mRow));
+    if (FieldBoard* board = ActiveBoard()) HitBricks(board->GetRowBricks(mRow));
     mUpdate = [this] { RowLaserDead(); };
 }
 

@@ -22,4 +22,5 @@ public:
     void ShowLaser();
 
     void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void ReachDeadLine(FieldScreen* /*screen*/) override { RowLaserDead(); }
 };

@@ -14,11 +14,11 @@
 #include "engine/tween/DOTween.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Text.h"
-#include "game/modes/UIGame.h"
-#include "game/playfield/Board.h"
+#include "game/playfield/FieldBoard.h"
+#include "game/playfield/FieldHost.h"
+#include "game/playfield/FieldScreen.h"
 #include "game/playfield/NewBall.h"
 #include "game/playfield/WidgetPool.h"
-#include "game/ui/UIControl.h"
 
 using engine::Input;
 using engine::Vector2;
@@ -72,16 +72,17 @@ float Player::ClampAngle(float angle) {
 }
 
 int Player::BallsNum() {
-    UIControl* ui = UIControl::gUIControl;
-    return ui && ui->uiGame ? ui->uiGame->mCurrentBallsNum : 0;
+    FieldScreen* screen = ActiveFieldScreen();
+    return screen ? screen->CurrentBallsNum() : 0;
 }
 
 int Player::BallSpeed() {
-    return UIControl::gUIControl ? UIControl::gUIControl->mBallSpeed : UIControl::DEFAULT_BALL_SPEED;
+    FieldHost* host = FieldHost::Current();
+    return host ? host->BallSpeed() : FieldHost::DEFAULT_BALL_SPEED;
 }
 
 void Player::SetBallSpeed(int speed) {
-    if (UIControl::gUIControl) UIControl::gUIControl->mBallSpeed = speed;
+    if (FieldHost* host = FieldHost::Current()) host->SetBallSpeed(speed);
 }
 
 void Player::Awake() {
@@ -117,6 +118,13 @@ void Player::Update() {
         return;
     }
     if (PressedThisFrame() && beginDragPosition == Vector2{0, 0}) beginDragPosition = FirstTouchPosition();
+    // The display ball is still sliding to the first ball back, and the launcher follows it when it
+    // arrives: new balls are the launcher's children and would jump with it. A drag may begin now, but
+    // it aims and fires only once the launcher stands at its new place.
+    if (!mRecycleBalls.empty()) {
+        if (released) ResetDrag();
+        return;
+    }
     if (Held()) {
         if (beginDragPosition == Vector2{0, 0}) return;
         endDragPosition = FirstTouchPosition();
@@ -160,8 +168,7 @@ Vector2 Player::GetNewBalllVelocity(float angle) const {
 }
 
 void Player::Shoot(float angle) {
-    UIControl* ui = UIControl::gUIControl;
-    if (ui && ui->uiGame) ui->uiGame->CloseDragGuide();
+    if (FieldScreen* screen = ActiveFieldScreen()) screen->CloseDragGuide();
     const int count = BallsNum();
     for (int i = 0; i < count; ++i) {
         NewBall* ball = WidgetPool::Instance()->PopBall();
@@ -206,8 +213,8 @@ engine::Routine Player::CountDownTimeToShowSoeedUp(int time) {
 }
 
 void Player::ClickSpeedUp() {
-    if (BallSpeed() == UIControl::MAX_BALL_SPEED) return;
-    SetBallSpeed(UIControl::MAX_BALL_SPEED);
+    if (BallSpeed() == FieldHost::MAX_BALL_SPEED) return;
+    SetBallSpeed(FieldHost::MAX_BALL_SPEED);
     for (NewBall* ball : mShootedBalls)
         ball->mRigibody->SetVelocity(ball->mRigibody->velocity() * NewBall::SPEED_UP_FACTOR);
     for (NewBall* ball : mBalls) ball->SpeedUp();
@@ -244,10 +251,12 @@ void Player::OnVolleyCollected(NewBall* target) {
     mRecycleBalls.clear();
     SetCountText(CountText(BallsNum()));
     if (mGun && mBall) mGun->SetLocalPosition(mBall->localPosition());
-    if (UIControl* ui = UIControl::gUIControl) {
-        if (Board* board = ui->ActiveBoard()) board->NextFloor();
-    }
-    SetBallSpeed(UIControl::DEFAULT_BALL_SPEED);
+    VolleyOver();
+    SetBallSpeed(FieldHost::DEFAULT_BALL_SPEED);
+}
+
+void Player::VolleyOver() {
+    if (FieldBoard* board = ActiveFieldBoard()) board->NextFloor();
 }
 
 void Player::CreateFakerBall(NewBall* ball) {
@@ -307,7 +316,7 @@ void Player::CloseBallsDown() {
 }
 
 void Player::CloseSpeedUp() {
-    SetBallSpeed(UIControl::DEFAULT_BALL_SPEED);
+    SetBallSpeed(FieldHost::DEFAULT_BALL_SPEED);
     if (mBtnSpeedUp) mBtnSpeedUp->DOPlayBackwards();
 }
 

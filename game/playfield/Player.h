@@ -1,8 +1,9 @@
 // The endless launcher at the bottom of the field. It reads the drag (80 pixels make a shot), shows
 // the aiming line and turns the launcher, fires the whole stock of balls 0.1 s apart, and collects
 // them: the first ball back marks the next launch point, the others slide to it, and when the last
-// one is in the launcher moves there and asks the board for the next floor. It offers speed-up
-// (after 10 s of flight) and balls-down during a volley, and pauses while a dialog floats over it.
+// one is in the launcher moves there and asks the board for the next floor; a shot waits until it
+// has. It offers speed-up (after 10 s of flight) and balls-down during a volley, and pauses while a
+// dialog floats over it.
 #pragma once
 
 #include <string>
@@ -83,6 +84,11 @@ public:
 
     void Awake() override;
     void Update() override;
+
+protected:
+    // The last ball of a volley is in and the launcher stands at its new place: the board brings the
+    // next floor (a one-shot launcher ends its game here instead).
+    virtual void VolleyOver();
 
 private:
     engine::Routine ShootBalls();

@@ -27,6 +27,8 @@ void RecolourBurst(engine::GameObject* burst, Color color) {
 
 }  // namespace
 
+void UIControl::Awake() { SignIn(this); }
+
 void UIControl::Start() {
     gUIControl = this;
     mBallSpeed = DEFAULT_BALL_SPEED;
@@ -41,19 +43,21 @@ void UIControl::Start() {
 
 void UIControl::OnDestroy() {
     if (gUIControl == this) gUIControl = nullptr;
+    SignOut(this);
 }
 
-Board* UIControl::ActiveBoard() const {
-    if (mGameMode == static_cast<int>(GameMode::normal) && uiGame) return uiGame->mBoard;
-    engine::Debug::LogWarning("no board for game mode " + std::to_string(mGameMode));
+FieldScreen* UIControl::ScreenOf(GameMode mode) const {
+    switch (mode) {
+        case GameMode::normal:
+            return uiGame;
+        case GameMode::daily:
+        case GameMode::rotate:
+            break;  // the daily and one-shot screens are not part of this build yet
+    }
     return nullptr;
 }
 
-Player* UIControl::ActivePlayer() const {
-    if (mGameMode == static_cast<int>(GameMode::normal) && uiGame) return uiGame->mPlayer;
-    engine::Debug::LogWarning("no launcher for game mode " + std::to_string(mGameMode));
-    return nullptr;
-}
+BoardScreen* UIControl::EndlessScreen() const { return uiGame; }
 
 void UIControl::ShowBrickBreakEffect(Vector3 position, Color color) {
     engine::GameObject* burst = WidgetPool::Instance()->PopBrickBreakEffect();

@@ -18,8 +18,9 @@ namespace {
 using brickfall::CommandLine;
 
 TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
-    const CommandLine all = CommandLine::Parse({"--headless", "--frames", "120", "--seed", "7", "--data-dir", "/tmp/d",
-                                                "--assets-dir", "/tmp/a", "--screenshot", "s.png", "--autoplay"});
+    const CommandLine all =
+        CommandLine::Parse({"--headless", "--frames", "120", "--seed", "7", "--data-dir", "/tmp/d", "--assets-dir",
+                            "/tmp/a", "--screenshot", "s.png", "--autoplay", "--screen-size", "720x1600"});
     EXPECT_TRUE(all.error.empty()) << all.error;
     EXPECT_TRUE(all.headless);
     EXPECT_EQ(all.frames, 120);
@@ -29,6 +30,8 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
     EXPECT_EQ(all.assetsDir, "/tmp/a");
     EXPECT_EQ(all.screenshot, "s.png");
     EXPECT_TRUE(all.autoplay);
+    EXPECT_EQ(all.screenWidth, 720);
+    EXPECT_EQ(all.screenHeight, 1600);
     EXPECT_FALSE(all.artSheet);
     EXPECT_EQ(CommandLine::Parse({}).frames, -1) << "no --frames: run until quit";
 
@@ -42,6 +45,16 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
         {{"--seed", "4294967296"}, "--seed takes a whole number from 0 to 4294967295, not '4294967296'"},
         {{"--headless", "--data-dir"}, "--data-dir needs a value"},
         {{"--window"}, "unknown option '--window'"},
+        {{"--screen-size", "720"},
+         "--screen-size takes WIDTHxHEIGHT in pixels from 16 to 8192, like 720x1280, not '720'"},
+        {{"--screen-size", "720x"},
+         "--screen-size takes WIDTHxHEIGHT in pixels from 16 to 8192, like 720x1280, not '720x'"},
+        {{"--screen-size", "0x1280"},
+         "--screen-size takes WIDTHxHEIGHT in pixels from 16 to 8192, like 720x1280, not '0x1280'"},
+        {{"--screen-size", "720x99999"},
+         "--screen-size takes WIDTHxHEIGHT in pixels from 16 to 8192, like 720x1280, not '720x99999'"},
+        {{"--screen-size", "-720x1280"},
+         "--screen-size takes WIDTHxHEIGHT in pixels from 16 to 8192, like 720x1280, not '-720x1280'"},
     };
     for (const auto& c : bad) {
         SCOPED_TRACE(c.args.front());
@@ -85,6 +98,19 @@ TEST_F(HeadlessRun, RunsItsFramesSavesTheFirstFloorAndTheNextRunResumesIt) {
     engine::LogCapture log;
     ASSERT_EQ(Run({"--frames", "30"}), 0);
     EXPECT_TRUE(log.Contains("Last time boardList.Count = 1")) << "the second run picks up the saved game";
+}
+
+TEST_F(HeadlessRun, DrawsItsScreenshotAtTheScreenSizeAskedFor) {
+    const std::filesystem::path shot = mFolder.Path() / "tall.png";
+    ASSERT_EQ(Run({"--frames", "10", "--screen-size", "720x1600", "--screenshot", shot.string()}), 0);
+    std::ifstream png(shot, std::ios::binary);
+    unsigned char header[24] = {};
+    png.read(reinterpret_cast<char*>(header), sizeof header);
+    auto bigEndian = [&](int at) {
+        return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+    };
+    EXPECT_EQ(bigEndian(16), 720) << "the width in the PNG header";
+    EXPECT_EQ(bigEndian(20), 1600) << "the height in the PNG header";
 }
 
 }  // namespace

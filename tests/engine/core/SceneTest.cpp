@@ -99,6 +99,50 @@ TEST_F(SceneTest, LifecycleHooksComeInOrderAndStartPrecedesTheFirstUpdate) {
     EXPECT_EQ(trace, (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.LateUpdate"}));
 }
 
+// Systems that another system brings in on first use, during its own turn.
+class NamedSystem : public EngineSystem {
+public:
+    NamedSystem(std::string name, int order) : mName(std::move(name)), mOrder(order) {}
+    int Order() const override { return mOrder; }
+    void AfterUpdate(float) override { Trace(mName); }
+
+private:
+    std::string mName;
+    int mOrder;
+};
+
+class SystemAddingSystem : public EngineSystem {
+public:
+    int Order() const override { return 50; }
+    void AfterUpdate(float) override {
+        Trace("adder");
+        if (mAdded) return;
+        mAdded = true;
+        // Enough systems to move the list in memory, before and after this one.
+        for (int i = 0; i < 8; ++i) mScene->AddSystem<NamedSystem>(i % 2 ? "late" : "early", i % 2 ? 90 : 10);
+    }
+    Scene* mScene = nullptr;
+
+private:
+    bool mAdded = false;
+};
+
+TEST_F(SceneTest, ASystemAddedDuringTheSystemsTurnsJoinsInOrder) {
+    Scene scene;
+    scene.AddSystem<SystemAddingSystem>()->mScene = &scene;
+    scene.Frame(0.01f);
+    const std::vector<std::string> late(4, "late");
+    std::vector<std::string> expected = {"adder"};
+    expected.insert(expected.end(), late.begin(), late.end());
+    EXPECT_EQ(trace, expected) << "those sorted after the adder run in the same phase, once";
+    trace.clear();
+    scene.Frame(0.01f);
+    expected = std::vector<std::string>(4, "early");
+    expected.push_back("adder");
+    expected.insert(expected.end(), late.begin(), late.end());
+    EXPECT_EQ(trace, expected);
+}
+
 TEST_F(SceneTest, ABuildDefersAwakeUntilTheBuilderHasSetItsFields) {
     Scene scene;
     scene.BeginBuild();

@@ -101,6 +101,23 @@ TEST_F(Scaled, DegenerateShapesAreLeftOutWithAWarning) {
     EXPECT_EQ(box->shapeCount(), 1);
 }
 
+TEST_F(Scaled, AShapeGrowingFromNothingFollowsItsScaleWithoutAWarning) {
+    LogCapture log;
+    GameObject* brick = Child({0, 0});
+    brick->transform()->SetLocalScale({0, 0, 1});
+    auto* box = brick->AddComponent<BoxCollider2D>();
+    box->SetSize({100, 100});
+    scene.Frame(0.02f);
+    EXPECT_EQ(box->shapeCount(), 0) << "scaled to nothing, it has no shape yet";
+    for (const float scale : {0.1f, 0.5f, 1.1f}) {
+        brick->transform()->SetLocalScale({scale, scale, 1});
+        scene.Frame(0.02f);
+        ASSERT_EQ(box->shapeCount(), 1) << scale;
+        EXPECT_NEAR(BoundsOf(box).upperBound.x, 0.5f * scale + b2_polygonRadius, 1e-4) << scale;
+    }
+    EXPECT_FALSE(log.Contains("degenerate")) << "a shape that grows from nothing is not a fault";
+}
+
 TEST_F(Scaled, AStaticColliderFollowsItsParentAndDisablingRemovesIt) {
     GameObject* container = scene.CreateGameObject("Bricks", canvas->transform());
     GameObject* brick = MakeStaticBox(scene, {50, 50}, {100, 100}, kBrickLayer, false, container->transform());

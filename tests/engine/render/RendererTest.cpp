@@ -16,6 +16,8 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace rendertest {
 namespace {
@@ -190,6 +192,46 @@ TEST(Renderer, LineDrawsBetweenItsPoints) {
     EXPECT_EQ(s.Pixel(360, 500), (Rgba{255, 255, 0, 255}));
     EXPECT_EQ(s.Pixel(370, 500), (Rgba{10, 20, 30, 255}));
     EXPECT_EQ(s.Pixel(360, 330), (Rgba{10, 20, 30, 255})) << "the line ends at its last point";
+}
+
+TEST(Renderer, ARectMaskClipsWhatLiesBelowItUIAndSpritesAlikeToItsPaddedRect) {
+    struct Case {
+        const char* name;
+        engine::RectMask2D::Padding padding;
+        int left, top, right, bottom;  // the pixels left visible: [left, right) x [top, bottom)
+    };
+    // A 200 x 200 mask in the middle of the screen over content twice its size.
+    const Case cases[] = {
+        {"no padding", {}, 260, 540, 460, 740},
+        {"grown at the bottom, cut at the right and the top", {0, -50, 20, 30}, 260, 570, 440, 790},
+    };
+    const Rgba back{10, 20, 30, 255}, red{230, 60, 100, 255};
+    for (const Case& c : cases) {
+        for (const bool sprite : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (sprite ? ", a sprite" : ", a UI image"));
+            OffscreenScene s;
+            GameObject* mask = s.scene.CreateGameObject("Mask", s.canvasRoot());
+            mask->transform()->SetSizeDelta({200, 200});
+            mask->AddComponent<engine::RectMask2D>()->padding = c.padding;
+            GameObject* content = s.scene.CreateGameObject("Content", mask->transform());
+            if (sprite) {
+                auto* sr = content->AddComponent<SpriteRenderer>();
+                sr->sprite = SolidSprite("red", 230, 60, 100);
+                sr->SetSize({400, 400});
+            } else {
+                content->AddComponent<engine::Image>()->color = Color::FromRGBA(230, 60, 100);
+                content->transform()->SetSizeDelta({400, 400});
+            }
+            s.Frame();
+            const int midX = (c.left + c.right) / 2, midY = (c.top + c.bottom) / 2;
+            EXPECT_EQ(s.Pixel(c.left, c.top), red);
+            EXPECT_EQ(s.Pixel(c.right - 1, c.bottom - 1), red);
+            EXPECT_EQ(s.Pixel(c.left - 1, midY), back);
+            EXPECT_EQ(s.Pixel(c.right, midY), back);
+            EXPECT_EQ(s.Pixel(midX, c.top - 1), back);
+            EXPECT_EQ(s.Pixel(midX, c.bottom), back);
+        }
+    }
 }
 
 TEST(ParticleSystem, BurstsLiveTheirLifetimeAndReuseTheirStore) {

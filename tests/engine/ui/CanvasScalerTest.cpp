@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/input/Screen.h"
 #include "engine/render/OffscreenScene.h"
 
@@ -37,6 +40,50 @@ TEST(CanvasScaler, MatchesWidthOnTallScreensAndHeightOnWideOnes) {
         EXPECT_NEAR(s.camera->orthographicSize * 2, c.canvasH * 0.01f, 1e-4f);
         EXPECT_NEAR(s.canvas->scaleFactor(), c.scale, 1e-4f);
     }
+}
+
+TEST(CanvasScaler, ALetterboxedCanvasKeepsThePortraitAreaWholeAndCentred) {
+    struct Case {
+        int width, height;
+        float scale;         // pixels per canvas unit
+        float bandX, bandY;  // pixels left free on each side of the canvas
+    };
+    const Case cases[] = {
+        {1080, 1920, 1.5f, 0, 0},  // the reference shape fills the screen
+        {720, 1600, 1.f, 0, 160},  // taller: bands above and below
+        {1080, 2400, 1.5f, 0, 240},
+        {900, 1200, 0.9375f, 112.5f, 0},  // wider: bands beside it
+    };
+    rendertest::OffscreenScene s(90, 160);
+    s.scaler->letterbox = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        Screen::SetSize(c.width, c.height);
+        s.scaler->Apply();
+        EXPECT_FLOAT_EQ(s.scaler->scaleFactor(), c.scale);
+        EXPECT_NEAR(s.canvasRoot()->size().x, 720, 1e-3f);
+        EXPECT_NEAR(s.canvasRoot()->size().y, 1280, 1e-3f);
+        // The canvas's corners on the screen, in pixels from the bottom-left.
+        engine::Vector2 corners[4];
+        s.canvasRoot()->GetWorldCorners(corners);
+        const engine::Vector3 low = s.camera->WorldToScreenPoint({corners[0].x, corners[0].y, 0});
+        const engine::Vector3 high = s.camera->WorldToScreenPoint({corners[2].x, corners[2].y, 0});
+        EXPECT_NEAR(low.x, c.bandX, 0.01f);
+        EXPECT_NEAR(low.y, c.bandY, 0.01f);
+        EXPECT_NEAR(high.x, static_cast<float>(c.width) - c.bandX, 0.01f);
+        EXPECT_NEAR(high.y, static_cast<float>(c.height) - c.bandY, 0.01f);
+        // The safe area is measured from the canvas's own corner and anchored on the canvas.
+        Screen::safeArea = {0, 0, static_cast<float>(c.width), static_cast<float>(c.height) - 100};
+        const engine::Rect safe = s.scaler->SafeAreaInCanvas();
+        EXPECT_NEAR(safe.x, -c.bandX / c.scale, 1e-3f);
+        EXPECT_NEAR(safe.y, -c.bandY / c.scale, 1e-3f);
+        engine::Vector2 min, max;
+        s.scaler->SafeAreaAnchors(min, max);
+        EXPECT_EQ(min, engine::Vector2(0, 0));
+        EXPECT_FLOAT_EQ(max.x, 1);
+        EXPECT_NEAR(max.y, std::min(1.f, (1280 - (100 - c.bandY) / c.scale) / 1280), 1e-5f);
+    }
+    Screen::SetSize(720, 1280);
 }
 
 TEST(CanvasScaler, SafeAreaInCanvasUnits) {

@@ -21,7 +21,8 @@ class EndlessFixture {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    EndlessFixture() { Start(); }
+    // The game on a screen of `width` x `height` pixels (a phone's 720 x 1280 by default).
+    explicit EndlessFixture(int width = 720, int height = 1280) : mWidth(width), mHeight(height) { Start(); }
     ~EndlessFixture() { engine::ScriptedInput::Clear(); }
 
     // A new run of the game over the same store (what quitting and starting again does).
@@ -73,9 +74,11 @@ public:
     UIControl* control = nullptr;
 
 private:
+    int mWidth, mHeight;
+
     void Start() {
         engine::ScriptedInput::Clear();
-        engine::Screen::SetSize(720, 1280);
+        engine::Screen::SetSize(mWidth, mHeight);
         scene = std::make_unique<engine::Scene>();
         auto* pump = scene->AddSystem<engine::EventPump>();
         scene->AddSystem<engine::Input>(pump);

@@ -1,0 +1,32 @@
+// The board as its cell objects and the launcher see it, whatever the mode: the cell reports of
+// bricks and items, the line queries of the lasers and property bricks, and the end of a volley.
+// The endless board implements it here; the level boards implement it beside their screens.
+#pragma once
+
+#include <vector>
+
+class NewBrick;
+
+class FieldBoard {
+public:
+    virtual ~FieldBoard() = default;
+
+    // The index of the newest row.
+    virtual int GetCurrentFloor() const = 0;
+
+    // Cell reports: a brick broke, an item left, a brick lost a point or took a new number.
+    virtual void RemoveBrickItem(int row, int column) = 0;
+    virtual void RemoveOtherItem(int row, int column) = 0;
+    virtual void UpdateBrickValue(int row, int column) = 0;
+    virtual void SetBrickValue(int row, int column, int value) = 0;
+
+    // The live bricks a row, column or cross laser reaches.
+    virtual std::vector<NewBrick*> GetRowBricks(int rowIndex) const = 0;
+    virtual std::vector<NewBrick*> GetColumnBricks(int columnIndex) const = 0;
+    virtual std::vector<NewBrick*> GetCrossBricks(int rowIndex, int columnIndex) const = 0;
+    // The bricks a bomb brick in this cell breaks with it; only the one-shot board has any.
+    virtual std::vector<NewBrick*> GetBombBricks(int /*rowIndex*/, int /*columnIndex*/) const { return {}; }
+
+    // The launcher's last ball of a volley is back.
+    virtual void NextFloor() = 0;
+};

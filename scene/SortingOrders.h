@@ -1,0 +1,13 @@
+// The draw layers of the scene, lowest first; within one order the hierarchy decides (later on top).
+// The UI, the field and its bricks draw at the default order 0.
+#pragma once
+
+namespace sorting_orders {
+
+constexpr int kDisplayBall = 2;  // the ball shown at the launcher between volleys
+constexpr int kBeam = 4;         // laser beams: over the bricks, under the balls
+constexpr int kBall = 5;
+constexpr int kEffect = 20;  // bursts and blasts, over the field
+constexpr int kBanner = 30;  // the game screen's banners, over the bursts
+
+}  // namespace sorting_orders
