@@ -1,5 +1,6 @@
 #include "EndlessGame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -75,8 +76,9 @@ void EndlessGame::FireFromLauncher(int balls, float degrees) {
     KeepVolleyInFlight();
     game()->mCurrentBallsNum = balls;
     player()->Shoot(degrees);
-    const int frames = static_cast<int>(static_cast<float>(balls) * Player::SHOOT_INTERVAL / kFrame) + 60;
-    Step(frames);
+    // Every ball fired, and on past the 10 s after which the speed-up button pops up.
+    const int firing = static_cast<int>(static_cast<float>(balls) * Player::SHOOT_INTERVAL / kFrame);
+    Step(std::max(firing + 60, 660));
 }
 
 void EndlessGame::LaunchVolley(int balls, int settleFrames) {

@@ -35,7 +35,7 @@ public:
     // the speed-up button pops up).
     void LaunchVolley(int balls, int settleFrames = 660);
     // Fires `balls` balls through the launcher at `degrees`, as a release of a drag does, and steps
-    // until every one is in flight.
+    // until every one is in flight and the speed-up button has popped up.
     void FireFromLauncher(int balls, float degrees);
     FrameCost Frame() { return mProbe->Frame(kFrame); }
     void Step(int frames) { mScene->Step(frames, kFrame); }

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -228,17 +229,23 @@ void RenderContext::BakeSize(SpriteDraw& d, int w, int h, int& bakeW, int& bakeH
     bakeH = h;
     DrawnSize* memory = d.drawnSize;
     if (!memory) return;
-    // Seen for the first time, it counts as standing still: what is drawn once looks as it would alone.
-    const bool still = (memory->w == w && memory->h == h) || memory->w == 0;
+    const int restW = d.restPixels.x > 0 ? static_cast<int>(std::lround(d.restPixels.x)) : memory->restW;
+    const int restH = d.restPixels.y > 0 ? static_cast<int>(std::lround(d.restPixels.y)) : memory->restH;
+    if (memory->frame != Time::frameCount) {
+        memory->frame = Time::frameCount;
+        memory->earlierW = memory->w;
+        memory->earlierH = memory->h;
+    }
     memory->w = w;
     memory->h = h;
+    // Seen for the first time, it stands still unless it is away from its size at rest.
+    const bool still = memory->earlierW == 0 ? (restW == 0 || (restW == w && restH == h))
+                                             : memory->earlierW == w && memory->earlierH == h;
     if (still) {
         memory->restW = w;
         memory->restH = h;
         return;
     }
-    const int restW = d.restPixels.x > 0 ? static_cast<int>(std::lround(d.restPixels.x)) : memory->restW;
-    const int restH = d.restPixels.y > 0 ? static_cast<int>(std::lround(d.restPixels.y)) : memory->restH;
     if (restW > 0 && restH > 0) {
         bakeW = restW;
         bakeH = restH;

@@ -29,7 +29,9 @@ enum class SpriteDrawMode { Simple, Sliced };
 // still at. While the size keeps changing (a pop or bump animation), the picture is drawn from a bake
 // at its size at rest, stretched, so an animation bakes (and allocates) nothing new.
 struct DrawnSize {
+    std::int64_t frame = -1;  // the scene frame of w and h (a frame may be drawn twice)
     int w = 0, h = 0;
+    int earlierW = 0, earlierH = 0;  // in the frame before
     int restW = 0, restH = 0;
 };
 

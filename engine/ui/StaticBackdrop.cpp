@@ -84,6 +84,12 @@ void StaticBackdrop::Draw(RenderContext& context, const Affine2& /*localToWorld*
     context.DrawScreenTexture(mTexture, 1);
 }
 
+bool StaticBackdrop::CoversScreen(const RenderContext& context) const {
+    // Its texture, cleared opaque, spans the screen; one made for another screen is made again first.
+    return mTexture != nullptr && mContextSerial == context.serial() && mWidth == context.screenWidth() &&
+           mHeight == context.screenHeight();
+}
+
 void StaticBackdrop::Release() {
     if (mTexture && RenderContext::IsAlive(mContextSerial)) SDL_DestroyTexture(mTexture);
     mTexture = nullptr;

@@ -27,6 +27,7 @@ public:
     int bakeCount() const { return mBakeCount; }
 
     void Draw(RenderContext& context, const Affine2& localToWorld) override;
+    bool CoversScreen(const RenderContext& context) const override;
     void OnDestroy() override;
 
 private:
