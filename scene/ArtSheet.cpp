@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Palette.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -195,7 +196,7 @@ void BuildBanner(Transform* canvas) {
     line->startWidth = 12;
     line->endWidth = 7;
     line->startColor = Color::White();
-    line->endColor = Color{1, 1, 1, 0.3f};
+    line->endColor = palette::Faded(Color::White(), 0.3f);
     const Vector2 dir{std::cos(angle * Deg2Rad), std::sin(angle * Deg2Rad)};
     line->SetPositions({Vector3(dir * 60), Vector3(dir * 215)});
     Transform* gun = GameObject::Create("Gun", launcher)->transform();

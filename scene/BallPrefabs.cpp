@@ -2,6 +2,7 @@
 // (no gravity, no friction, bounces at any speed, never sleeps, swept against the walls and bricks),
 // with a hidden double-life ring drawn around it. Sizes are canvas units: the ball lives under the
 // launcher in the field.
+#include "common/Palette.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr float kBallRadius = 18;
 constexpr float kBallSpriteSize = 38;
 constexpr float kDoubleLifeRingSize = 54;
-const Color kLifeGreen = Color::FromRGBA(46, 190, 110);
 
 GameObject* BuildBall(Scene& scene, Transform* parent) {
     GameObject* ball = scene.CreateGameObject("NewBall", parent);
@@ -47,7 +47,7 @@ GameObject* BuildBall(Scene& scene, Transform* parent) {
     auto* ringFace = ring->AddComponent<SpriteRenderer>();
     ringFace->SetSprite("Textures/Effects/shockwave");
     ringFace->SetSize({kDoubleLifeRingSize, kDoubleLifeRingSize});
-    ringFace->color = kLifeGreen;
+    ringFace->color = palette::kLife;
     ringFace->sortingOrder = sorting_orders::kBall + 1;
     ringFace->spins = true;  // it turns with the ball
     ring->SetActive(false);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Palette.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -46,11 +47,7 @@ const ShapeInfo kLevelShapes[] = {
     {"Textures/brick_cross_laser", Shape::Square},
 };
 
-std::vector<Color> LevelPalette() {
-    return {Color::FromRGBA(60, 100, 230), Color::FromRGBA(40, 160, 210), Color::FromRGBA(0, 180, 180),
-            Color::FromRGBA(40, 180, 140), Color::FromRGBA(240, 180, 30), Color::FromRGBA(240, 120, 30),
-            Color::FromRGBA(230, 60, 100), Color::FromRGBA(210, 50, 230), Color::FromRGBA(160, 50, 230)};
-}
+std::vector<Color> LevelPalette() { return {palette::kBrickChallenge.begin(), palette::kBrickChallenge.end()}; }
 
 // A rect cell object: anchored at the container's origin, pivot in the middle, one cell in size.
 GameObject* MakeCell(Scene& scene, Transform* parent, const char* name, float cell, int layer) {

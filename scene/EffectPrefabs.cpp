@@ -4,6 +4,7 @@
 // is authored collapsed, opens with its own animation and fades out before it destroys itself.
 #include <string>
 
+#include "common/Palette.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
@@ -20,7 +21,6 @@ using namespace engine;
 namespace {
 
 const Color kAddBallWhite = Color::White();
-const Color kCoinGold = Color::FromRGBA(250, 190, 40);
 
 // Sizes and speeds of a burst in world units for a cell of `cell` world units.
 struct BurstShape {
@@ -114,7 +114,7 @@ void RegisterEffectPrefabs() {
     TemplateRegistry::Register("Prefabs/ef_hit_addballbreak",
                                PickupBurst("ef_hit_addballbreak", "Textures/Effects/particle", kAddBallWhite));
     TemplateRegistry::Register("Prefabs/ef_hit_addcoinbreak",
-                               PickupBurst("ef_hit_addcoinbreak", "Textures/Effects/spark", kCoinGold));
+                               PickupBurst("ef_hit_addcoinbreak", "Textures/Effects/spark", palette::kCoin));
     // The blast covers the bomb's cell and the eight around it.
     TemplateRegistry::Register("Prefabs/UIEFBomb", OpeningEffect<UIEFBomb>("UIEFBomb", "Textures/Effects/bomb_blast",
                                                                            {300, 300}, {0, 0, 0}, 0.3f, Ease::OutBack));

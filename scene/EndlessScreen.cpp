@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/Palette.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Sprite.h"
@@ -25,9 +26,7 @@ using engine::Vector2;
 namespace endless_screen {
 namespace {
 
-const Color kInk = Color::White();
-const Color kDim = Hex(0xB8C0E8);
-const Color kFieldColour = Hex(0x141832, 0.85f);
+using palette::Faded;
 
 void AddWall(const char* name, engine::Transform* field, Vector2 centre, Vector2 size, int layer) {
     GameObject* wall = MakeRect(name, field, {0, 0}, {0.5f, 0.5f}, centre, size);
@@ -42,7 +41,7 @@ GameObject* BuildField(engine::Transform* screen, UIGame* game) {
         MakeRect("Field", screen, {0.5f, 0}, {0, 0}, {-kFieldWidth / 2, kFieldOriginY}, {kFieldWidth, kTopWall});
     GameObject* back = MakeRect("FieldBack", field->transform(), {0, 0}, {0, 0}, {0, kBottomBorderTop},
                                 {kFieldWidth, kTopWall - kBottomBorderTop});
-    AddImage(back, "", kFieldColour)->raycastTarget = false;
+    AddImage(back, "", Faded(palette::kField, 0.85f))->raycastTarget = false;
 
     const int wallLayer = LayerManager::Instance()->LayerUI;
     AddWall("WallLeft", field->transform(), {-50, 350}, {100, 1100}, wallLayer);
@@ -64,7 +63,8 @@ GameObject* BuildField(engine::Transform* screen, UIGame* game) {
     deadBox->SetIsTrigger(true);
     dead->AddComponent<DeadLineCheck>();
     GameObject* deadLook = MakeRect("DeadLineLook", field->transform(), {0, 0}, {0, 0.5f}, {0, 0}, {kFieldWidth, 8});
-    AddImage(deadLook, "Textures/UI/dead_line", Hex(0xFF5A78, 0.8f), engine::ImageType::Tiled)->raycastTarget = false;
+    AddImage(deadLook, "Textures/UI/dead_line", Faded(palette::kDeadLine, 0.8f), engine::ImageType::Tiled)
+        ->raycastTarget = false;
 
     // Bricks and items are drawn inside the field only, from the bottom border to the top wall: rows
     // that fly in on a resume or pop in above the top wall stay off the head-up display.
@@ -85,7 +85,7 @@ Player* BuildLauncher(engine::Transform* field) {
 
     GameObject* gun = MakeRect("Gun", launcher->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     GameObject* arrow = MakeRect("Arrow", gun->transform(), {0.5f, 0.5f}, {0.5f, 0}, {0, 26}, {34, 40});
-    AddImage(arrow, "Textures/UI/launcher_arrow", Hex(0xFFFFFF, 0.9f))->raycastTarget = false;
+    AddImage(arrow, "Textures/UI/launcher_arrow", Faded(Color::White(), 0.9f))->raycastTarget = false;
     player->mGun = gun->transform();
 
     GameObject* ball = MakeRect("Ball", launcher->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {40, 40});
@@ -98,12 +98,12 @@ Player* BuildLauncher(engine::Transform* field) {
 
     // The count stays under the display ball wherever the launcher moves.
     GameObject* count = MakeRect("BallsNum", ball->transform(), {0.5f, 0.5f}, {0.5f, 1}, {0, -24}, {200, 40});
-    player->mBallsNumText = AddText(count, "", 30, kInk);
+    player->mBallsNumText = AddText(count, "", 30, palette::kText);
     player->mBallsNumText->resizeTextForBestFit = true;
 
     GameObject* line = MakeRect("AimLine", field, {0, 0}, {0, 0}, {0, 0}, {0, 0});
     auto* renderer = line->AddComponent<engine::LineRenderer>();
-    renderer->SetColor(Hex(0xFFFFFF, 0.8f));
+    renderer->SetColor(Faded(Color::White(), 0.8f));
     renderer->SetWidth(0.12f);
     renderer->dotSprite = engine::Sprite::Load("Textures/UI/aim_dot");
     renderer->dotSpacing = 0.3f;
@@ -120,19 +120,19 @@ void BuildHud(engine::Transform* screen, UIGame* game) {
     AddIcon(pause, "Textures/Icons/icon_pause", {52, 52});
 
     GameObject* score = MakeRect("Score", hud->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {300, 90});
-    game->mScore = AddText(score, "", 76, kInk);
+    game->mScore = AddText(score, "", 76, palette::kText);
     game->mScore->resizeTextForBestFit = true;
     GameObject* best = MakeRect("BestScore", hud->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {320, 44});
-    game->mBestScore = AddText(best, "Best :  ", 30, kDim, TextAnchor::MiddleCenter, false);
+    game->mBestScore = AddText(best, "Best :  ", 30, palette::kTextSoft, TextAnchor::MiddleCenter, false);
     game->mBestScore->resizeTextForBestFit = true;
 
     GameObject* coins = MakeRect("Coins", hud->transform(), {1, 0.5f}, {1, 0.5f}, {-24, 10}, {190, 64});
-    AddImage(coins, "Textures/UI/tag", Hex(0x262D52), engine::ImageType::Sliced);
+    AddImage(coins, "Textures/UI/tag", palette::kPanel, engine::ImageType::Sliced);
     GameObject* coinIcon = MakeRect("CoinIcon", coins->transform(), {0, 0.5f}, {0.5f, 0.5f}, {32, 0}, {52, 52});
     AddImage(coinIcon, "Textures/Icons/icon_coin")->raycastTarget = false;
     // The count's box ends where the icon ends, so a long count shrinks instead of running under it.
     GameObject* coinText = MakeRect("CoinText", coins->transform(), {1, 0.5f}, {1, 0.5f}, {-16, 0}, {112, 56});
-    game->mCoin = AddText(coinText, "", 36, Hex(0xFAD050), TextAnchor::MiddleRight);
+    game->mCoin = AddText(coinText, "", 36, palette::kCoinText, TextAnchor::MiddleRight);
     game->mCoin->resizeTextForBestFit = true;
 }
 
@@ -143,13 +143,13 @@ void BuildPowerUp(const char* name, engine::Transform* screen, float x, const ch
     AddButton(button, "Textures/UI/button_circle_purple", std::move(onClick));
     AddIcon(button, icon, {70, 70});
     GameObject* tag = MakeRect("Price", button->transform(), {0.5f, 0}, {0.5f, 0.5f}, {0, 0}, {84, 34});
-    AddImage(tag, "Textures/UI/tag", Hex(0x262D52), engine::ImageType::Sliced);
+    AddImage(tag, "Textures/UI/tag", palette::kPanel, engine::ImageType::Sliced);
     GameObject* priceText = MakeRect("PriceText", tag->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {84, 34});
-    AddText(priceText, std::to_string(price), 24, Hex(0xFAD050))->resizeTextForBestFit = true;
+    AddText(priceText, std::to_string(price), 24, palette::kCoinText)->resizeTextForBestFit = true;
 
     mask = MakeRect(std::string(name) + "Mask", screen, {0, 0}, {0.5f, 0.5f}, {x, 80}, {104, 104});
-    AddImage(mask, "Textures/UI/button_circle_grey", Hex(0xFFFFFF, 0.6f));
-    AddIcon(mask, icon, {70, 70}, Hex(0xFFFFFF, 0.35f));
+    AddImage(mask, "Textures/UI/button_circle_grey", Faded(Color::White(), 0.6f));
+    AddIcon(mask, icon, {70, 70}, Faded(Color::White(), 0.35f));
     mask->SetActive(false);
 }
 
@@ -198,11 +198,11 @@ engine::TweenAnimation* BuildBanner(const char* name, engine::Transform* screen,
     std::vector<engine::Graphic*> graphics = {art};
     GameObject* text =
         MakeRect("Title", banner->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, (split + top) / 2}, {500, 60});
-    graphics.push_back(AddText(text, title, 44, Hex(0x3A2A08)));
+    graphics.push_back(AddText(text, title, 44, palette::kBannerText));
     if (subtitle) {
         GameObject* sub =
             MakeRect("Subtitle", banner->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, (bottom + split) / 2}, {520, 40});
-        *subtitle = AddText(sub, "", 28, Hex(0x3A2A08), TextAnchor::MiddleCenter, false);
+        *subtitle = AddText(sub, "", 28, palette::kBannerText, TextAnchor::MiddleCenter, false);
         graphics.push_back(*subtitle);
     }
     // A banner tells the player something at the moment bricks burst: it stays over the bursts.
@@ -213,7 +213,7 @@ engine::TweenAnimation* BuildBanner(const char* name, engine::Transform* screen,
 void BuildDragGuide(engine::Transform* screen, UIGame* game) {
     GameObject* guide = MakeRect("DragGuide", screen, {0.5f, 0}, {0.5f, 0.5f}, {0, kFieldOriginY + 230}, {420, 160});
     GameObject* hand = MakeRect("Hand", guide->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {90, 90});
-    AddImage(hand, "Textures/Icons/icon_hand", Hex(0xFFFFFF, 0.85f))->raycastTarget = false;
+    AddImage(hand, "Textures/Icons/icon_hand", Faded(Color::White(), 0.85f))->raycastTarget = false;
     auto* sway = hand->AddComponent<engine::TweenAnimation>();
     sway->kind = engine::TweenAnimation::Kind::AnchorPos;
     sway->endValue = {70, 70, 0};
@@ -221,7 +221,7 @@ void BuildDragGuide(engine::Transform* screen, UIGame* game) {
     sway->loops = -1;
     sway->autoPlay = true;
     GameObject* text = MakeRect("Text", guide->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -50}, {420, 44});
-    AddText(text, "Drag to aim, release to shoot", 30, kDim, TextAnchor::MiddleCenter, false);
+    AddText(text, "Drag to aim, release to shoot", 30, palette::kTextSoft, TextAnchor::MiddleCenter, false);
     game->mDragGuide = guide;
 }
 

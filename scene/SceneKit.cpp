@@ -72,10 +72,4 @@ engine::TweenAnimation* AddPopAnimation(GameObject* object, float duration, engi
     return anim;
 }
 
-Color Hex(std::uint32_t rgb, float alpha) {
-    Color c = Color::FromHex(rgb);
-    c.a = alpha;
-    return c;
-}
-
 }  // namespace scenekit

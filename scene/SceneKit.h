@@ -41,6 +41,4 @@ engine::Image* AddIcon(GameObject* parent, const std::string& sprite, Vector2 si
 // banner. The object starts hidden at scale zero.
 engine::TweenAnimation* AddPopAnimation(GameObject* object, float duration, engine::Ease ease = engine::Ease::OutBack);
 
-Color Hex(std::uint32_t rgb, float alpha = 1);
-
 }  // namespace scenekit

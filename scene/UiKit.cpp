@@ -79,7 +79,7 @@ Text* Label(Transform* parent, const std::string& text, float fontSize, Color co
 
 Text* Title(Transform* parent, const std::string& text, Vector2 position, float fontSize, Color color) {
     GameObject* go = MakeRect("Title", parent, {680, fontSize * 1.6f}, position);
-    Text* shadow = Passive(Label(go->transform(), text, fontSize, Color{0, 0, 0, 0.45f}));
+    Text* shadow = Passive(Label(go->transform(), text, fontSize, colors::Faded(colors::kShadow, 0.45f)));
     shadow->gameObject()->SetName("Shadow");
     shadow->transform()->SetAnchoredPosition({3, -4});
     Text* t = Label(go->transform(), text, fontSize, color);

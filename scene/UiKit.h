@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "common/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -23,17 +24,8 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
 
-// The interface colours of the art (Textures/palette.json, "ui").
-namespace colors {
-inline const Color kText = Color::FromRGBA(255, 255, 255);
-inline const Color kTextDark = Color::FromRGBA(34, 40, 74);
-inline const Color kTextMuted = Color::FromRGBA(150, 160, 200);
-inline const Color kBackground = Color::FromRGBA(22, 26, 48);
-inline const Color kPanel = Color::FromRGBA(38, 45, 82);
-inline const Color kGold = Color::FromRGBA(240, 180, 30);
-inline const Color kCoin = Color::FromRGBA(250, 190, 40);
-inline const Color kInk = Color::FromRGBA(24, 26, 44);
-}  // namespace colors
+// The interface colours are the game's one palette.
+namespace colors = ::palette;
 
 enum class ButtonColor { Blue, Green, Red, Gold, Orange, Purple, Grey };
 enum class PanelStyle { Dark, Light };

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build and run, and nothing when they are all there.
+# Installs the Debian packages the game needs to build and run, and the ones the art and sound
+# generators in tools/ need (the test command runs them), and nothing when they are all there.
 # Uses sudo only when not root.
 set -euo pipefail
 
@@ -9,6 +10,7 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
+  python3 python3-pil python3-numpy lame vorbis-tools
 )
 
 missing=()

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with the sanitizers and runs every test.
+# Installs what is missing, checks the formatting, that colours come from the palette and that the
+# committed art and sound are what the generators make, builds with the sanitizers and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/check_format.sh
+bash scripts/check_colours.sh
+bash scripts/check_assets.sh
 cmake --preset test >/dev/null
 cmake --build --preset test
 ctest --preset test

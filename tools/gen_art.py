@@ -6,11 +6,14 @@ edges come out antialiased and every run writes byte-identical files (the few sc
 fixed-seed generators). Needs Debian's python3-pil and python3-numpy and the DejaVu fonts.
 
     /usr/bin/python3 tools/gen_art.py            # writes assets/Textures/**
+    /usr/bin/python3 tools/gen_art.py DIR        # writes the same files under DIR instead
 """
 import json
 import math
 import os
+import sys
 
+import same_floats  # noqa: F401  (before numpy: the same floats on every CPU)
 import numpy as np
 from PIL import Image, ImageDraw, ImageFont
 
@@ -20,7 +23,8 @@ OUT = os.path.join(ROOT, "assets", "Textures")
 FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 
 # ---------------------------------------------------------------------------------------------------
-# Palette. The brick colours are the game's own; everything else is picked to sit with them.
+# Palette. The brick colours are the game's own; everything else is picked to sit with them. Written to
+# palette.json; the game's copy (common/Palette.h) is held equal to it by a test.
 # ---------------------------------------------------------------------------------------------------
 BRICK_COLORS = [(60, 100, 230), (40, 160, 210), (0, 180, 180), (40, 180, 140),
                 (60, 100, 230), (40, 160, 210), (0, 180, 180), (240, 180, 30)]
@@ -56,6 +60,13 @@ P = {
     "iron": (150, 158, 172),
     "iron_dark": (88, 94, 108),
     "ink": (24, 26, 44),              # outlines and dark glyph parts
+    # Drawn by the game's screens over the art, not by this generator:
+    "text_soft": (184, 192, 232),     # secondary text on the play screen (best score, hints)
+    "field": (20, 24, 50),            # the play field's backdrop, laid over the background
+    "dead_line": (255, 90, 120),      # the line the bricks must not reach
+    "coin_text": (250, 208, 80),      # coin counts and prices on dark tags
+    "banner_text": (58, 42, 8),       # text on the gold ribbon
+    "shadow": (0, 0, 0),              # drop shadow under titles
 }
 
 OUTLINE = P["ink"]
@@ -515,6 +526,19 @@ def sphere_shade(c, cx, cy, r, amt=0.22, gloss=0.42, where=None):
     c.paint(hl, (255, 255, 255), alpha=gloss, clip=disk, soft=r * 0.25)
 
 
+def sphere_point(c, cx, cy, r, pitch=0.0, roll=0.0):
+    """The point of a unit sphere under each pixel of the disk (x right, y down, z toward the viewer),
+    turned by pitch degrees about the x axis (positive brings the top towards the viewer), then by
+    roll degrees in the picture plane."""
+    x = (c.X - cx) / r
+    y = (c.Y - cy) / r
+    z = np.sqrt(np.clip(1.0 - x * x - y * y, 0.0, 1.0))
+    a, b = math.radians(pitch), math.radians(roll)
+    y, z = y * math.cos(a) + z * math.sin(a), -y * math.sin(a) + z * math.cos(a)
+    x, y = x * math.cos(b) + y * math.sin(b), -x * math.sin(b) + y * math.cos(b)
+    return x, y, z
+
+
 def ball_base(c, cx, cy, r, color):
     c.paint(circle(c, cx, cy, r), color)
 
@@ -735,22 +759,87 @@ def skin_lemon(c, cx, cy, r):
     return union(body, leaf)
 
 
-def skin_poke(top, band_marks=None):
-    def f(c, cx, cy, r):
-        ball_base(c, cx, cy, r, (250, 250, 250))
-        disk = c.cov(circle(c, cx, cy, r))
-        c.paint(c.Y - cy, top, clip=disk)
-        if band_marks == "blue":
+def skin_beach(c, cx, cy, r):
+    # Eight gores round a pole tipped towards the viewer, white ones between yellow, blue, green and red,
+    # and a white cap on the pole.
+    ball_base(c, cx, cy, r, (255, 255, 255))
+    disk = c.cov(circle(c, cx, cy, r))
+    x, y, z = sphere_point(c, cx, cy, r, pitch=-52, roll=-24)
+    lon = np.arctan2(z, x)
+    around = np.hypot(x, z)
+    gore = 2 * math.pi / 8
+    for k, col in enumerate([(255, 204, 36), (36, 128, 232), (40, 186, 120), (236, 50, 64)]):
+        ph = (lon - (2 * k + 0.5) * gore) % (2 * math.pi)
+        dist = np.minimum(ph, gore - ph) * np.maximum(around, 0.05) * r
+        c.paint(-dist, col, clip=disk)
+    cap = (y + 0.9) * r * 2.2
+    c.paint(cap, (255, 255, 255), clip=disk)
+    c.paint(ring(cap, 0.9), (210, 214, 226), clip=disk)
+
+
+
+def skin_disco(c, cx, cy, r):
+    # Mirror tiles in rings of latitude; a few tiles catch coloured light; glints on top.
+    ball_base(c, cx, cy, r, (96, 100, 124))
+    disk = c.cov(circle(c, cx, cy, r))
+    x, y, z = sphere_point(c, cx, cy, r, pitch=-16)
+    lat = np.arcsin(np.clip(-y, -1, 1))
+    lon = np.arctan2(x, z)
+    rows = 9
+    step = math.pi / rows
+    row = np.floor((lat + math.pi / 2) / step)
+    per_row = np.maximum(np.round(2 * rows * np.cos((row + 0.5) * step - math.pi / 2)), 3)
+    col = np.floor((lon + math.pi) / (2 * math.pi) * per_row)
+    key = (row * 131 + col * 17) % 29
+    rng = np.random.RandomState(16)
+    shades = rng.uniform(0.72, 1.0, 29)
+    tints = {3: (255, 120, 200), 7: (120, 230, 255), 11: (110, 200, 255), 15: (255, 170, 230),
+             19: (190, 150, 255), 24: (255, 220, 120)}
+    base = np.full(key.shape + (3,), 0.0, np.float32)
+    for k in range(29):
+        colr = tints.get(k, (232, 236, 248))
+        m = (key == k)[..., None]
+        base = np.where(m, rgb01(colr) * (shades[k] if k not in tints else 1.0), base)
+    # grout between tiles, as a distance in pixels to the nearest tile edge
+    fr = ((lat + math.pi / 2) / step) % 1.0
+    fc = ((lon + math.pi) / (2 * math.pi) * per_row) % 1.0
+    edge_r = np.minimum(fr, 1 - fr) * step * r
+    edge_c = np.minimum(fc, 1 - fc) * (2 * math.pi / per_row) * np.cos(lat) * r
+    tile = c.cov(0.3 - np.minimum(edge_r, edge_c))
+    c.paint_cov(disk * tile, base)
+    for (gx, gy, s) in ((cx - 10, cy - 12, 6.5), (cx + 12, cy + 6, 4.0), (cx - 3, cy + 15, 3.0)):
+        flare = union(capsule(c, gx - s, gy, gx + s, gy, 0.55), capsule(c, gx, gy - s, gx, gy + s, 0.55))
+        c.paint(flare, (255, 255, 255), alpha=0.95)
+        c.paint(circle(c, gx, gy, s * 0.32), (255, 255, 255), alpha=0.6, soft=s * 0.5)
+
+
+
+def skin_snow(c, cx, cy, r):
+    # Packed snow, blue in the shade, with a six-armed snowflake pressed into it.
+    c.paint(circle(c, cx, cy, r), c.radial((255, 255, 255), (196, 220, 246), cx - 7, cy - 9, r * 1.7))
+    disk = c.cov(circle(c, cx, cy, r))
+    rng = np.random.RandomState(17)
+    for _ in range(30):
+        a = rng.uniform(0, 2 * math.pi)
+        rad = r * math.sqrt(rng.uniform(0.0, 0.92))
+        x, y = cx + rad * math.cos(a), cy + rad * math.sin(a)
+        c.paint(circle(c, x, y, rng.uniform(1.6, 3.4)), (176, 204, 238), alpha=0.35, clip=disk, soft=2.0)
+    ice = (70, 140, 222)
+    arms = []
+    for k in range(6):
+        a = math.radians(90 + 60 * k)
+        ux, uy = math.cos(a), -math.sin(a)
+        arms.append(capsule(c, cx, cy, cx + ux * 15, cy + uy * 15, 1.5))
+        for t, ln in ((7.5, 5.0), (11.5, 3.6)):
+            bx, by = cx + ux * t, cy + uy * t
             for s in (-1, 1):
-                c.paint(ellipse(c, cx + s * 14, cy - 14, 7, 4, rot=s * 40), (230, 50, 50), clip=disk)
-        if band_marks == "yellow":
-            for s in (-1, 1):
-                c.paint(capsule(c, cx + s * 10, cy - r, cx + s * 10, cy - 6, 3.2), OUTLINE, clip=disk)
-        c.paint(ring(c.Y - cy, 4.2), OUTLINE, clip=disk)
-        c.paint(circle(c, cx, cy, 8.2), OUTLINE)
-        c.paint(circle(c, cx, cy, 5.5), (250, 250, 250))
-        c.paint(ring(circle(c, cx, cy, 3.2), 1.0), (190, 190, 200))
-    return f
+                b = a + s * math.radians(55)
+                arms.append(capsule(c, bx, by, bx + math.cos(b) * ln, by - math.sin(b) * ln, 1.1))
+    flake = union(*arms, circle(c, cx, cy, 3.2))
+    c.paint(flake, ice)
+    c.paint(circle(c, cx, cy, 1.4), (255, 255, 255))
+    for (x, y) in ((cx - 17, cy - 13), (cx + 19, cy - 9), (cx + 15, cy + 17), (cx - 19, cy + 12)):
+        c.paint(circle(c, x, y, 1.1), (255, 255, 255))
 
 
 def skin_cookie(c, cx, cy, r):
@@ -815,31 +904,74 @@ def skin_cake(c, cx, cy, r):
     return union(circle(c, cx, cy, r), cherry)
 
 
-def skin_captain(c, cx, cy, r):
-    red, white, blue = (222, 36, 50), (250, 250, 250), (40, 80, 190)
-    ball_base(c, cx, cy, r, red)
-    c.paint(circle(c, cx, cy, r * 0.76), white)
-    c.paint(circle(c, cx, cy, r * 0.54), red)
-    c.paint(circle(c, cx, cy, r * 0.34), blue)
-    c.paint(polygon(c, star_pts(cx, cy, r * 0.32, r * 0.13)), white)
+def skin_ring_planet(c, cx, cy, r):
+    # A banded giant with a tilted ring: the back of the ring behind it, the front across it.
+    body_r = r * 0.8
+    tilt = -20
+    t = math.radians(tilt)
+    u = (c.X - cx) * math.cos(t) + (c.Y - cy) * math.sin(t)
+    v = -(c.X - cx) * math.sin(t) + (c.Y - cy) * math.cos(t)
+    outer = np.hypot(u / 31.0, v / 9.0) - 1.0
+    inner = np.hypot(u / 25.0, v / 6.6) - 1.0
+    band = inter(outer * 8.0, -inner * 6.0)
+    gap = ring(np.hypot(u / 28.0, v / 7.8) - 1.0, 0.045) * 7.5
+    ring_col = (214, 204, 236)
+    back = inter(band, v)
+    c.paint(back, darker(ring_col, 0.82))
+    body = circle(c, cx, cy, body_r)
+    c.paint(body, (236, 176, 110))
+    disk = c.cov(body)
+    bands = [(-0.62, 0.16, (246, 214, 160)), (-0.28, 0.12, (206, 124, 78)), (0.05, 0.18, (250, 222, 176)),
+             (0.4, 0.12, (214, 140, 86)), (0.7, 0.14, (230, 170, 120))]
+    for (at, w, col) in bands:
+        wave = at * body_r + 1.2 * np.sin(u * 0.35 + at * 7)
+        c.paint(np.abs(v - wave) - w * body_r, col, clip=disk)
+    c.paint(ellipse(c, cx + 7, cy + 8, 4.2, 2.6, rot=tilt), (196, 96, 70), clip=disk)
+    front = inter(band, -v)
+    c.paint(front, ring_col)
+    c.paint(inter(gap, -v), (150, 140, 190), alpha=0.8)
+    c.paint(inter(gap, v), (150, 140, 190), alpha=0.6, clip=c.cov(-body))
+    return union(body, band)
 
 
-def skin_bat(c, cx, cy, r):
-    ball_base(c, cx, cy, r, (34, 34, 46))
-    c.paint(ellipse(c, cx, cy, r * 0.86, r * 0.56), (252, 210, 40))
-    s = r * 0.8 / 20.0
-    half = [(0, -4), (2, -7), (3, -3), (8, -5), (15, -6), (20, -2), (19, 1), (15, 0), (13, 3),
-            (9, 2), (5, 5), (2, 3), (0, 8)]
-    pts = [(cx + x * s, cy + y * s) for x, y in half] + [(cx - x * s, cy + y * s) for x, y in reversed(half[1:-1])]
-    c.paint(polygon(c, pts) - 0.2, (34, 34, 46))
+
+def skin_moon(c, cx, cy, r):
+    # Pale rock with dark seas and craters lit from the upper left.
+    ball_base(c, cx, cy, r, (222, 222, 214))
+    disk = c.cov(circle(c, cx, cy, r))
+    for (x, y, rx, ry, a) in ((-7, -6, 10, 7, 20), (8, 6, 8, 6, -30), (-2, 14, 7, 4, 10), (12, -12, 5, 4, 0)):
+        c.paint(ellipse(c, cx + x, cy + y, rx, ry, rot=a), (180, 182, 180), clip=disk, soft=3.0)
+    for (x, y, rr) in ((-14, 10, 4.4), (6, -16, 3.6), (15, 14, 3.0), (-18, -8, 2.6), (2, 2, 2.4), (19, -2, 2.0),
+                       (-6, 20, 1.8), (-10, -18, 1.6)):
+        x, y = cx + x, cy + y
+        floor = circle(c, x, y, rr)
+        lit = circle(c, x + rr * 0.35, y + rr * 0.35, rr)
+        c.paint(sub(lit, floor), (248, 248, 242), clip=disk)
+        c.paint(floor, (176, 176, 172), clip=disk)
+        c.paint(sub(floor, lit), (136, 136, 138), clip=disk)
 
 
-def skin_super(c, cx, cy, r):
-    ball_base(c, cx, cy, r, (40, 90, 214))
-    sh = [(cx - 20, cy - 11), (cx - 13, cy - 18), (cx + 13, cy - 18), (cx + 20, cy - 11), (cx, cy + 17)]
-    c.paint(rpolygon(c, sh, 2.0), (222, 30, 44))
-    c.paint(rpolygon(c, offset_convex(sh, 3.2), 1.5), (255, 214, 40))
-    c.paint_cov(text_cov(c, "S", cx, cy - 4.5, 21), (222, 30, 44))
+
+def skin_lava(c, cx, cy, r):
+    # Dark crust split into plates by glowing cracks.
+    ball_base(c, cx, cy, r, (58, 42, 46))
+    disk = c.cov(circle(c, cx, cy, r))
+    x, y, z = sphere_point(c, cx, cy, r)
+    rng = np.random.RandomState(23)
+    seeds = rng.normal(size=(30, 3))
+    seeds /= np.linalg.norm(seeds, axis=1, keepdims=True)
+    d1 = np.full(x.shape, 9.0, np.float32)
+    d2 = np.full(x.shape, 9.0, np.float32)
+    for sx, sy, sz in seeds:
+        d = np.sqrt((x - sx) ** 2 + (y - sy) ** 2 + (z - sz) ** 2)
+        d2 = np.where(d < d1, d1, np.minimum(d2, d))
+        d1 = np.minimum(d1, d)
+    crack = (d2 - d1) * r * 0.5 - 0.7
+    c.paint(crack - 2.6, (255, 96, 20), alpha=0.35, clip=disk, soft=3.0)
+    c.paint(crack, (255, 120, 24), clip=disk)
+    c.paint(crack + 0.5, (255, 214, 96), clip=disk)
+    plate = c.cov(-crack - 1.0)
+    c.paint_cov(plate * disk * np.clip((d1 - 0.05) * 1.2, 0, 0.35), (24, 16, 20))
 
 
 def smiley_base(c, cx, cy, r):
@@ -915,6 +1047,8 @@ def skin_gold(c, cx, cy, r):
     c.paint(polygon(c, star_pts(cx - 0.8, cy - 0.2, 12, 5.0)), (255, 224, 90))
 
 
+# The skins in shop order, under the names the shop shows (game/ui/SkinTable.h spaces the words of a
+# two-word name three apart; a test holds the two lists equal).
 SKINS = [
     ("Zorbo", skin_plain((248, 248, 252))),
     ("Pink Ball", skin_plain((255, 110, 176))),
@@ -931,15 +1065,15 @@ SKINS = [
     ("Strawberry", skin_strawberry),
     ("Orange", skin_orange_fruit),
     ("Lemon", skin_lemon),
-    ("PokeBall", skin_poke((232, 40, 44))),
-    ("Blue PokeBall", skin_poke((44, 104, 226), "blue")),
-    ("Yellow PokeBall", skin_poke((255, 206, 30), "yellow")),
+    ("Beach Ball", skin_beach),
+    ("Disco Ball", skin_disco),
+    ("Snow Ball", skin_snow),
     ("Cookie", skin_cookie),
     ("Candy", skin_candy),
     ("Cake", skin_cake),
-    ("Captain", skin_captain),
-    ("Batman", skin_bat),
-    ("Superman", skin_super),
+    ("Ring Planet", skin_ring_planet),
+    ("Full Moon", skin_moon),
+    ("Lava Planet", skin_lava),
     ("Emoji X", skin_emoji_x),
     ("Emoji Y", skin_emoji_y),
     ("Emoji Z", skin_emoji_z),
@@ -949,7 +1083,8 @@ SKINS = [
 ]
 
 # Skins whose picture is not a round ball get only a light sphere shading.
-FLAT_SHADED = {"Little Bird", "Little Bear", "Sheep", "Halloween", "Monster", "Strawberry", "Lemon", "Cake"}
+FLAT_SHADED = {"Little Bird", "Little Bear", "Sheep", "Halloween", "Monster", "Strawberry", "Lemon", "Cake",
+               "Ring Planet"}
 
 
 def draw_ball(fn, name, size=BALL):
@@ -1567,6 +1702,11 @@ def write_index():
 
 
 def main():
+    global OUT
+    if len(sys.argv) > 2:
+        sys.exit("usage: gen_art.py [output folder]")
+    if len(sys.argv) == 2:
+        OUT = os.path.abspath(sys.argv[1])
     os.makedirs(OUT, exist_ok=True)
     for gen in GENERATORS:
         gen()

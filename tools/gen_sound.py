@@ -7,6 +7,7 @@ to MP3 with lame and the music loop to Ogg Vorbis with oggenc (Vorbis loops samp
 its ends with encoder delay and would click at the loop point).
 
     /usr/bin/python3 tools/gen_sound.py          # writes assets/Sound/*
+    /usr/bin/python3 tools/gen_sound.py DIR      # writes the same files under DIR instead
 """
 import math
 import os
@@ -16,6 +17,7 @@ import sys
 import tempfile
 import wave
 
+import same_floats  # noqa: F401  (before numpy: the same floats on every CPU)
 import numpy as np
 
 SR = 44100
@@ -402,6 +404,11 @@ def run(cmd):
 
 
 def main():
+    global OUT
+    if len(sys.argv) > 2:
+        sys.exit("usage: gen_sound.py [output folder]")
+    if len(sys.argv) == 2:
+        OUT = os.path.abspath(sys.argv[1])
     for tool in ("lame", "oggenc"):
         if not shutil.which(tool):
             sys.exit("gen_sound: '%s' is missing (apt-get install -y lame vorbis-tools)" % tool)

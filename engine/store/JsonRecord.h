@@ -38,7 +38,13 @@ public:
         Compose();
     }
     void AtIndex(std::size_t index) {
-        mPath = "[" + std::to_string(index) + "]" + (mPath.empty() || mPath.front() == '[' ? "" : ".") + mPath;
+        // Appended piece by piece: GCC 12 at -O2 reports a false -Wrestrict on "[" + std::string.
+        std::string path = "[";
+        path += std::to_string(index);
+        path += ']';
+        if (!mPath.empty() && mPath.front() != '[') path += '.';
+        path += mPath;
+        mPath = std::move(path);
         Compose();
     }
     const char* what() const noexcept override { return mText.c_str(); }

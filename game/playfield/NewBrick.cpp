@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/Palette.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -24,16 +25,9 @@ int Wrap(int value, int size) {
 
 }  // namespace
 
-std::vector<Color> NewBrick::NormalPalette() {
-    return {Color::FromRGBA(60, 100, 230), Color::FromRGBA(40, 160, 210), Color::FromRGBA(0, 180, 180),
-            Color::FromRGBA(40, 180, 140), Color::FromRGBA(60, 100, 230), Color::FromRGBA(40, 160, 210),
-            Color::FromRGBA(0, 180, 180),  Color::FromRGBA(240, 180, 30)};
-}
+std::vector<Color> NewBrick::NormalPalette() { return {palette::kBrick.begin(), palette::kBrick.end()}; }
 
-std::vector<Color> NewBrick::DoublePalette() {
-    return {Color::FromRGBA(230, 60, 100), Color::FromRGBA(210, 50, 230), Color::FromRGBA(240, 120, 30),
-            Color::FromRGBA(160, 50, 230)};
-}
+std::vector<Color> NewBrick::DoublePalette() { return {palette::kBrickDouble.begin(), palette::kBrickDouble.end()}; }
 
 NewBrick* NewBrick::Create(int type) {
     const std::string path = type == ENDLESS_TYPE ? "Prefabs/NewBrick" : "Prefabs/NewBrick" + std::to_string(type);

@@ -354,4 +354,9 @@ void Player::SetCountText(const std::string& text) {
     if (mBallsNumText) mBallsNumText->text = text;
 }
 
-std::string Player::CountText(int balls) { return "x" + std::to_string(balls); }
+std::string Player::CountText(int balls) {
+    // Appended, not "x" + std::to_string(...): GCC 12 at -O2 reports a false -Wrestrict on that form.
+    std::string text = "x";
+    text += std::to_string(balls);
+    return text;
+}
