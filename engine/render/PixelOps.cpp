@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -15,26 +16,36 @@ struct Tap {
     float weight;
 };
 
-// For every output index, the source taps and weights of a 1-D resample of n source samples to m.
-std::vector<std::vector<Tap>> Weights(int n, int m) {
-    std::vector<std::vector<Tap>> out(static_cast<std::size_t>(m));
+// For every output index, the source taps and weights of a 1-D resample of n source samples to m,
+// in one flat list (a bake allocates a few lists, not one per output pixel).
+struct TapTable {
+    std::vector<Tap> taps;
+    std::vector<std::size_t> start;  // the taps of output i are [start[i], start[i + 1])
+    std::span<const Tap> operator[](std::size_t i) const { return {taps.data() + start[i], start[i + 1] - start[i]}; }
+};
+
+TapTable Weights(int n, int m) {
+    TapTable out;
+    out.start.reserve(static_cast<std::size_t>(m) + 1);
     const float s = static_cast<float>(n) / static_cast<float>(m);
+    out.taps.reserve(static_cast<std::size_t>(m) * (s > 1.f ? static_cast<std::size_t>(std::ceil(s)) + 1 : 2));
     for (int i = 0; i < m; ++i) {
-        auto& taps = out[static_cast<std::size_t>(i)];
+        out.start.push_back(out.taps.size());
         if (s > 1.f) {
             const float a = i * s, b = (i + 1) * s;
             for (int j = static_cast<int>(std::floor(a)); j < static_cast<int>(std::ceil(b)); ++j) {
                 const float w = std::min(b, j + 1.f) - std::max(a, static_cast<float>(j));
-                if (w > 0) taps.push_back({std::clamp(j, 0, n - 1), w / s});
+                if (w > 0) out.taps.push_back({std::clamp(j, 0, n - 1), w / s});
             }
         } else {
             const float c = (i + 0.5f) * s - 0.5f;
             const int j0 = static_cast<int>(std::floor(c));
             const float f = c - static_cast<float>(j0);
-            taps.push_back({std::clamp(j0, 0, n - 1), 1.f - f});
-            if (f > 0) taps.push_back({std::clamp(j0 + 1, 0, n - 1), f});
+            out.taps.push_back({std::clamp(j0, 0, n - 1), 1.f - f});
+            if (f > 0) out.taps.push_back({std::clamp(j0 + 1, 0, n - 1), f});
         }
     }
+    out.start.push_back(out.taps.size());
     return out;
 }
 
