@@ -86,33 +86,31 @@ SDL_Surface* NumberGlyphs::Picture(int index) {
     return picture;
 }
 
-int NumberGlyphs::Width(std::string_view number) const {
+template <class Visit>
+int NumberGlyphs::Lay(std::string_view number, Visit visit) const {
     int pen = 0;
     int previous = -1;
     for (char c : number) {
         const int i = Index(c);
         if (i < 0) continue;
         if (previous >= 0) pen += mKerning[static_cast<std::size_t>(previous)][static_cast<std::size_t>(i)];
+        visit(i, pen);
         pen += mAdvance[static_cast<std::size_t>(i)];
         previous = i;
     }
     return pen;
 }
 
+int NumberGlyphs::Width(std::string_view number) const {
+    return Lay(number, [](int, int) {});
+}
+
 void NumberGlyphs::Compose(std::string_view number, std::uint32_t rgb, void* pixels, int pitch, int width, int height) {
     if (!pixels) return;
     const std::uint32_t colour = rgb & 0xFFFFFFu;
-    int pen = 0;
-    int previous = -1;
-    for (char c : number) {
-        const int i = Index(c);
-        if (i < 0) continue;
-        if (previous >= 0) pen += mKerning[static_cast<std::size_t>(previous)][static_cast<std::size_t>(i)];
-        previous = i;
+    Lay(number, [&](int i, int x0) {
         const SDL_Surface* glyph = Picture(i);
-        const int x0 = pen;
-        pen += mAdvance[static_cast<std::size_t>(i)];
-        if (!glyph) continue;
+        if (!glyph) return;
         const int w = std::min(glyph->w, width - x0), h = std::min(glyph->h, height);
         for (int y = 0; y < h; ++y) {
             const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(glyph->pixels) +
@@ -129,7 +127,7 @@ void NumberGlyphs::Compose(std::string_view number, std::uint32_t rgb, void* pix
                 out = (sum << 24) | colour;
             }
         }
-    }
+    });
 }
 
 }  // namespace engine

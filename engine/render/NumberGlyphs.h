@@ -39,6 +39,9 @@ private:
     NumberGlyphs(bool bold, int pixelSize);
     static int Index(char c);
     SDL_Surface* Picture(int index);
+    // Walks the number's glyphs, calling visit(glyph, pen x) for each; returns the pen's end.
+    template <class Visit>
+    int Lay(std::string_view number, Visit visit) const;
 
     bool mBold;
     int mPixelSize;
