@@ -1,15 +1,18 @@
 // The endless game under load, drawn offscreen as a player would see it: one frame with 60 balls in
 // flight among 42 bricks (fired through the launcher), and self-play over 100 floors without drawing
 // and over 20 floors drawn. Both count the heap allocations per frame with drawing on; self-play also
-// tells the frames in which the floor number changes (the board is saved then) from the others.
+// tells the frames in which the floor number changes (the board is saved then) from the others, and
+// BM_BoardSave counts what the save alone allocates.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "AllocationCounter.h"
 #include "EndlessGame.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/modes/AutoPlayer.h"
+#include "game/playfield/Board.h"
 
 namespace {
 
@@ -32,6 +35,18 @@ void BM_EndlessFrame(benchmark::State& state) {
     state.counters["balls_in_flight"] = static_cast<double>(g.player()->mShootedBalls.size());
 }
 BENCHMARK(BM_EndlessFrame)->Unit(benchmark::kMicrosecond);
+
+// What a floor change allocates for the save: the board and its values written to the store, for
+// a board of six full floors.
+void BM_BoardSave(benchmark::State& state) {
+    EndlessGame g({.floors = 6, .bricks = true, .draw = false});
+    Board* board = g.game()->mBoard;
+    const std::uint64_t before = bench::AllocationCount();
+    for (auto _ : state) board->SaveProgress();
+    state.counters["allocs_per_save"] =
+        benchmark::Counter(static_cast<double>(bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_BoardSave)->Unit(benchmark::kMicrosecond);
 
 // Args: floors to play, and 1 to draw every frame offscreen (0: no renderer).
 void BM_Autoplay(benchmark::State& state) {

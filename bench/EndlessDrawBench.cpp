@@ -115,8 +115,8 @@ void BM_Growth(benchmark::State& state) {
 BENCHMARK(BM_Growth)
     ->ArgNames({"balls", "full"})
     ->ArgsProduct({{50, 100, 200, 400, 800, 1600}, {0, 1}})
-    ->Args({2400, 1})  // past 1,600 on a full board: where a frame stops fitting into 16.7 ms
-    ->Args({3200, 1})
+    ->Args({2000, 1})  // past 1,600 on a full board: where a frame stops fitting into 16.7 ms
+    ->Args({2400, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(240);
