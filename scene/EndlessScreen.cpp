@@ -2,6 +2,7 @@
 
 #include "common/Palette.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/StaticBackdrop.h"
 #include "game/data/LayerManager.h"
 #include "game/modes/UIGame.h"
 #include "game/playfield/Board.h"
@@ -49,8 +50,10 @@ void BuildHud(engine::Transform* screen, UIGame* game) {
 
     GameObject* score = MakeRect("Score", hud->transform(), {300, 90}, {0, 30}, {0.5f, 0.5f}, {0.5f, 0.5f});
     game->mScore = AddText(score, "", 76, palette::kText);
+    game->mScore->resizeTextForBestFit = true;
     GameObject* best = MakeRect("BestScore", hud->transform(), {320, 44}, {0, -40}, {0.5f, 0.5f}, {0.5f, 0.5f});
     game->mBestScore = AddText(best, "Best :  ", 30, palette::kTextSoft, TextAnchor::MiddleCenter, false);
+    game->mBestScore->resizeTextForBestFit = true;
 }
 
 }  // namespace
@@ -58,10 +61,15 @@ void BuildHud(engine::Transform* screen, UIGame* game) {
 UIGame* Build(engine::Transform* canvas) {
     GameObject* screen = MakeFill("UIGame", canvas);
     GameObject* back = MakeFill("Background", screen->transform());
-    AddImage(back, "Textures/UI/background")->raycastTarget = false;
+    engine::Image* backImage = AddImage(back, "Textures/UI/background");
+    backImage->raycastTarget = false;
     UIGame* game = screen->AddComponent<UIGame>();
 
     GameObject* field = BuildField(screen->transform(), game);
+    // The background and the field's panel never change: drawn once into one opaque picture.
+    auto* backdrop = back->AddComponent<engine::StaticBackdrop>();
+    backdrop->Add(backImage);
+    backdrop->Add(field->transform()->Find("FieldBack")->gameObject()->GetComponent<engine::Image>());
     Player* player = playfield_kit::BuildLauncher<Player>(field->transform(), kFieldWidth);
     game->mPlayer = player;
     BuildHud(screen->transform(), game);

@@ -40,7 +40,7 @@ void BuildPowerUp(const char* name, engine::Transform* screen, float x, const ch
     GameObject* tag = MakeRect("Price", button->transform(), {84, 34}, {0, 0}, {0.5f, 0}, {0.5f, 0.5f});
     AddImage(tag, "Textures/UI/tag", palette::kPanel, engine::ImageType::Sliced);
     GameObject* priceText = MakeRect("PriceText", tag->transform(), {84, 34}, {0, 0}, {0.5f, 0.5f}, {0.5f, 0.5f});
-    AddText(priceText, std::to_string(price), 24, palette::kCoinText);
+    AddText(priceText, std::to_string(price), 24, palette::kCoinText)->resizeTextForBestFit = true;
 
     mask = MakeRect(std::string(name) + "Mask", screen, {104, 104}, {x, 80}, {0, 0}, {0.5f, 0.5f});
     AddImage(mask, "Textures/UI/button_circle_grey", Faded(Color::White(), 0.6f));
@@ -106,6 +106,7 @@ void WireLauncher(Player* player, GameObject* launcher, engine::Transform* field
     // The count stays under the display ball wherever the launcher moves.
     GameObject* count = MakeRect("BallsNum", ball->transform(), {200, 40}, {0, -24}, {0.5f, 0.5f}, {0.5f, 1});
     player->mBallsNumText = AddText(count, "", 30, palette::kText);
+    player->mBallsNumText->resizeTextForBestFit = true;
 
     GameObject* line = MakeRect("AimLine", field, {0, 0}, {0, 0}, {0, 0}, {0, 0});
     auto* renderer = line->AddComponent<engine::LineRenderer>();
@@ -172,8 +173,11 @@ engine::Text* BuildPauseAndCoins(engine::Transform* hud, std::function<void()> o
     AddImage(coins, "Textures/UI/tag", palette::kPanel, engine::ImageType::Sliced);
     GameObject* coinIcon = MakeRect("CoinIcon", coins->transform(), {52, 52}, {32, 0}, {0, 0.5f}, {0.5f, 0.5f});
     AddImage(coinIcon, "Textures/Icons/icon_coin")->raycastTarget = false;
-    GameObject* coinText = MakeRect("CoinText", coins->transform(), {120, 56}, {-16, 0}, {1, 0.5f}, {1, 0.5f});
-    return AddText(coinText, "", 36, palette::kCoinText, TextAnchor::MiddleRight);
+    // The count's box ends where the icon ends, so a long count shrinks instead of running under it.
+    GameObject* coinText = MakeRect("CoinText", coins->transform(), {112, 56}, {-16, 0}, {1, 0.5f}, {1, 0.5f});
+    engine::Text* coinCount = AddText(coinText, "", 36, palette::kCoinText, TextAnchor::MiddleRight);
+    coinCount->resizeTextForBestFit = true;
+    return coinCount;
 }
 
 GameObject* BuildDragGuide(engine::Transform* screen) {

@@ -47,7 +47,9 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
                                                 "--mode",
                                                 "oneshot",
                                                 "--today",
-                                                "2020-02-29"});
+                                                "2020-02-29",
+                                                "--renderer",
+                                                "software"});
     EXPECT_TRUE(all.error.empty()) << all.error;
     EXPECT_TRUE(all.headless);
     EXPECT_EQ(all.frames, 120);
@@ -66,6 +68,9 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
     EXPECT_FALSE(all.artSheet);
     EXPECT_EQ(all.mode, "oneshot");
     EXPECT_EQ(all.today, "2020-02-29");
+    EXPECT_EQ(all.renderer, engine::RendererChoice::Software);
+    EXPECT_EQ(CommandLine::Parse({}).renderer, engine::RendererChoice::Auto);
+    EXPECT_EQ(CommandLine::Parse({"--renderer", "gpu"}).renderer, engine::RendererChoice::Gpu);
     EXPECT_EQ(CommandLine::Parse({}).frames, -1) << "no --frames: run until quit";
 
     const struct {
@@ -82,6 +87,8 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
         {{"--mode", "daily"}, "--mode takes endless or oneshot, not 'daily'"},
         {{"--today", "2019-02-29"},
          "--today takes a date YYYY-MM-DD from 1970 to 9999, like 2019-03-15, not '2019-02-29'"},
+        {{"--renderer", "opengl"}, "--renderer takes auto, gpu or software, not 'opengl'"},
+        {{"--renderer"}, "--renderer needs a value"},
         {{"--no-save"}, "--no-save runs only with --headless"},
         {{"--screen-size", "720"},
          "--screen-size takes WIDTHxHEIGHT in pixels from 16 to 8192, like 720x1280, not '720'"},
