@@ -84,7 +84,7 @@ void PlayButton(Transform* parent, const char* name, const char* label, ButtonCo
     if (icon) Icon(b->transform(), icon, {54, 54}, {-130, 6})->raycastTarget = false;
     button = b->gameObject();
     mask = MakeRect(std::string(name) + "Mask", parent, kSize, kAt);
-    scenekit::AddImage(mask, ButtonSprite(ButtonColor::Grey), Faded(Color::White(), 0.9f), engine::ImageType::Sliced);
+    scenekit::AddImage(mask, ButtonSprite(ButtonColor::Grey), Color::White(), engine::ImageType::Sliced);
     TextAt(mask->transform(), "Text", "Pick a day", kSize, {0, 4}, 40, palette::kTextMuted);
 }
 
