@@ -7,7 +7,6 @@
 #include "game/modes/UIDailyChallengeCalendarDateItem.h"
 #include "game/modes/UIDailyChallengeCalendarMonthItem.h"
 #include "game/modes/UIDailyChallengeCalendarWeekItem.h"
-#include "scene/SceneKit.h"
 #include "scene/UiKit.h"
 
 using namespace uikit;
@@ -23,7 +22,7 @@ constexpr float kGrid = 7 * kCell + 6 * kGap;
 // A cell's face: the rounded square tinted, with the day number on it.
 engine::Text* DayFace(const char* name, Transform* parent, Color face, Color number) {
     GameObject* look = MakeFill(name, parent);
-    scenekit::AddImage(look, "Textures/UI/day_cell", face, engine::ImageType::Sliced)->raycastTarget = false;
+    uikit::AddImage(look, "Textures/UI/day_cell", face, engine::ImageType::Sliced)->raycastTarget = false;
     return TextAt(look->transform(), "Date", "", {kCell, kCell}, {0, 0}, 36, number);
 }
 
@@ -43,11 +42,11 @@ GameObject* BuildDateItem(engine::Scene&, Transform* parent) {
     item->mUnplayableDay = MakeFill("UnplayableDay", item->mArrived->transform());
     item->mText.push_back(DayFace("Face", item->mUnplayableDay->transform(), palette::kInk, palette::kTextMuted));
     GameObject* strike = MakeRect("Strike", item->mUnplayableDay->transform(), {kCell * 0.6f, 4});
-    scenekit::AddImage(strike, "", palette::kDeadLine)->raycastTarget = false;
+    uikit::AddImage(strike, "", palette::kDeadLine)->raycastTarget = false;
 
     // A playable day takes the tap that selects it.
     item->mPlayableDay = MakeFill("PlayableDay", item->mArrived->transform());
-    scenekit::AddButton(
+    uikit::AddButton(
         item->mPlayableDay, "Textures/UI/day_cell", [item] { item->Select(); }, Faded(Color::White(), 0));
     item->mFinishDay = MakeFill("FinishDay", item->mPlayableDay->transform());
     item->mText.push_back(DayFace("Face", item->mFinishDay->transform(), palette::kLife, palette::kText));
@@ -62,7 +61,7 @@ GameObject* BuildDateItem(engine::Scene&, Transform* parent) {
     item->mText.push_back(DayFace("Face", item->mToday->transform(), palette::kGold, palette::kTextDark));
 
     GameObject* ring = MakeRect("Selected", content->transform(), {kCell + 14, kCell + 14});
-    scenekit::AddImage(ring, "Textures/UI/ring", palette::kText)->raycastTarget = false;
+    uikit::AddImage(ring, "Textures/UI/ring", palette::kText)->raycastTarget = false;
     item->mSelected = ring;
     ring->SetActive(false);
     return cell;
@@ -84,7 +83,7 @@ void PlayButton(Transform* parent, const char* name, const char* label, ButtonCo
     if (icon) Icon(b->transform(), icon, {54, 54}, {-130, 6})->raycastTarget = false;
     button = b->gameObject();
     mask = MakeRect(std::string(name) + "Mask", parent, kSize, kAt);
-    scenekit::AddImage(mask, ButtonSprite(ButtonColor::Grey), Color::White(), engine::ImageType::Sliced);
+    uikit::AddImage(mask, ButtonSprite(ButtonColor::Grey), Color::White(), engine::ImageType::Sliced);
     TextAt(mask->transform(), "Text", "Pick a day", kSize, {0, 4}, 40, palette::kTextMuted);
 }
 
@@ -97,7 +96,7 @@ void RegisterCalendarItemPrefabs() {
 
 UIDailyChallenge* Build(Transform* canvas) {
     GameObject* screen = MakeFill("UIDailyChallenge", canvas);
-    scenekit::AddImage(MakeFill("Background", screen->transform()), "Textures/UI/background")->raycastTarget = false;
+    uikit::AddImage(MakeFill("Background", screen->transform()), "Textures/UI/background")->raycastTarget = false;
     auto* calendar = screen->AddComponent<UIDailyChallenge>();
     GameObject* content = MakeFill("Content", screen->transform());
     calendar->anims = {AddScreenFade(content)};
