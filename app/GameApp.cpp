@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -140,7 +141,10 @@ int RunGame(const CommandLine& cl) {
             if (!renderer->IsReady()) exitCode = 1;
         };
         // A script's screenshots need every frame drawn.
-        if (!cl.headless || script) addRenderer();
+        const bool scriptShoots =
+            script && std::any_of(script->events.begin(), script->events.end(),
+                                  [](const InputScript::Event& e) { return e.kind == InputScript::Event::Screenshot; });
+        if (!cl.headless || scriptShoots) addRenderer();
         scene.AddSystem<EventSystem>(scene);
         UIControl* control = nullptr;
         if (cl.artSheet) {

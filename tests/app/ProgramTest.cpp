@@ -132,6 +132,31 @@ TEST_F(HeadlessRun, AScriptWalksTheScreensAndWritesEachScreenshot) {
     EXPECT_TRUE(log.Contains("CurrentTopDialog = UIHome")) << "the tap opened the options over home";
 }
 
+TEST_F(HeadlessRun, ARecordedGameReplaysFrameForFrame) {
+    // Home, the endless game, two volleys: recorded as they are played, then replayed from the record.
+    const std::string played =
+        Write("played.txt", "seed 11\n200 tap 360 520\n300 drag 360 640 300 500 4\n520 drag 360 640 420 520 4\n");
+    const std::filesystem::path record = mFolder.Path() / "record.txt";
+    const std::filesystem::path first = mFolder.Path() / "first.png", second = mFolder.Path() / "second.png";
+    ASSERT_EQ(Run({"--frames", "700", "--input-script", played, "--record-input", record.string(), "--screenshot",
+                   first.string()}),
+              0);
+    const std::string storedFirst = Stored();
+    std::filesystem::remove(mFolder.Path() / "prefs.json");
+    ASSERT_EQ(Run({"--frames", "700", "--input-script", record.string(), "--screenshot", second.string()}), 0);
+    EXPECT_EQ(Stored(), storedFirst) << "the same saved game";
+    auto bytes = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    };
+    EXPECT_FALSE(bytes(first).empty());
+    EXPECT_EQ(bytes(first), bytes(second)) << "the same last frame";
+    std::ifstream in(record);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find("seed 11\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("200 down 360 520\n201 up 360 520\n"), std::string::npos) << text;
+}
+
 // Without a display a window cannot open: the program says so and stops instead of running unseen.
 TEST(Program, WithoutADisplayAndWithoutHeadlessItStops) {
     struct Saved {
