@@ -127,6 +127,11 @@ int RunGame(const CommandLine& cl) {
         video.offscreen = cl.headless;
         video.width = cl.screenWidth;
         video.height = cl.screenHeight;
+        // A recorded game replays headless on the screen it was played on, unless told otherwise.
+        if (cl.headless && video.width <= 0 && script && script->screenGiven) {
+            video.width = static_cast<int>(script->screen.x);
+            video.height = static_cast<int>(script->screen.y);
+        }
         // Headless the renderer may come only for the last frame: the game is laid out for this screen
         // from the start.
         if (cl.headless) {

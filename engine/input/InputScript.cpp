@@ -50,10 +50,13 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         }
         if (w[0] == "screen") {
             Vector2 size;
-            if (w.size() != 3 || !Point(w, 1, size) || size.x <= 0 || size.y <= 0) {
-                return fail("screen takes a width and a height in pixels");
+            // The same bounds as the command line's screen size.
+            auto fits = [](float side) { return side >= 16 && side <= 8192; };
+            if (w.size() != 3 || !Point(w, 1, size) || !fits(size.x) || !fits(size.y)) {
+                return fail("screen takes a width and a height in pixels from 16 to 8192");
             }
             script.screen = size;
+            script.screenGiven = true;
             continue;
         }
         std::int64_t frame = 0;
