@@ -83,8 +83,9 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             }
         } else if (command == "drag") {
             int steps = 0;
-            if (!Point(w, 2, a) || !Point(w, 4, b) || !ParseNumber(w[6], steps) || steps < 1) {
-                return fail("drag takes x1 y1 x2 y2 and a frame count from 1");
+            // At most ten seconds of moves: a drag is a gesture, and each frame of it is an event.
+            if (!Point(w, 2, a) || !Point(w, 4, b) || !ParseNumber(w[6], steps) || steps < 1 || steps > 600) {
+                return fail("drag takes x1 y1 x2 y2 and a frame count from 1 to 600");
             }
             add(Event::Down, frame, a);
             for (int i = 1; i <= steps; ++i) add(Event::Move, frame + i, a + (b - a) * (static_cast<float>(i) / steps));
