@@ -1,6 +1,7 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -12,6 +13,7 @@ namespace {
 bool Point(const std::vector<std::string>& words, std::size_t at, Vector2& out) {
     float x = 0, y = 0;
     if (!ParseNumber(words[at], x) || !ParseNumber(words[at + 1], y)) return false;
+    if (!std::isfinite(x) || !std::isfinite(y)) return false;
     out = {x, y};
     return true;
 }

@@ -68,6 +68,7 @@ TEST(InputScriptTest, TheFirstBadLineIsRefusedWithItsNumber) {
         {"0 tap 1 2\n", "line 1: a line starts with a frame number from 1, not '0'"},
         {"5 tap 1\n", "line 1: tap takes 2 values"},
         {"5 tap 1 y\n", "line 1: tap takes a position x y in pixels"},
+        {"5 move nan 2\n", "line 1: move takes a position x y in pixels"},
         {"# ok\n5 drag 1 2 3 4 0\n", "line 2: drag takes x1 y1 x2 y2 and a frame count from 1 to 600"},
         {"5 drag 1 2 3 4 100000000\n", "line 1: drag takes x1 y1 x2 y2 and a frame count from 1 to 600"},
         {"5 key home\n", "line 1: the only key is 'back', not 'home'"},
