@@ -169,7 +169,9 @@ int RunGame(const CommandLine& cl) {
             scene.CreateGameObject("App")->AddComponent<QuitOnBack>();
         } else {
             control = game_scene::Build(scene);
-            if (cl.autoplay) scene.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
+            if (cl.autoplay) {
+                scene.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>()->SetSeed(seed.value_or(7));
+            }
         }
         InputScriptPlayer* player = nullptr;
         if (script) {

@@ -210,16 +210,26 @@ TEST_F(HeadlessRun, ARecordedGameReplaysFrameForFrame) {
     std::filesystem::remove(mFolder.Path() / "prefs.json");
     ASSERT_EQ(Run({"--frames", "700", "--input-script", record.string(), "--screenshot", second.string()}), 0);
     EXPECT_EQ(Stored(), storedFirst) << "the same saved game";
-    auto bytes = [](const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    };
-    EXPECT_FALSE(bytes(first).empty());
-    EXPECT_EQ(bytes(first), bytes(second)) << "the same last frame";
-    std::ifstream in(record);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_FALSE(testsupport::ReadBytes(first).empty());
+    EXPECT_EQ(testsupport::ReadBytes(first), testsupport::ReadBytes(second)) << "the same last frame";
+    const std::string text = testsupport::ReadBytes(record);
     EXPECT_NE(text.find("seed 11\n"), std::string::npos) << text;
     EXPECT_NE(text.find("200 down 360 520\n201 up 360 520\n"), std::string::npos) << text;
+}
+
+TEST_F(HeadlessRun, ASelfPlayedGameRecordedReplaysWithoutTheBot) {
+    // The bot taps home's endless button and the guide away, then aims and fires: all through input.
+    const std::filesystem::path record = mFolder.Path() / "bot.txt";
+    const std::filesystem::path first = mFolder.Path() / "bot.png", second = mFolder.Path() / "replay.png";
+    ASSERT_EQ(Run({"--frames", "3000", "--seed", "5", "--autoplay", "--record-input", record.string(), "--screenshot",
+                   first.string()}),
+              0);
+    const std::string storedFirst = Stored();
+    std::filesystem::remove(mFolder.Path() / "prefs.json");
+    ASSERT_EQ(Run({"--frames", "3000", "--input-script", record.string(), "--screenshot", second.string()}), 0);
+    EXPECT_EQ(Stored(), storedFirst);
+    EXPECT_NE(storedFirst.find("\\\"boardList\\\":[["), std::string::npos) << "the bot played floors: " << storedFirst;
+    EXPECT_EQ(testsupport::ReadBytes(first), testsupport::ReadBytes(second));
 }
 
 // Without a display a window cannot open: the program says so and stops instead of running unseen.
