@@ -83,8 +83,6 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             cl.headless = true;
         } else if (a == "--autoplay") {
             cl.autoplay = true;
-        } else if (a == "--no-save") {
-            cl.noSave = true;
         } else if (a == "--today") {
             if (!value(cl.today)) break;
             if (!engine::LocalDate::Parse(cl.today)) {
@@ -94,9 +92,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--verbose") {
             cl.verbose = true;
         } else if (a == "--input-script") {
-            if (!value(cl.inputScript)) break;
+            if (!value(cl.inputScript) || !NamedPath(a, cl.inputScript, "file name", cl.error)) break;
         } else if (a == "--record-input") {
-            if (!value(cl.recordInput)) break;
+            if (!value(cl.recordInput) || !NamedPath(a, cl.recordInput, "file name", cl.error)) break;
+        } else if (a == "--no-save") {
+            cl.noSave = true;
         } else if (a == "--art-sheet") {
             cl.artSheet = true;
         } else if (a == "--help" || a == "-h") {
@@ -166,13 +166,13 @@ std::string CommandLine::Usage() {
            "                      on the CPU), gpu or software\n"
            "  --mode MODE         open MODE (endless or oneshot) from home as its button would; with\n"
            "                      --autoplay the bot plays it (oneshot: level after level)\n"
-           "  --no-save           with --headless: save nothing, even when another game uses the data folder\n"
            "  --autoplay          let the game play itself (it never pays: retries after a lost game)\n"
            "  --input-script FILE replay the taps, drags, back-key presses and screenshots of FILE\n"
            "                      (the format is in the README; a bad line is refused with its number)\n"
            "  --record-input FILE write what you do, with the seed, to FILE for --input-script\n"
            "  --today YYYY-MM-DD  take this day for today (the daily calendar), instead of the clock's\n"
            "  --verbose           show the informational log lines on the terminal too\n"
+           "  --no-save           with --headless: save nothing, even when another game uses the data folder\n"
            "  --art-sheet         show the art sample sheet\n"
            "  --help              show this help\n"
            "  --version           show the version\n";

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -142,6 +143,11 @@ int RunGame(const CommandLine& cl) {
         video.width = cl.screenWidth;
         video.height = cl.screenHeight;
         video.choice = cl.renderer;
+        // A recorded game replays headless on the screen it was played on, unless told otherwise.
+        if (cl.headless && video.width <= 0 && script && script->screenGiven) {
+            video.width = static_cast<int>(script->screen.x);
+            video.height = static_cast<int>(script->screen.y);
+        }
         // Headless the renderer may come only for the last frame: the game is laid out for this screen
         // from the start.
         if (cl.headless) {
@@ -156,7 +162,10 @@ int RunGame(const CommandLine& cl) {
             if (!renderer->IsReady()) exitCode = 1;
         };
         // A script's screenshots need every frame drawn.
-        if (!cl.headless || script) addRenderer();
+        const bool scriptShoots =
+            script && std::any_of(script->events.begin(), script->events.end(),
+                                  [](const InputScript::Event& e) { return e.kind == InputScript::Event::Screenshot; });
+        if (!cl.headless || scriptShoots) addRenderer();
         scene.AddSystem<EventSystem>(scene);
         UIControl* control = nullptr;
         if (cl.artSheet) {
@@ -169,7 +178,7 @@ int RunGame(const CommandLine& cl) {
             if (cl.autoplay && oneShot) {
                 scene.CreateGameObject("OneShotAutoPlayer")->AddComponent<OneShotAutoPlayer>();
             } else if (cl.autoplay) {
-                scene.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
+                scene.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>()->SetSeed(seed.value_or(7));
             }
         }
         InputScriptPlayer* player = nullptr;

@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/EventSystem.h"
 #include "game/data/DataUser.h"
 #include "game/playfield/Board.h"
 #include "game/playfield/BottomBorderCheck.h"
@@ -52,6 +53,7 @@ EndlessGame::EndlessGame(const EndlessSetup& setup) : mFloors(setup.floors), mBr
     mScene = std::make_unique<engine::Scene>();
     auto* pump = mScene->AddSystem<engine::EventPump>();
     mScene->AddSystem<engine::Input>(pump);
+    mScene->AddSystem<engine::EventSystem>(*mScene);  // taps reach the buttons, as in the program
     if (setup.draw) {
         mScene->AddSystem<engine::Renderer>(*mScene, engine::RendererOptions{true, 720, 1280, "bench"});
     }

@@ -10,7 +10,7 @@ namespace home_screen {
 
 UIHome* Build(engine::Transform* canvas) {
     GameObject* screen = MakeFill("UIHome", canvas);
-    uikit::AddImage(MakeFill("Background", screen->transform()), "Textures/UI/background")->raycastTarget = false;
+    AddImage(MakeFill("Background", screen->transform()), "Textures/UI/background")->raycastTarget = false;
     UIHome* home = screen->AddComponent<UIHome>();
 
     GameObject* content = MakeFill("Content", screen->transform());

@@ -107,7 +107,7 @@ engine::Text* AddText(GameObject* object, const std::string& text, float size, C
 engine::Button* AddButton(GameObject* object, const std::string& sprite, std::function<void()> onClick, Color color) {
     engine::Image* image = AddImage(object, sprite, color);
     if (image->sprite && !image->sprite->border.IsZero()) image->type = engine::ImageType::Sliced;
-    auto* button = object->AddComponent<engine::Button>();
+    auto* button = object->AddComponent<UIButton>();
     if (onClick) button->onClick.AddListener(std::move(onClick));
     return button;
 }
@@ -128,6 +128,12 @@ engine::TweenAnimation* AddPopAnimation(GameObject* object, float duration, engi
     anim->duration = duration;
     anim->ease = ease;
     return anim;
+}
+
+void SetSortingOrder(GameObject* root, int order) {
+    for (engine::Drawable* drawable : root->GetComponentsInChildren<engine::Drawable>(true)) {
+        drawable->sortingOrder = order;
+    }
 }
 
 Image* Panel(Transform* parent, const std::string& name, Vector2 size, Vector2 position, PanelStyle style) {
@@ -245,12 +251,6 @@ Text* Tag(Transform* parent, const std::string& text, Vector2 position, Vector2 
     GameObject* go = MakeRect("Tag", parent, size, position);
     AddImage(go, "Textures/UI/tag", Color::White(), ImageType::Sliced)->raycastTarget = false;
     return Passive(Label(go->transform(), text, size.y * 0.5f, colors::kText));
-}
-
-void SetSortingOrder(GameObject* root, int order) {
-    for (engine::Drawable* drawable : root->GetComponentsInChildren<engine::Drawable>(true)) {
-        drawable->sortingOrder = order;
-    }
 }
 
 Text* TextAt(Transform* parent, const std::string& name, const std::string& text, Vector2 size, Vector2 position,

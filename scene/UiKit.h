@@ -57,6 +57,8 @@ engine::Image* AddIcon(GameObject* parent, const std::string& sprite, Vector2 si
 // A scale animation from zero to one: the authored show (forward) / hide (backwards) of a button or
 // banner. The object starts hidden at scale zero.
 engine::TweenAnimation* AddPopAnimation(GameObject* object, float duration, engine::Ease ease = engine::Ease::OutBack);
+// Puts everything drawn under root (inactive parts included) on one draw layer.
+void SetSortingOrder(GameObject* root, int order);
 
 // ---- Pieces ----
 
@@ -98,8 +100,6 @@ engine::Text* CoinCounter(Transform* parent, Vector2 position, int coins);
 // A price or video tag.
 engine::Text* Tag(Transform* parent, const std::string& text, Vector2 position, Vector2 size = {96, 48});
 
-// Puts everything drawn under root (inactive parts included) on one draw layer.
-void SetSortingOrder(GameObject* root, int order);
 // A text in a rect of its own at a position of its parent (passive: it takes no pointer).
 engine::Text* TextAt(Transform* parent, const std::string& name, const std::string& text, Vector2 size,
                      Vector2 position, float fontSize, Color color = colors::kText, bool bold = true);

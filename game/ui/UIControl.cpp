@@ -58,7 +58,9 @@ void UIControl::Awake() { SignIn(this); }
 
 void UIControl::Start() { StartCoroutine(StartUp()); }
 
-// One step per frame; the loading screen climbs towards the progress each step leaves.
+// One step per frame; the loading screen climbs towards the progress each step leaves. The steps of
+// the parts this build does not have yet (the ad start-up and banner, the level text and database,
+// the one-shot, skins, calendar and daily screens, the cross-promotion banner) only raise the progress.
 engine::Routine UIControl::StartUp() {
     engine::Application::targetFrameRate = 60;
     gUIControl = this;
@@ -113,19 +115,12 @@ engine::Routine UIControl::StartUp() {
     mLoadingProgress = 90;
     co_await engine::NextFrame{};
 
-    engine::Ref<UIControl> self(this);
+    // Bound to this controller: the listeners go with it.
+    const engine::Component* owner = this;
     engine::Messenger::AddListener(
-        "MESSAGE_REWARDED_VIDEO_COMPLETE",
-        [self] {
-            if (UIControl* control = self.Get()) control->ShowAdsGetGift();
-        },
-        this);
+        "MESSAGE_REWARDED_VIDEO_COMPLETE", [this] { ShowAdsGetGift(); }, owner);
     engine::Messenger::AddListener(
-        "MESSAGE_REWARDED_DOWNLOAD_COMPLETE",
-        [self] {
-            if (UIControl* control = self.Get()) control->ShowDownloadsGetGift();
-        },
-        this);
+        "MESSAGE_REWARDED_DOWNLOAD_COMPLETE", [this] { ShowDownloadsGetGift(); }, owner);
     mLoadingProgress = 100;
     co_await engine::NextFrame{};
 
@@ -146,7 +141,6 @@ void UIControl::OpenGameMode(GameMode mode) {
 }
 
 void UIControl::OnDestroy() {
-    engine::Messenger::RemoveListeners(this);
     if (gUIControl == this) gUIControl = nullptr;
     SignOut(this);
 }

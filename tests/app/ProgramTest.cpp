@@ -39,6 +39,8 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
                                                 "--no-save",
                                                 "--screen-size",
                                                 "720x1600",
+                                                "--renderer",
+                                                "software",
                                                 "--input-script",
                                                 "in.txt",
                                                 "--record-input",
@@ -47,9 +49,7 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
                                                 "--mode",
                                                 "oneshot",
                                                 "--today",
-                                                "2020-02-29",
-                                                "--renderer",
-                                                "software"});
+                                                "2020-02-29"});
     EXPECT_TRUE(all.error.empty()) << all.error;
     EXPECT_TRUE(all.headless);
     EXPECT_EQ(all.frames, 120);
@@ -59,10 +59,10 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
     EXPECT_EQ(all.assetsDir, assets.Path().string());
     EXPECT_EQ(all.screenshot, "s.png");
     EXPECT_TRUE(all.autoplay);
-    EXPECT_TRUE(all.noSave);
     EXPECT_EQ(all.inputScript, "in.txt");
     EXPECT_EQ(all.recordInput, "out.txt");
     EXPECT_TRUE(all.verbose);
+    EXPECT_TRUE(all.noSave);
     EXPECT_EQ(all.screenWidth, 720);
     EXPECT_EQ(all.screenHeight, 1600);
     EXPECT_FALSE(all.artSheet);
@@ -211,6 +211,41 @@ TEST_F(HeadlessRun, AScriptWalksTheScreensAndWritesEachScreenshot) {
     EXPECT_TRUE(std::filesystem::exists(home));
     EXPECT_TRUE(std::filesystem::exists(options));
     EXPECT_TRUE(log.Contains("CurrentTopDialog = UIHome")) << "the tap opened the options over home";
+}
+
+TEST_F(HeadlessRun, ARecordedGameReplaysFrameForFrame) {
+    // Home, the endless game, two volleys: recorded as they are played, then replayed from the record.
+    const std::string played =
+        Write("played.txt", "seed 11\n200 tap 360 520\n300 drag 360 640 300 500 4\n520 drag 360 640 420 520 4\n");
+    const std::filesystem::path record = mFolder.Path() / "record.txt";
+    const std::filesystem::path first = mFolder.Path() / "first.png", second = mFolder.Path() / "second.png";
+    ASSERT_EQ(Run({"--frames", "700", "--input-script", played, "--record-input", record.string(), "--screenshot",
+                   first.string()}),
+              0);
+    const std::string storedFirst = Stored();
+    std::filesystem::remove(mFolder.Path() / "prefs.json");
+    ASSERT_EQ(Run({"--frames", "700", "--input-script", record.string(), "--screenshot", second.string()}), 0);
+    EXPECT_EQ(Stored(), storedFirst) << "the same saved game";
+    EXPECT_FALSE(testsupport::ReadBytes(first).empty());
+    EXPECT_EQ(testsupport::ReadBytes(first), testsupport::ReadBytes(second)) << "the same last frame";
+    const std::string text = testsupport::ReadBytes(record);
+    EXPECT_NE(text.find("seed 11\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("200 down 360 520\n201 up 360 520\n"), std::string::npos) << text;
+}
+
+TEST_F(HeadlessRun, ASelfPlayedGameRecordedReplaysWithoutTheBot) {
+    // The bot taps home's endless button and the guide away, then aims and fires: all through input.
+    const std::filesystem::path record = mFolder.Path() / "bot.txt";
+    const std::filesystem::path first = mFolder.Path() / "bot.png", second = mFolder.Path() / "replay.png";
+    ASSERT_EQ(Run({"--frames", "3000", "--seed", "5", "--autoplay", "--record-input", record.string(), "--screenshot",
+                   first.string()}),
+              0);
+    const std::string storedFirst = Stored();
+    std::filesystem::remove(mFolder.Path() / "prefs.json");
+    ASSERT_EQ(Run({"--frames", "3000", "--input-script", record.string(), "--screenshot", second.string()}), 0);
+    EXPECT_EQ(Stored(), storedFirst);
+    EXPECT_NE(storedFirst.find("\\\"boardList\\\":[["), std::string::npos) << "the bot played floors: " << storedFirst;
+    EXPECT_EQ(testsupport::ReadBytes(first), testsupport::ReadBytes(second));
 }
 
 // Without a display a window cannot open: the program says so and stops instead of running unseen.

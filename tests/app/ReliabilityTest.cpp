@@ -144,9 +144,11 @@ TEST_F(Reliability, AGameKilledWhileItSavesAlwaysLeavesAStoreThatResumes) {
         for (const auto& entry : fs::directory_iterator(mData)) {
             EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
         }
-        // The next start picks the saved game up where it was.
-        // The next start picks the saved game up where it was, once the bot has gone from home into the game.
-        ASSERT_EQ(RunToEnd({"--headless", "--verbose", "--autoplay", "--frames", "300", "--data-dir", mData.string()}),
+        // The next start picks the saved game up where it was, once the player has gone from home into
+        // the endless game (the bot does so as soon as home shows). Informational lines reach the
+        // terminal with --verbose.
+        ClearOutput();
+        ASSERT_EQ(RunToEnd({"--headless", "--verbose", "--autoplay", "--frames", "200", "--data-dir", mData.string()}),
                   0)
             << Output();
         EXPECT_NE(Output().find("Last time boardList.Count = " + std::to_string(floors)), std::string::npos)
