@@ -1,5 +1,6 @@
 // The program's command line: what the player or a test asked for. Parsing never exits the process;
-// the caller prints the help or the error.
+// the caller prints the help or the error. Folders and files named on it are checked here too, so a
+// run that could not use them is refused before anything starts.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,7 @@ struct CommandLine {
     int screenWidth = 0;     // 0: the default window, or the phone's 720 x 1280 headless
     int screenHeight = 0;
     bool autoplay = false;
+    bool noSave = false;    // headless only: read the data folder, write nothing (also when it is in use)
     bool artSheet = false;  // show the art sample sheet instead of the game
     bool help = false;
     bool version = false;

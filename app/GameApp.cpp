@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -49,10 +50,22 @@ int RunGame(const CommandLine& cl) {
     using namespace engine;
     Application::headless = cl.headless;
     Application::persistentDataPath = cl.dataDir.empty() ? Application::DefaultDataPath() : cl.dataDir;
-    if (PrepareDataFolder(Application::persistentDataPath)) {
+    // A run that saves nothing writes nothing into the folder, not even its log.
+    if (!cl.noSave && PrepareDataFolder(Application::persistentDataPath)) {
         Debug::OpenFile(Application::persistentDataPath + "/brickfall.log");
     }
-    PlayerPrefs::Open(Application::persistentDataPath);
+    PlayerPrefs::Open(Application::persistentDataPath,
+                      cl.noSave ? PrefsStore::Access::ReadOnly : PrefsStore::Access::Exclusive);
+    if (PlayerPrefs::Store().FolderInUse()) {
+        // Two games on one folder would each save over the other's progress.
+        std::fprintf(stderr,
+                     "brickfall: the data folder %s is in use by another brickfall (%s); close that game first, "
+                     "or add --headless --no-save to run without saving\n",
+                     Application::persistentDataPath.c_str(), PlayerPrefs::Store().FolderHolder().c_str());
+        PlayerPrefs::Close();
+        Debug::CloseFile();
+        return 3;
+    }
     if (!cl.assetsDir.empty()) Resources::SetRoot(cl.assetsDir);
     if (cl.seed) Random::InitState(*cl.seed);
 
