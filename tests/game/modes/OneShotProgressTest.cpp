@@ -51,6 +51,9 @@ TEST(OneShotProgressTest, TheRateIsTheBreaksAsAShareOfTheTarget) {
         EXPECT_EQ(f.board()->GetBreakBrickNumPerShoot(), c.broken);
         EXPECT_EQ(f.board()->GetScore(), 5 * c.broken * (c.broken + 1)) << "the n-th break of a chain is worth 10 n";
         EXPECT_EQ(f.game()->GetCompleteBrickRate(), c.rate);
+        EXPECT_EQ(f.game()->mRateText->text, std::to_string(c.rate) + "%") << "the screen shows the rate so far";
+        EXPECT_EQ(f.game()->mTargetText->text,
+                  "Target  " + std::to_string(c.broken) + " / " + std::to_string(c.target));
         f.game()->ShowOneShotWin();
         ASSERT_TRUE(f.WaitForResult());
         EXPECT_EQ(f.result()->mRateText->text, std::to_string(c.rate) + "%");
