@@ -18,7 +18,7 @@ namespace {
 
 using palette::Faded;
 
-GameObject* BuildField(engine::Transform* screen, UIGame* game) {
+playfield_kit::Field BuildField(engine::Transform* screen, UIGame* game) {
     const playfield_kit::Field frame = playfield_kit::BuildField(screen, kFieldWidth);
     engine::Transform* field = frame.field->transform();
 
@@ -40,7 +40,7 @@ GameObject* BuildField(engine::Transform* screen, UIGame* game) {
     GameObject* bricks = MakeRect("BrickParent", board->transform(), {0, 0}, {50, 50}, {0, 0}, {0, 0});
     game->mBoard = board->AddComponent<Board>();
     game->mBoard->mBrickParent = bricks->transform();
-    return frame.field;
+    return frame;
 }
 
 void BuildHud(engine::Transform* screen, UIGame* game) {
@@ -49,20 +49,22 @@ void BuildHud(engine::Transform* screen, UIGame* game) {
 
     GameObject* score = MakeRect("Score", hud->transform(), {300, 90}, {0, 30}, {0.5f, 0.5f}, {0.5f, 0.5f});
     game->mScore = AddText(score, "", 76, palette::kText);
+    game->mScore->resizeTextForBestFit = true;
     GameObject* best = MakeRect("BestScore", hud->transform(), {320, 44}, {0, -40}, {0.5f, 0.5f}, {0.5f, 0.5f});
     game->mBestScore = AddText(best, "Best :  ", 30, palette::kTextSoft, TextAnchor::MiddleCenter, false);
+    game->mBestScore->resizeTextForBestFit = true;
 }
 
 }  // namespace
 
 UIGame* Build(engine::Transform* canvas) {
     GameObject* screen = MakeFill("UIGame", canvas);
-    GameObject* back = MakeFill("Background", screen->transform());
-    AddImage(back, "Textures/UI/background")->raycastTarget = false;
+    GameObject* back = playfield_kit::BuildScreenBackground(screen->transform());
     UIGame* game = screen->AddComponent<UIGame>();
 
-    GameObject* field = BuildField(screen->transform(), game);
-    Player* player = playfield_kit::BuildLauncher<Player>(field->transform(), kFieldWidth);
+    const playfield_kit::Field field = BuildField(screen->transform(), game);
+    playfield_kit::MakeStaticBackdrop(back, field);
+    Player* player = playfield_kit::BuildLauncher<Player>(field.field->transform(), kFieldWidth);
     game->mPlayer = player;
     BuildHud(screen->transform(), game);
     playfield_kit::BuildButtons(screen->transform(), player,

@@ -30,6 +30,7 @@ void BuildHud(engine::Transform* screen, UIGameOneShot* game) {
     game->mLevelText = AddText(level, "", 34, uikit::colors::kGold);
     GameObject* score = MakeRect("Score", hud->transform(), {300, 86}, {0, 18}, {0.5f, 0.5f}, {0.5f, 0.5f});
     game->mScore = AddText(score, "0", 72, uikit::colors::kText);
+    game->mScore->resizeTextForBestFit = true;
     GameObject* target = MakeRect("Target", hud->transform(), {340, 40}, {0, -40}, {0.5f, 0.5f}, {0.5f, 0.5f});
     game->mTargetText = AddText(target, "", 30, uikit::colors::kTextMuted, TextAnchor::MiddleCenter, false);
 
@@ -54,11 +55,11 @@ void BuildHud(engine::Transform* screen, UIGameOneShot* game) {
 
 UIGameOneShot* Build(engine::Transform* canvas) {
     GameObject* screen = MakeFill("UIGameOneShot", canvas);
-    GameObject* back = MakeFill("Background", screen->transform());
-    AddImage(back, "Textures/UI/background")->raycastTarget = false;
+    GameObject* back = playfield_kit::BuildScreenBackground(screen->transform());
     UIGameOneShot* game = screen->AddComponent<UIGameOneShot>();
 
     const playfield_kit::Field field = playfield_kit::BuildField(screen->transform(), kFieldWidth);
+    playfield_kit::MakeStaticBackdrop(back, field);
     BuildBoard(field.mask, game);
     game->mPlayer = playfield_kit::BuildLauncher<PlayerOneShot>(field.field->transform(), kFieldWidth);
     BuildHud(screen->transform(), game);

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/StaticBackdrop.h"
 #include "game/data/LayerManager.h"
 #include "game/playfield/BottomBorderCheck.h"
 #include "game/playfield/Player.h"
@@ -40,7 +41,7 @@ void BuildPowerUp(const char* name, engine::Transform* screen, float x, const ch
     GameObject* tag = MakeRect("Price", button->transform(), {84, 34}, {0, 0}, {0.5f, 0}, {0.5f, 0.5f});
     AddImage(tag, "Textures/UI/tag", palette::kPanel, engine::ImageType::Sliced);
     GameObject* priceText = MakeRect("PriceText", tag->transform(), {84, 34}, {0, 0}, {0.5f, 0.5f}, {0.5f, 0.5f});
-    AddText(priceText, std::to_string(price), 24, palette::kCoinText);
+    AddText(priceText, std::to_string(price), 24, palette::kCoinText)->resizeTextForBestFit = true;
 
     mask = MakeRect(std::string(name) + "Mask", screen, {104, 104}, {x, 80}, {0, 0}, {0.5f, 0.5f});
     AddImage(mask, "Textures/UI/button_circle_grey", Faded(Color::White(), 0.6f));
@@ -60,12 +61,26 @@ constexpr float kBannerWithSubtitleHeight = 190;
 
 }  // namespace
 
+engine::GameObject* BuildScreenBackground(engine::Transform* screen) {
+    GameObject* back = MakeFill("Background", screen);
+    AddImage(back, "Textures/UI/background")->raycastTarget = false;
+    return back;
+}
+
+void MakeStaticBackdrop(engine::GameObject* background, const Field& field) {
+    // The background and the field's panel never change: drawn once into one opaque picture.
+    auto* backdrop = background->AddComponent<engine::StaticBackdrop>();
+    backdrop->Add(background->GetComponent<engine::Image>());
+    backdrop->Add(field.back);
+}
+
 Field BuildField(engine::Transform* screen, float width) {
     // The field's origin is its dead line; it stands centred at the bottom of the screen.
     GameObject* field = MakeRect("Field", screen, {width, kTopWall}, {-width / 2, kFieldOriginY}, {0.5f, 0}, {0, 0});
     GameObject* back = MakeRect("FieldBack", field->transform(), {width, kTopWall - kBottomBorderTop},
                                 {0, kBottomBorderTop}, {0, 0}, {0, 0});
-    AddImage(back, "", Faded(palette::kField, 0.85f))->raycastTarget = false;
+    engine::Image* backImage = AddImage(back, "", Faded(palette::kField, 0.85f));
+    backImage->raycastTarget = false;
 
     const int wallLayer = LayerManager::Instance()->LayerUI;
     AddWall("WallLeft", field->transform(), {-50, 350}, {100, 1100}, wallLayer);
@@ -82,7 +97,7 @@ Field BuildField(engine::Transform* screen, float width) {
     // that fly in on a resume or pop in above the top wall stay off the head-up display.
     GameObject* mask = MakeRect("BoardMask", field->transform(), {width, kTopWall}, {0, 0}, {0, 0}, {0, 0});
     mask->AddComponent<engine::RectMask2D>()->padding.bottom = kBottomBorderTop;
-    return {field, mask->transform()};
+    return {field, mask->transform(), backImage};
 }
 
 GameObject* BuildLauncherObject(engine::Transform* field, float width) {
@@ -106,6 +121,7 @@ void WireLauncher(Player* player, GameObject* launcher, engine::Transform* field
     // The count stays under the display ball wherever the launcher moves.
     GameObject* count = MakeRect("BallsNum", ball->transform(), {200, 40}, {0, -24}, {0.5f, 0.5f}, {0.5f, 1});
     player->mBallsNumText = AddText(count, "", 30, palette::kText);
+    player->mBallsNumText->resizeTextForBestFit = true;
 
     GameObject* line = MakeRect("AimLine", field, {0, 0}, {0, 0}, {0, 0}, {0, 0});
     auto* renderer = line->AddComponent<engine::LineRenderer>();
@@ -172,8 +188,11 @@ engine::Text* BuildPauseAndCoins(engine::Transform* hud, std::function<void()> o
     AddImage(coins, "Textures/UI/tag", palette::kPanel, engine::ImageType::Sliced);
     GameObject* coinIcon = MakeRect("CoinIcon", coins->transform(), {52, 52}, {32, 0}, {0, 0.5f}, {0.5f, 0.5f});
     AddImage(coinIcon, "Textures/Icons/icon_coin")->raycastTarget = false;
-    GameObject* coinText = MakeRect("CoinText", coins->transform(), {120, 56}, {-16, 0}, {1, 0.5f}, {1, 0.5f});
-    return AddText(coinText, "", 36, palette::kCoinText, TextAnchor::MiddleRight);
+    // The count's box ends where the icon ends, so a long count shrinks instead of running under it.
+    GameObject* coinText = MakeRect("CoinText", coins->transform(), {112, 56}, {-16, 0}, {1, 0.5f}, {1, 0.5f});
+    engine::Text* coinCount = AddText(coinText, "", 36, palette::kCoinText, TextAnchor::MiddleRight);
+    coinCount->resizeTextForBestFit = true;
+    return coinCount;
 }
 
 GameObject* BuildDragGuide(engine::Transform* screen) {

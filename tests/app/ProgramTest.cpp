@@ -24,9 +24,10 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
     // The folders named must be usable: the data folder may be missing (it is made), the assets must be there.
     testsupport::TempFolder assets;
     const std::string data = (assets.Path() / "d").string();
-    const CommandLine all = CommandLine::Parse(
-        {"--headless", "--frames", "120", "--seed", "7", "--data-dir", data, "--assets-dir", assets.Path().string(),
-         "--screenshot", "s.png", "--autoplay", "--no-save", "--screen-size", "720x1600", "--mode", "oneshot"});
+    const CommandLine all =
+        CommandLine::Parse({"--headless", "--frames", "120", "--seed", "7", "--data-dir", data, "--assets-dir",
+                            assets.Path().string(), "--screenshot", "s.png", "--autoplay", "--no-save", "--screen-size",
+                            "720x1600", "--renderer", "software", "--mode", "oneshot"});
     EXPECT_TRUE(all.error.empty()) << all.error;
     EXPECT_TRUE(all.headless);
     EXPECT_EQ(all.frames, 120);
@@ -41,6 +42,9 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
     EXPECT_EQ(all.screenHeight, 1600);
     EXPECT_FALSE(all.artSheet);
     EXPECT_EQ(all.mode, "oneshot");
+    EXPECT_EQ(all.renderer, engine::RendererChoice::Software);
+    EXPECT_EQ(CommandLine::Parse({}).renderer, engine::RendererChoice::Auto);
+    EXPECT_EQ(CommandLine::Parse({"--renderer", "gpu"}).renderer, engine::RendererChoice::Gpu);
     EXPECT_EQ(CommandLine::Parse({}).frames, -1) << "no --frames: run until quit";
 
     const struct {
@@ -54,6 +58,8 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
         {{"--headless", "--data-dir"}, "--data-dir needs a value"},
         {{"--window"}, "unknown option '--window'"},
         {{"--mode", "daily"}, "--mode takes endless or oneshot, not 'daily'"},
+        {{"--renderer", "opengl"}, "--renderer takes auto, gpu or software, not 'opengl'"},
+        {{"--renderer"}, "--renderer needs a value"},
         {{"--no-save"}, "--no-save runs only with --headless"},
         {{"--screen-size", "720"},
          "--screen-size takes WIDTHxHEIGHT in pixels from 16 to 8192, like 720x1280, not '720'"},
