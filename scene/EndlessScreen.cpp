@@ -2,7 +2,6 @@
 
 #include "common/Palette.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/ui/StaticBackdrop.h"
 #include "game/data/LayerManager.h"
 #include "game/modes/UIGame.h"
 #include "game/playfield/Board.h"
@@ -19,7 +18,7 @@ namespace {
 
 using palette::Faded;
 
-GameObject* BuildField(engine::Transform* screen, UIGame* game) {
+playfield_kit::Field BuildField(engine::Transform* screen, UIGame* game) {
     const playfield_kit::Field frame = playfield_kit::BuildField(screen, kFieldWidth);
     engine::Transform* field = frame.field->transform();
 
@@ -41,7 +40,7 @@ GameObject* BuildField(engine::Transform* screen, UIGame* game) {
     GameObject* bricks = MakeRect("BrickParent", board->transform(), {0, 0}, {50, 50}, {0, 0}, {0, 0});
     game->mBoard = board->AddComponent<Board>();
     game->mBoard->mBrickParent = bricks->transform();
-    return frame.field;
+    return frame;
 }
 
 void BuildHud(engine::Transform* screen, UIGame* game) {
@@ -60,17 +59,12 @@ void BuildHud(engine::Transform* screen, UIGame* game) {
 
 UIGame* Build(engine::Transform* canvas) {
     GameObject* screen = MakeFill("UIGame", canvas);
-    GameObject* back = MakeFill("Background", screen->transform());
-    engine::Image* backImage = AddImage(back, "Textures/UI/background");
-    backImage->raycastTarget = false;
+    GameObject* back = playfield_kit::BuildScreenBackground(screen->transform());
     UIGame* game = screen->AddComponent<UIGame>();
 
-    GameObject* field = BuildField(screen->transform(), game);
-    // The background and the field's panel never change: drawn once into one opaque picture.
-    auto* backdrop = back->AddComponent<engine::StaticBackdrop>();
-    backdrop->Add(backImage);
-    backdrop->Add(field->transform()->Find("FieldBack")->gameObject()->GetComponent<engine::Image>());
-    Player* player = playfield_kit::BuildLauncher<Player>(field->transform(), kFieldWidth);
+    const playfield_kit::Field field = BuildField(screen->transform(), game);
+    playfield_kit::MakeStaticBackdrop(back, field);
+    Player* player = playfield_kit::BuildLauncher<Player>(field.field->transform(), kFieldWidth);
     game->mPlayer = player;
     BuildHud(screen->transform(), game);
     playfield_kit::BuildButtons(screen->transform(), player,

@@ -30,8 +30,22 @@ void BuildHud(engine::Transform* screen, UIGameOneShot* game) {
     game->mLevelText = AddText(level, "", 34, uikit::colors::kGold);
     GameObject* score = MakeRect("Score", hud->transform(), {300, 86}, {0, 18}, {0.5f, 0.5f}, {0.5f, 0.5f});
     game->mScore = AddText(score, "0", 72, uikit::colors::kText);
-    GameObject* target = MakeRect("Target", hud->transform(), {340, 40}, {0, -48}, {0.5f, 0.5f}, {0.5f, 0.5f});
+    game->mScore->resizeTextForBestFit = true;
+    GameObject* target = MakeRect("Target", hud->transform(), {340, 40}, {0, -40}, {0.5f, 0.5f}, {0.5f, 0.5f});
     game->mTargetText = AddText(target, "", 30, uikit::colors::kTextMuted, TextAnchor::MiddleCenter, false);
+
+    // The completion rate so far: a slim bar that is full at 100 %, with the rate beside it.
+    GameObject* rate = MakeRect("Rate", hud->transform(), {240, 18}, {-20, -84});
+    AddImage(rate, "Textures/UI/progress_bg", Color::White(), engine::ImageType::Sliced)->raycastTarget = false;
+    GameObject* fill = MakeFill("Fill", rate->transform());
+    engine::Image* fillImage = AddImage(fill, "Textures/UI/progress_fill", Color::White(), engine::ImageType::Filled);
+    fillImage->fillMethod = engine::FillMethod::Horizontal;
+    fillImage->fillOrigin = engine::Image::kOriginLeftSide;
+    fillImage->fillAmount = 0;
+    fillImage->raycastTarget = false;
+    game->mRateFill = fillImage;
+    GameObject* rateText = MakeRect("RateText", hud->transform(), {90, 30}, {150, -84});
+    game->mRateText = AddText(rateText, "0%", 26, uikit::colors::kGold, TextAnchor::MiddleLeft);
 
     GameObject* remain = MakeRect("RemainRow", hud->transform(), {190, 70}, {-24, -62}, {1, 0.5f}, {1, 0.5f});
     game->mRemainRow = AddText(remain, "", 24, uikit::colors::kTextMuted, TextAnchor::MiddleCenter, false);
@@ -41,11 +55,11 @@ void BuildHud(engine::Transform* screen, UIGameOneShot* game) {
 
 UIGameOneShot* Build(engine::Transform* canvas) {
     GameObject* screen = MakeFill("UIGameOneShot", canvas);
-    GameObject* back = MakeFill("Background", screen->transform());
-    AddImage(back, "Textures/UI/background")->raycastTarget = false;
+    GameObject* back = playfield_kit::BuildScreenBackground(screen->transform());
     UIGameOneShot* game = screen->AddComponent<UIGameOneShot>();
 
     const playfield_kit::Field field = playfield_kit::BuildField(screen->transform(), kFieldWidth);
+    playfield_kit::MakeStaticBackdrop(back, field);
     BuildBoard(field.mask, game);
     game->mPlayer = playfield_kit::BuildLauncher<PlayerOneShot>(field.field->transform(), kFieldWidth);
     BuildHud(screen->transform(), game);

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/StaticBackdrop.h"
 #include "game/data/LayerManager.h"
 #include "game/playfield/BottomBorderCheck.h"
 #include "game/playfield/Player.h"
@@ -60,12 +61,26 @@ constexpr float kBannerWithSubtitleHeight = 190;
 
 }  // namespace
 
+engine::GameObject* BuildScreenBackground(engine::Transform* screen) {
+    GameObject* back = MakeFill("Background", screen);
+    AddImage(back, "Textures/UI/background")->raycastTarget = false;
+    return back;
+}
+
+void MakeStaticBackdrop(engine::GameObject* background, const Field& field) {
+    // The background and the field's panel never change: drawn once into one opaque picture.
+    auto* backdrop = background->AddComponent<engine::StaticBackdrop>();
+    backdrop->Add(background->GetComponent<engine::Image>());
+    backdrop->Add(field.back);
+}
+
 Field BuildField(engine::Transform* screen, float width) {
     // The field's origin is its dead line; it stands centred at the bottom of the screen.
     GameObject* field = MakeRect("Field", screen, {width, kTopWall}, {-width / 2, kFieldOriginY}, {0.5f, 0}, {0, 0});
     GameObject* back = MakeRect("FieldBack", field->transform(), {width, kTopWall - kBottomBorderTop},
                                 {0, kBottomBorderTop}, {0, 0}, {0, 0});
-    AddImage(back, "", Faded(palette::kField, 0.85f))->raycastTarget = false;
+    engine::Image* backImage = AddImage(back, "", Faded(palette::kField, 0.85f));
+    backImage->raycastTarget = false;
 
     const int wallLayer = LayerManager::Instance()->LayerUI;
     AddWall("WallLeft", field->transform(), {-50, 350}, {100, 1100}, wallLayer);
@@ -82,7 +97,7 @@ Field BuildField(engine::Transform* screen, float width) {
     // that fly in on a resume or pop in above the top wall stay off the head-up display.
     GameObject* mask = MakeRect("BoardMask", field->transform(), {width, kTopWall}, {0, 0}, {0, 0}, {0, 0});
     mask->AddComponent<engine::RectMask2D>()->padding.bottom = kBottomBorderTop;
-    return {field, mask->transform()};
+    return {field, mask->transform(), backImage};
 }
 
 GameObject* BuildLauncherObject(engine::Transform* field, float width) {

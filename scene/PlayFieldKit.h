@@ -11,6 +11,7 @@
 #include "engine/core/Vector.h"
 
 namespace engine {
+class Image;
 class Text;
 class TweenAnimation;
 }  // namespace engine
@@ -29,9 +30,14 @@ constexpr int kLayerBottomBorder = 13;
 struct Field {
     engine::GameObject* field = nullptr;
     engine::Transform* mask = nullptr;  // the board goes under it: bricks are drawn inside the field only
+    engine::Image* back = nullptr;      // the field's panel
 };
+// The screen's background picture, filling it; build it first.
+engine::GameObject* BuildScreenBackground(engine::Transform* screen);
 // A field of the given width, centred at the bottom of the screen.
 Field BuildField(engine::Transform* screen, float width);
+// The background and the field's panel drawn once into one picture (they never change).
+void MakeStaticBackdrop(engine::GameObject* background, const Field& field);
 
 // Builds the launcher's scene under a new object at the launcher's place in the field and adds a
 // launcher of type L to it, wired to its gun, display ball, count and aiming line.

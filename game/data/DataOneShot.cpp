@@ -4,14 +4,17 @@
 #include <string>
 
 #include "game/data/GameSaveData.h"
+#include "game/data/StoredLimits.h"
 
 namespace {
 constexpr int kHalfScore = DataOneShot::mTargetScore / 2;
 }
 
-void DataOneShot::Awake() { mOneShot = GameSaveData::Instance()->Load<OneShot>(OneShotName).value_or(OneShot{}); }
+void DataOneShot::Awake() {
+    mOneShot = GameSaveData::Load<OneShot>(OneShotName, StoredLimits::FitOneShot).value_or(OneShot{});
+}
 
-void DataOneShot::SaveOneShot() { GameSaveData::Instance()->Save(OneShotName, mOneShot); }
+void DataOneShot::SaveOneShot() { GameSaveData::Save(OneShotName, mOneShot); }
 
 int DataOneShot::GetCurrentLevelIndex() {
     const int stored = mOneShot.mIndexlevel;

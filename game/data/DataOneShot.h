@@ -4,24 +4,18 @@
 #pragma once
 
 #include "common/Singleton.h"
-#include "engine/store/JsonRecord.h"
-
-struct OneShot {
-    int mIndexlevel = 0;
-    int mProcess = 0;  // kept with the record; nothing reads or changes it
-    int mGainScore = 0;
-};
-BF_JSON_RECORD(OneShot, mIndexlevel, mProcess, mGainScore)
+#include "game/data/OneShot.h"
 
 class DataOneShot : public Singleton<DataOneShot> {
 public:
     static constexpr const char* OneShotName = "OneShotname";
-    static constexpr int mTargetScore = 1500;
+    static constexpr int mTargetScore = 1500;  // StoredLimits::kOneShotBarPoints
     static constexpr int LEVEL_COUNT = 100;
 
     OneShot mOneShot;
 
-    // Loads the record; a fresh one (all 0) is not stored until its first change.
+    // Loads the record, its bar points fitted to the bar; a fresh one (all 0) is not stored until its
+    // first change. The level index is corrected where it is read (GetCurrentLevelIndex).
     void Awake() override;
     void SaveOneShot();
     // The current level index, corrected into 0..99 (and saved) when the stored one is outside.

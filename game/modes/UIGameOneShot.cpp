@@ -1,9 +1,11 @@
 #include "game/modes/UIGameOneShot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataCsvReader.h"
 #include "game/data/DataOneShot.h"
@@ -126,6 +128,9 @@ void UIGameOneShot::ShowScore() { SetText(mScore, std::to_string(mCurrentScore))
 
 void UIGameOneShot::ShowTarget() {
     SetText(mTargetText, TargetText(mBoard ? mBoard->GetBreakBrickNumPerShoot() : 0, mTargetBrickNum));
+    const int rate = GetCompleteBrickRate();
+    SetText(mRateText, std::to_string(rate) + "%");
+    if (mRateFill) mRateFill->fillAmount = std::min(1.f, static_cast<float>(rate) / 100.f);
 }
 
 void UIGameOneShot::ShowOneShotWin() {

@@ -11,6 +11,7 @@
 #include "game/ui/UIDialog.h"
 
 namespace engine {
+class Image;
 class Text;
 class TweenAnimation;
 }  // namespace engine
@@ -38,9 +39,12 @@ public:
     int mTargetBrickNum = 0;
     bool mFinishedGame = false;
     int OneShotContinuousLevels = 0;
-    // The level number and the bricks broken against the target, as the head-up display shows them.
+    // The level number, the bricks broken against the target and the completion rate so far, as the
+    // head-up display shows them.
     engine::Text* mLevelText = nullptr;
     engine::Text* mTargetText = nullptr;
+    engine::Image* mRateFill = nullptr;  // filled from the left up to the rate, full at 100 %
+    engine::Text* mRateText = nullptr;
 
     void Start() override {}
     void Update() override;

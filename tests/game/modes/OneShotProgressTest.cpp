@@ -52,6 +52,9 @@ TEST(OneShotProgressTest, TheRateIsTheBreaksAsAShareOfTheTarget) {
         EXPECT_EQ(f.board()->GetBreakBrickNumPerShoot(), c.broken);
         EXPECT_EQ(f.board()->GetScore(), 5 * c.broken * (c.broken + 1)) << "the n-th break of a chain is worth 10 n";
         EXPECT_EQ(f.game()->GetCompleteBrickRate(), c.rate);
+        EXPECT_EQ(f.game()->mRateText->text, std::to_string(c.rate) + "%") << "the screen shows the rate so far";
+        EXPECT_EQ(f.game()->mTargetText->text,
+                  "Target  " + std::to_string(c.broken) + " / " + std::to_string(c.target));
         f.game()->ShowOneShotWin();
         ASSERT_TRUE(f.WaitForResult());
         EXPECT_EQ(f.result()->mRateText->text, std::to_string(c.rate) + "%");
@@ -152,13 +155,21 @@ TEST(OneShotProgressTest, TheProgressIsStoredAsOneShotnameInItsExactForm) {
         EXPECT_EQ(f.game()->mLevelText->text, "Level 100");
         EXPECT_EQ(PlayerPrefs::GetString("OneShotname"), R"({"mIndexlevel":99,"mProcess":0,"mGainScore":70})");
     }
-    // A new run reads the record back.
-    TempStore store;
-    PlayerPrefs::SetString("OneShotname", R"({"mIndexlevel":41,"mProcess":3,"mGainScore":800})");
-    PlayerPrefs::Save();
-    engine::Scene scene;
-    EXPECT_EQ(DataOneShot::Instance()->GetCurrentLevelIndex(), 41);
-    EXPECT_TRUE(DataOneShot::Instance()->IsBeyondHalf());
+    // A new run reads the record back; bar points no game can reach are fitted to the bar.
+    struct Case {
+        const char* stored;
+        int index, gain;
+    };
+    for (const Case c : {Case{R"({"mIndexlevel":41,"mProcess":3,"mGainScore":800})", 41, 800},
+                         Case{R"({"mIndexlevel":7,"mProcess":0,"mGainScore":-40})", 7, 0},
+                         Case{R"({"mIndexlevel":7,"mProcess":0,"mGainScore":99999})", 7, 1500}}) {
+        TempStore store;
+        PlayerPrefs::SetString("OneShotname", c.stored);
+        PlayerPrefs::Save();
+        engine::Scene scene;
+        EXPECT_EQ(DataOneShot::Instance()->GetCurrentLevelIndex(), c.index) << c.stored;
+        EXPECT_EQ(DataOneShot::Instance()->mOneShot.mGainScore, c.gain) << c.stored;
+    }
 }
 
 TEST(OneShotProgressTest, TheOfferLeavesTheEndlessGameUnsavedAndOpensTheMode) {
