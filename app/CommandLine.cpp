@@ -1,16 +1,11 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
+#include "engine/core/ParseNumber.h"
 
 namespace brickfall {
 namespace {
 
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
+using engine::ParseNumber;
 
 // "WIDTHxHEIGHT" in pixels, each side from 16 to 8192.
 bool ParseScreenSize(const std::string& text, int& width, int& height) {
@@ -44,6 +39,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             cl.headless = true;
         } else if (a == "--autoplay") {
             cl.autoplay = true;
+        } else if (a == "--verbose") {
+            cl.verbose = true;
+        } else if (a == "--input-script") {
+            if (!value(cl.inputScript)) break;
+        } else if (a == "--record-input") {
+            if (!value(cl.recordInput)) break;
         } else if (a == "--art-sheet") {
             cl.artSheet = true;
         } else if (a == "--help" || a == "-h") {
@@ -93,7 +94,11 @@ std::string CommandLine::Usage() {
            "  --assets-dir DIR    load the game's data from DIR\n"
            "  --screenshot PATH   write a PNG of the last frame drawn\n"
            "  --screen-size WxH   the window's size in pixels (headless: the screen's), e.g. 720x1600\n"
-           "  --autoplay          let the game play itself\n"
+           "  --autoplay          let the game play itself (it never pays: retries after a lost game)\n"
+           "  --input-script FILE replay the taps, drags, back-key presses and screenshots of FILE\n"
+           "                      (the format is in the README; a bad line is refused with its number)\n"
+           "  --record-input FILE write what you do, with the seed, to FILE for --input-script\n"
+           "  --verbose           show the informational log lines on the terminal too\n"
            "  --art-sheet         show the art sample sheet\n"
            "  --help              show this help\n"
            "  --version           show the version\n";

@@ -19,7 +19,10 @@ struct CommandLine {
     int screenWidth = 0;     // 0: the default window, or the phone's 720 x 1280 headless
     int screenHeight = 0;
     bool autoplay = false;
-    bool artSheet = false;  // show the art sample sheet instead of the game
+    std::string inputScript;  // replay this input script (taps, drags, keys, screenshots)
+    std::string recordInput;  // write the player's input to this script as the game runs
+    bool verbose = false;     // show the informational log lines on the terminal too
+    bool artSheet = false;    // show the art sample sheet instead of the game
     bool help = false;
     bool version = false;
     std::string error;  // non-empty when the arguments could not be understood

@@ -1,7 +1,9 @@
 #include "scene/SceneKit.h"
 
+#include "engine/render/Drawable.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "game/ui/UIButton.h"
 
 namespace scenekit {
 
@@ -49,7 +51,7 @@ engine::Text* AddText(GameObject* object, const std::string& text, float size, C
 engine::Button* AddButton(GameObject* object, const std::string& sprite, std::function<void()> onClick, Color color) {
     engine::Image* image = AddImage(object, sprite, color);
     if (image->sprite && !image->sprite->border.IsZero()) image->type = engine::ImageType::Sliced;
-    auto* button = object->AddComponent<engine::Button>();
+    auto* button = object->AddComponent<UIButton>();
     if (onClick) button->onClick.AddListener(std::move(onClick));
     return button;
 }
@@ -70,6 +72,12 @@ engine::TweenAnimation* AddPopAnimation(GameObject* object, float duration, engi
     anim->duration = duration;
     anim->ease = ease;
     return anim;
+}
+
+void SetSortingOrder(GameObject* root, int order) {
+    for (engine::Drawable* drawable : root->GetComponentsInChildren<engine::Drawable>(true)) {
+        drawable->sortingOrder = order;
+    }
 }
 
 }  // namespace scenekit

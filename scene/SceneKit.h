@@ -41,4 +41,7 @@ engine::Image* AddIcon(GameObject* parent, const std::string& sprite, Vector2 si
 // banner. The object starts hidden at scale zero.
 engine::TweenAnimation* AddPopAnimation(GameObject* object, float duration, engine::Ease ease = engine::Ease::OutBack);
 
+// Puts everything drawn under root (inactive parts included) on one draw layer.
+void SetSortingOrder(GameObject* root, int order);
+
 }  // namespace scenekit

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/Palette.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +16,7 @@
 namespace engine {
 class Button;
 class Toggle;
+class TweenAnimation;
 }  // namespace engine
 
 namespace uikit {
@@ -73,6 +75,31 @@ engine::Image* Icon(Transform* parent, const std::string& sprite, Vector2 size, 
 engine::Text* CoinCounter(Transform* parent, Vector2 position, int coins);
 // A price or video tag.
 engine::Text* Tag(Transform* parent, const std::string& text, Vector2 position, Vector2 size = {96, 48});
+
+// A text in a rect of its own at a position of its parent (passive: it takes no pointer).
+engine::Text* TextAt(Transform* parent, const std::string& name, const std::string& text, Vector2 size,
+                     Vector2 position, float fontSize, Color color = colors::kText, bool bold = true);
+// A switch with its icon and caption on the left, as the sound and music rows of the pop-ups show them.
+engine::Toggle* SwitchRow(Transform* parent, const std::string& name, const std::string& icon,
+                          const std::string& caption, Vector2 position);
+
+// The open animation of a full screen's content: it fades in and grows from 92 % (played backwards
+// on close). The content starts hidden, as the rewound animation leaves it.
+engine::TweenAnimation* AddScreenFade(GameObject* content);
+
+// A pop-up as authored: a dimmed backdrop over the whole canvas that takes the pointer, and a
+// centred panel with a title and, when asked, the close button on its top-right corner.
+// Its animations (the backdrop fades in, then the panel pops) are the pop-up's open chain; played
+// backwards they close it.
+struct Popup {
+    GameObject* root = nullptr;
+    Transform* panel = nullptr;
+    engine::Text* title = nullptr;
+    engine::Button* close = nullptr;
+    std::vector<engine::TweenAnimation*> anims;
+};
+Popup MakePopup(Transform* parent, const std::string& name, const std::string& title, Vector2 panelSize,
+                bool closeButton);
 
 std::string ButtonSprite(ButtonColor color);
 std::string CircleSprite(ButtonColor color);
