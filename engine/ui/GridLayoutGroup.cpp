@@ -33,7 +33,7 @@ Vector2 GridLayoutGroup::PreferredSize() const {
 }
 
 void GridLayoutGroup::Arrange() {
-    const auto children = LayoutChildren();
+    const auto& children = LayoutChildren();
     if (children.empty()) return;
     const int n = static_cast<int>(children.size());
     const int cols = ColumnCount(n);

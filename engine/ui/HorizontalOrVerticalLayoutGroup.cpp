@@ -5,7 +5,7 @@
 namespace engine {
 
 Vector2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
-    const auto children = LayoutChildren();
+    const auto& children = LayoutChildren();
     float along = 0, across = 0;
     for (Transform* c : children) {
         const Vector2 s = c->rect().size();
@@ -19,7 +19,7 @@ Vector2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
 }
 
 void HorizontalOrVerticalLayoutGroup::Arrange() {
-    const auto children = LayoutChildren();
+    const auto& children = LayoutChildren();
     if (children.empty()) return;
     const Rect r = transform()->rect();
     const float innerW = r.width - padding.left - padding.right;

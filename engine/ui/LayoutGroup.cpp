@@ -2,8 +2,9 @@
 
 namespace engine {
 
-std::vector<Transform*> LayoutGroup::LayoutChildren() const {
-    std::vector<Transform*> out;
+const std::vector<Transform*>& LayoutGroup::LayoutChildren() const {
+    std::vector<Transform*>& out = mLayoutChildren;
+    out.clear();
     for (Transform* child : transform()->children()) {
         if (child->gameObject()->activeSelf() && !child->gameObject()->IsDestroyed()) out.push_back(child);
     }

@@ -29,12 +29,16 @@ public:
     void LateUpdate() override { Rebuild(); }
 
 protected:
-    std::vector<Transform*> LayoutChildren() const;
+    // The active children, in a list the group keeps (a layout runs every frame, so no new list).
+    const std::vector<Transform*>& LayoutChildren() const;
     // Places a child so that its rect's top-left corner sits at (x, y) below the parent's top-left.
     static void PlaceChild(Transform* child, float x, float y, float width, float height);
     float AlignX() const { return static_cast<float>(static_cast<int>(childAlignment) % 3) * 0.5f; }
     float AlignY() const { return static_cast<float>(static_cast<int>(childAlignment) / 3) * 0.5f; }
     virtual void Arrange() = 0;
+
+private:
+    mutable std::vector<Transform*> mLayoutChildren;
 };
 
 // Sizes its rect transform to the layout group's preferred size along the chosen axes.

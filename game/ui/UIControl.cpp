@@ -21,11 +21,13 @@
 #include "game/ui/UIOneMoreChance.h"
 #include "game/ui/UIOption.h"
 #include "game/ui/UIPause.h"
+#include "game/ui/UISkin.h"
 #include "game/ui/UITipGetGift.h"
 #include "game/ui/UITipGuide.h"
 #include "game/ui/UITipNoStars.h"
 #include "game/ui/UITipPayConfirm.h"
 #include "game/ui/UITipPropsGuide.h"
+#include "game/ui/UITipSkinPayConfirm.h"
 #include "game/ui/UITipVideoOpen.h"
 #include "game/ui/UITipVideoUnavailable.h"
 
@@ -83,6 +85,7 @@ engine::Routine UIControl::StartUp() {
     mLoadingProgress = 40;
     co_await engine::NextFrame{};
 
+    if (uiSkin) uiSkin->InitWidgets();
     mLoadingProgress = 50;
     co_await engine::NextFrame{};
 
@@ -146,6 +149,7 @@ void UIControl::ControlGameMusic(bool isOn) { Speaker::Instance()->SetGameMusic(
 
 void UIControl::UpdateCionsState() {
     if (uiGame) uiGame->UpdateDataState();
+    if (uiSkin) uiSkin->UpdateCoinsNum();
 }
 
 // --- Pop-ups -------------------------------------------------------------------------------------
@@ -189,6 +193,13 @@ void UIControl::ShowPropsGuide(const std::string& type) {
     if (UITipPropsGuide* dialog = Open(uiPropsGuide)) {
         dialog->Show(true);
         dialog->Init(type);
+    }
+}
+
+void UIControl::ShowSkinPayConfirm(int id, const std::pair<std::string, int>& price, Callback confirmCallback) {
+    if (UITipSkinPayConfirm* dialog = Open(uiSkinPayConfirm)) {
+        dialog->SetData(id, price, std::move(confirmCallback));
+        dialog->Show(true);
     }
 }
 
