@@ -50,7 +50,8 @@ void RegisterSkinItemPrefab() {
         const Look open =
             MakeLook(c, "Open", "Textures/UI/skin_slot_owned", Color::White(), [item] { item->Select(); });
         const Look selected = MakeLook(c, "Selected", "Textures/UI/skin_slot_selected", Color::White(), {});
-        Icon(selected.root->transform(), "Textures/Icons/icon_check", {48, 48}, {58, 58})->raycastTarget = false;
+        Icon(selected.root->transform(), "Textures/Icons/icon_check", {52, 52}, {56, 56}, colors::kLife)
+            ->raycastTarget = false;
         const Look lock = MakeLook(c, "Lock", "Textures/UI/skin_slot_locked", colors::Faded(Color::White(), 0.45f),
                                    [item] { item->UnlockSkin(); });
         Icon(lock.root->transform(), "Textures/Icons/icon_lock", {44, 44}, {-58, 58})->raycastTarget = false;
