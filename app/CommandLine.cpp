@@ -1,11 +1,54 @@
 #include "app/CommandLine.h"
 
+#include <filesystem>
+
 #include "engine/core/ParseNumber.h"
 
 namespace brickfall {
 namespace {
 
 using engine::ParseNumber;
+
+// Non-empty text given to an option that names a path.
+bool NamedPath(const std::string& option, const std::string& path, const char* kind, std::string& error) {
+    if (!path.empty()) return true;
+    error = option + " needs a " + kind + ", not an empty name";
+    return false;
+}
+
+// Why folder cannot serve as a folder the game reads or creates; empty when it can.
+std::string FolderProblem(const std::string& option, const std::string& folder, bool mustExist) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::status(folder, ec);
+    if (fs::exists(status)) {
+        return fs::is_directory(status) ? "" : option + " " + folder + " is a file, not a folder";
+    }
+    if (mustExist) return option + " " + folder + " does not exist";
+    // A missing folder is made, unless something on its way is a file.
+    for (fs::path above = fs::path(folder).parent_path(); !above.empty(); above = above.parent_path()) {
+        const fs::file_status aboveStatus = fs::status(above, ec);
+        if (fs::exists(aboveStatus)) {
+            if (fs::is_directory(aboveStatus)) return "";
+            return option + " " + folder + " is below " + above.string() + ", which is a file";
+        }
+        if (above == above.parent_path()) break;
+    }
+    return "";
+}
+
+// What the options ask for together, and the paths they name.
+std::string Problem(const CommandLine& cl) {
+    if (cl.frames == 0 && !cl.screenshot.empty()) {
+        return "--screenshot needs at least one frame to draw; --frames 0 draws none";
+    }
+    if (cl.noSave && !cl.headless) return "--no-save runs only with --headless";
+    if (!cl.dataDir.empty()) {
+        if (std::string problem = FolderProblem("--data-dir", cl.dataDir, false); !problem.empty()) return problem;
+    }
+    if (!cl.assetsDir.empty()) return FolderProblem("--assets-dir", cl.assetsDir, true);
+    return "";
+}
 
 // "WIDTHxHEIGHT" in pixels, each side from 16 to 8192.
 bool ParseScreenSize(const std::string& text, int& width, int& height) {
@@ -42,9 +85,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--verbose") {
             cl.verbose = true;
         } else if (a == "--input-script") {
-            if (!value(cl.inputScript)) break;
+            if (!value(cl.inputScript) || !NamedPath(a, cl.inputScript, "file name", cl.error)) break;
         } else if (a == "--record-input") {
-            if (!value(cl.recordInput)) break;
+            if (!value(cl.recordInput) || !NamedPath(a, cl.recordInput, "file name", cl.error)) break;
+        } else if (a == "--no-save") {
+            cl.noSave = true;
         } else if (a == "--art-sheet") {
             cl.artSheet = true;
         } else if (a == "--help" || a == "-h") {
@@ -66,11 +111,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             }
             cl.seed = seed;
         } else if (a == "--data-dir") {
-            if (!value(cl.dataDir)) break;
+            if (!value(cl.dataDir) || !NamedPath(a, cl.dataDir, "folder", cl.error)) break;
         } else if (a == "--assets-dir") {
-            if (!value(cl.assetsDir)) break;
+            if (!value(cl.assetsDir) || !NamedPath(a, cl.assetsDir, "folder", cl.error)) break;
         } else if (a == "--screenshot") {
-            if (!value(cl.screenshot)) break;
+            if (!value(cl.screenshot) || !NamedPath(a, cl.screenshot, "file name", cl.error)) break;
         } else if (a == "--screen-size") {
             if (!value(v)) break;
             if (!ParseScreenSize(v, cl.screenWidth, cl.screenHeight)) {
@@ -82,6 +127,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             break;
         }
     }
+    if (cl.error.empty() && !cl.help && !cl.version) cl.error = Problem(cl);
     return cl;
 }
 
@@ -99,6 +145,7 @@ std::string CommandLine::Usage() {
            "                      (the format is in the README; a bad line is refused with its number)\n"
            "  --record-input FILE write what you do, with the seed, to FILE for --input-script\n"
            "  --verbose           show the informational log lines on the terminal too\n"
+           "  --no-save           with --headless: save nothing, even when another game uses the data folder\n"
            "  --art-sheet         show the art sample sheet\n"
            "  --help              show this help\n"
            "  --version           show the version\n";

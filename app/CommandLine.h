@@ -1,5 +1,6 @@
 // The program's command line: what the player or a test asked for. Parsing never exits the process;
-// the caller prints the help or the error.
+// the caller prints the help or the error. Folders and files named on it are checked here too, so a
+// run that could not use them is refused before anything starts.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,7 @@ struct CommandLine {
     std::string inputScript;  // replay this input script (taps, drags, keys, screenshots)
     std::string recordInput;  // write the player's input to this script as the game runs
     bool verbose = false;     // show the informational log lines on the terminal too
+    bool noSave = false;      // headless only: read the data folder, write nothing (also when it is in use)
     bool artSheet = false;    // show the art sample sheet instead of the game
     bool help = false;
     bool version = false;

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -100,10 +101,22 @@ int RunGame(const CommandLine& cl) {
     }
     Application::headless = cl.headless;
     Application::persistentDataPath = cl.dataDir.empty() ? Application::DefaultDataPath() : cl.dataDir;
-    if (PrepareDataFolder(Application::persistentDataPath)) {
+    // A run that saves nothing writes nothing into the folder, not even its log.
+    if (!cl.noSave && PrepareDataFolder(Application::persistentDataPath)) {
         Debug::OpenFile(Application::persistentDataPath + "/brickfall.log");
     }
-    PlayerPrefs::Open(Application::persistentDataPath);
+    PlayerPrefs::Open(Application::persistentDataPath,
+                      cl.noSave ? PrefsStore::Access::ReadOnly : PrefsStore::Access::Exclusive);
+    if (PlayerPrefs::Store().FolderInUse()) {
+        // Two games on one folder would each save over the other's progress.
+        std::fprintf(stderr,
+                     "brickfall: the data folder %s is in use by another brickfall (%s); close that game first, "
+                     "or add --headless --no-save to run without saving\n",
+                     Application::persistentDataPath.c_str(), PlayerPrefs::Store().FolderHolder().c_str());
+        PlayerPrefs::Close();
+        Debug::CloseFile();
+        return 3;
+    }
     if (!cl.assetsDir.empty()) Resources::SetRoot(cl.assetsDir);
     const std::optional<std::uint32_t> seed = RunSeed(cl, script);
     if (seed) Random::InitState(*seed);
@@ -126,6 +139,11 @@ int RunGame(const CommandLine& cl) {
         video.offscreen = cl.headless;
         video.width = cl.screenWidth;
         video.height = cl.screenHeight;
+        // A recorded game replays headless on the screen it was played on, unless told otherwise.
+        if (cl.headless && video.width <= 0 && script && script->screenGiven) {
+            video.width = static_cast<int>(script->screen.x);
+            video.height = static_cast<int>(script->screen.y);
+        }
         // Headless the renderer may come only for the last frame: the game is laid out for this screen
         // from the start.
         if (cl.headless) {
@@ -140,7 +158,10 @@ int RunGame(const CommandLine& cl) {
             if (!renderer->IsReady()) exitCode = 1;
         };
         // A script's screenshots need every frame drawn.
-        if (!cl.headless || script) addRenderer();
+        const bool scriptShoots =
+            script && std::any_of(script->events.begin(), script->events.end(),
+                                  [](const InputScript::Event& e) { return e.kind == InputScript::Event::Screenshot; });
+        if (!cl.headless || scriptShoots) addRenderer();
         scene.AddSystem<EventSystem>(scene);
         UIControl* control = nullptr;
         if (cl.artSheet) {
@@ -148,7 +169,9 @@ int RunGame(const CommandLine& cl) {
             scene.CreateGameObject("App")->AddComponent<QuitOnBack>();
         } else {
             control = game_scene::Build(scene);
-            if (cl.autoplay) scene.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
+            if (cl.autoplay) {
+                scene.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>()->SetSeed(seed.value_or(7));
+            }
         }
         InputScriptPlayer* player = nullptr;
         if (script) {

@@ -16,6 +16,7 @@
 #include "engine/input/Screen.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/EventSystem.h"
 #include "game/data/DataUser.h"
 #include "game/modes/AutoPlayer.h"
 #include "game/modes/UIGame.h"
@@ -40,6 +41,7 @@ struct Game {
         engine::Screen::SetSize(720, 1280);
         auto* pump = scene->AddSystem<engine::EventPump>();
         scene->AddSystem<engine::Input>(pump);
+        scene->AddSystem<engine::EventSystem>(*scene);  // the bot's taps reach the buttons
         control = game_scene::Build(*scene);
         // Through the loading screen to home, and on into the endless game with its guide put away.
         for (int i = 0; i < 600 && control->uiLoadingScene->gameObject()->activeSelf(); ++i) scene->Step(1, kFrame);

@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-pil python3-numpy lame vorbis-tools
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, that colours come from the palette and that the
-# committed art and sound are what the generators make, builds with the sanitizers and runs every test.
+# committed art and sound are what the generators make, builds with the sanitizers, runs each fuzz
+# target for a bounded time (FUZZ_SECONDS, 30 by default) and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -9,4 +10,5 @@ bash scripts/check_colours.sh
 bash scripts/check_assets.sh
 cmake --preset test >/dev/null
 cmake --build --preset test
+bash scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
 ctest --preset test

@@ -85,6 +85,8 @@ LogCapture::~LogCapture() {
 bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
 
 int LogCapture::Count(std::string_view text) const {
+    // Worker threads (the store's writer) log too: read under the lock they write under.
+    std::lock_guard lock(State().mutex);
     return static_cast<int>(std::count_if(mLines.begin(), mLines.end(),
                                           [&](const std::string& l) { return l.find(text) != std::string::npos; }));
 }

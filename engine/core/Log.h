@@ -34,6 +34,7 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
+    // Only while no other thread logs; Contains and Count may be called at any time.
     const std::vector<std::string>& Lines() const { return mLines; }
     bool Contains(std::string_view text) const;  // any line containing text
     int Count(std::string_view text) const;      // lines containing text

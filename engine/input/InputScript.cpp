@@ -1,6 +1,7 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -12,6 +13,7 @@ namespace {
 bool Point(const std::vector<std::string>& words, std::size_t at, Vector2& out) {
     float x = 0, y = 0;
     if (!ParseNumber(words[at], x) || !ParseNumber(words[at + 1], y)) return false;
+    if (!std::isfinite(x) || !std::isfinite(y)) return false;
     out = {x, y};
     return true;
 }
@@ -50,10 +52,13 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         }
         if (w[0] == "screen") {
             Vector2 size;
-            if (w.size() != 3 || !Point(w, 1, size) || size.x <= 0 || size.y <= 0) {
-                return fail("screen takes a width and a height in pixels");
+            // The same bounds as the command line's screen size.
+            auto fits = [](float side) { return side >= 16 && side <= 8192; };
+            if (w.size() != 3 || !Point(w, 1, size) || !fits(size.x) || !fits(size.y)) {
+                return fail("screen takes a width and a height in pixels from 16 to 8192");
             }
             script.screen = size;
+            script.screenGiven = true;
             continue;
         }
         std::int64_t frame = 0;
@@ -80,8 +85,9 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             }
         } else if (command == "drag") {
             int steps = 0;
-            if (!Point(w, 2, a) || !Point(w, 4, b) || !ParseNumber(w[6], steps) || steps < 1) {
-                return fail("drag takes x1 y1 x2 y2 and a frame count from 1");
+            // At most ten seconds of moves: a drag is a gesture, and each frame of it is an event.
+            if (!Point(w, 2, a) || !Point(w, 4, b) || !ParseNumber(w[6], steps) || steps < 1 || steps > 600) {
+                return fail("drag takes x1 y1 x2 y2 and a frame count from 1 to 600");
             }
             add(Event::Down, frame, a);
             for (int i = 1; i <= steps; ++i) add(Event::Move, frame + i, a + (b - a) * (static_cast<float>(i) / steps));

@@ -33,6 +33,7 @@ struct InputScript {
 
     std::optional<std::uint32_t> seed;
     Vector2 screen{720, 1280};
+    bool screenGiven = false;  // the script named its screen (a record always does)
     // In frame order; events of one frame keep their order in the text.
     std::vector<Event> events;
 

@@ -1,6 +1,8 @@
 // JSON records: the one text form of everything the game keeps. Compact text, object members in
 // declaration order, enumerations as integers, an empty optional/shared_ptr as null. Reading starts from
 // the type's defaults, sets the members present, ignores unknown ones, and reports bad text instead of throwing.
+// Salvaging reads stored text that may be damaged: a member of the wrong shape keeps its default and
+// is reported, and every other member is read.
 //
 //   struct DataUserSave { int coins = 30; int bestScore = 0; ... };
 //   BF_JSON_RECORD(DataUserSave, coins, bestScore, ballNum, boardList)   // at namespace scope, after the type
@@ -28,6 +30,9 @@ namespace engine::JsonRecord {
 
 // Ordered, because member order is part of the text form; the std::map-based json would sort names.
 using Json = nlohmann::ordered_json;
+
+// What salvaging could not use, one line each: "coins: expected an integer, got string".
+using Problems = std::vector<std::string>;
 
 // A value of the wrong shape, with where it sits: "boardList[2][0]: expected an integer, got string".
 class Error : public std::exception {
@@ -200,6 +205,33 @@ void ReadMember(const Json& object, const char* name, T& member) {
     }
 }
 
+// Salvaging: a member that does not read keeps what it holds and is reported; nested records are
+// salvaged member by member too.
+template <class T>
+void SalvageMember(const Json& object, const char* name, T& member, Problems& problems, const std::string& path) {
+    auto it = object.find(name);
+    if (it == object.end()) return;
+    const std::string where = path.empty() ? std::string(name) : path + "." + name;
+    if constexpr (Record<T>) {
+        if (!it->is_object()) {
+            problems.push_back(where + ": " + Expected("an object", *it).what());
+            return;
+        }
+        BfJsonSalvage(*it, member, problems, where);
+    } else {
+        T value{};
+        try {
+            Read(*it, value);
+            member = std::move(value);
+        } catch (Error& e) {
+            e.InMember(where);
+            problems.push_back(e.what());
+        } catch (const std::exception& e) {
+            problems.push_back(where + ": " + e.what());
+        }
+    }
+}
+
 }  // namespace detail
 
 inline Json ToJson(const auto& value) { return detail::Write(value); }
@@ -240,6 +272,40 @@ bool FromText(std::string_view text, T& out, std::string* error = nullptr) {
     return FromJson(json, out, error);
 }
 
+// Reads stored text that may be damaged into out, starting from T's defaults. For a record, members of
+// the wrong shape keep their defaults and are listed in problems; the others are read. Returns false,
+// with the reason in problems, when the text is no T at all (does not parse, a record that is not an
+// object, a plain value of the wrong shape); out is then left untouched. Never throws.
+template <class T>
+bool SalvageText(std::string_view text, T& out, Problems& problems) {
+    if constexpr (detail::Record<T>) {
+        Json json;
+        try {
+            json = Json::parse(text);
+        } catch (const std::exception& e) {
+            problems.push_back(e.what());
+            return false;
+        }
+        if (!json.is_object()) {
+            problems.push_back(detail::Expected("an object", json).what());
+            return false;
+        }
+        T value{};
+        try {
+            BfJsonSalvage(json, value, problems, std::string());
+        } catch (const std::exception& e) {
+            problems.push_back(e.what());
+        }
+        out = std::move(value);
+        return true;
+    } else {
+        std::string error;
+        if (FromText(text, out, &error)) return true;
+        problems.push_back(error);
+        return false;
+    }
+}
+
 }  // namespace engine::JsonRecord
 
 // Applies macro to each argument, up to 256 of them.
@@ -256,6 +322,8 @@ bool FromText(std::string_view text, T& out, std::string* error = nullptr) {
 
 #define BF_JSON_WRITE_MEMBER(member) bfJson[#member] = ::engine::JsonRecord::detail::Write(bfValue.member);
 #define BF_JSON_READ_MEMBER(member) ::engine::JsonRecord::detail::ReadMember(bfJson, #member, bfValue.member);
+#define BF_JSON_SALVAGE_MEMBER(member) \
+    ::engine::JsonRecord::detail::SalvageMember(bfJson, #member, bfValue.member, bfProblems, bfPath);
 
 // Declares Type a record with these members, in this order. Use at namespace scope of Type.
 // Also gives nlohmann's to_json/from_json for ordered_json, so records nest in any json value.
@@ -269,6 +337,14 @@ bool FromText(std::string_view text, T& out, std::string* error = nullptr) {
         (void)bfJson;                                                                                              \
         (void)bfValue;                                                                                             \
         BF_JSON_FOR_EACH(BF_JSON_READ_MEMBER, __VA_ARGS__)                                                         \
+    }                                                                                                              \
+    inline void BfJsonSalvage(const ::engine::JsonRecord::Json& bfJson, Type& bfValue,                             \
+                              ::engine::JsonRecord::Problems& bfProblems, const std::string& bfPath) {             \
+        (void)bfJson;                                                                                              \
+        (void)bfValue;                                                                                             \
+        (void)bfProblems;                                                                                          \
+        (void)bfPath;                                                                                              \
+        BF_JSON_FOR_EACH(BF_JSON_SALVAGE_MEMBER, __VA_ARGS__)                                                      \
     }                                                                                                              \
     inline void to_json(::engine::JsonRecord::Json& bfJson, const Type& bfValue) { BfJsonWrite(bfJson, bfValue); } \
     inline void from_json(const ::engine::JsonRecord::Json& bfJson, Type& bfValue) {                               \

@@ -23,15 +23,15 @@ PrefsStore* Bound(const char* operation) {
 
 }  // namespace
 
-void PlayerPrefs::Open(const std::filesystem::path& folder) {
+void PlayerPrefs::Open(const std::filesystem::path& folder, PrefsStore::Access access) {
     Close();
-    Current() = std::make_unique<PrefsStore>(folder);
+    Current() = std::make_unique<PrefsStore>(folder, access);
 }
 
 void PlayerPrefs::Close() {
     auto& store = Current();
-    if (store && store->IsDirty()) store->Flush();
-    store.reset();
+    if (store && store->IsDirty() && store->CanSave()) store->Commit();
+    store.reset();  // waits for the last write
 }
 
 bool PlayerPrefs::IsOpen() { return Current() != nullptr; }
@@ -66,7 +66,9 @@ void PlayerPrefs::DeleteAll() {
 
 bool PlayerPrefs::Save() {
     PrefsStore* store = Bound("Save");
-    return store && store->Flush();
+    if (!store || !store->CanSave()) return false;
+    store->Commit();
+    return true;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // The game's preferences: a static facade, named as engine users know it, over the one open
 // PrefsStore of the data folder. Open it once at start-up; using it while closed is a programming error.
+// Save returns at once (the store's writer thread does the disk work); Close waits for the last write.
 #pragma once
 
 #include <filesystem>
@@ -14,7 +15,7 @@ namespace engine {
 class PlayerPrefs {
 public:
     // Binds the facade to the store of a folder; a store already open is saved and closed first.
-    static void Open(const std::filesystem::path& folder);
+    static void Open(const std::filesystem::path& folder, PrefsStore::Access access = PrefsStore::Access::Exclusive);
     // Saves what is pending and unbinds. Safe to call when nothing is open.
     static void Close();
     static bool IsOpen();
@@ -25,7 +26,7 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // Flushes the store to disk; false (and an error in the log) when the write failed.
+    // Hands the store to its writer; false when this run cannot save (PrefsStore::CanSave).
     static bool Save();
 };
 

@@ -1,24 +1,20 @@
 #include "engine/store/PrefsStore.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
-#include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/store/AtomicFile.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ErrnoText(int error) { return std::strerror(error); }
 
 // "20261223-174501" in local time, the moment a bad file is moved aside.
 std::string Timestamp() {
@@ -30,155 +26,110 @@ std::string Timestamp() {
     return text;
 }
 
-// Length of the well-formed UTF-8 sequence at text[i] (RFC 3629, what the JSON reader accepts), 0 if none.
-size_t Utf8Length(std::string_view text, size_t i) {
-    auto byte = [&](size_t k) { return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0u; };
-    auto tail = [&](size_t k) { return (byte(k) & 0xC0u) == 0x80u; };
-    const unsigned c = byte(0);
-    if (c >= 0xC2 && c <= 0xDF) return tail(1) ? 2 : 0;
-    if (c >= 0xE0 && c <= 0xEF) {
-        const unsigned lo = c == 0xE0 ? 0xA0 : 0x80, hi = c == 0xED ? 0x9F : 0xBF;
-        return byte(1) >= lo && byte(1) <= hi && tail(2) ? 3 : 0;
-    }
-    if (c >= 0xF0 && c <= 0xF4) {
-        const unsigned lo = c == 0xF0 ? 0x90 : 0x80, hi = c == 0xF4 ? 0x8F : 0xBF;
-        return byte(1) >= lo && byte(1) <= hi && tail(2) && tail(3) ? 4 : 0;
-    }
-    return 0;
-}
-
-// Appends text as a JSON string. Written by hand because the store's values are whole records and a
-// flush happens on every change: runs of plain bytes are copied in one go. Bytes that are not UTF-8
-// become U+FFFD, since the reader would refuse the file otherwise.
-void AppendJsonString(std::string& out, std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    out.push_back('"');
-    size_t i = 0;
-    while (i < text.size()) {
-        const size_t start = i;
-        while (i < text.size()) {
-            const auto c = static_cast<unsigned char>(text[i]);
-            if (c < 0x20 || c == '"' || c == '\\' || c >= 0x80) break;
-            ++i;
-        }
-        out.append(text.data() + start, i - start);
-        if (i == text.size()) break;
-
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x80) {
-            const size_t length = Utf8Length(text, i);
-            if (length > 0) {
-                out.append(text.data() + i, length);
-                i += length;
-            } else {
-                out.append("\xEF\xBF\xBD");
-                ++i;
-            }
-            continue;
-        }
-        switch (c) {
-            case '"':
-                out.append("\\\"");
-                break;
-            case '\\':
-                out.append("\\\\");
-                break;
-            case '\n':
-                out.append("\\n");
-                break;
-            case '\r':
-                out.append("\\r");
-                break;
-            case '\t':
-                out.append("\\t");
-                break;
-            case '\b':
-                out.append("\\b");
-                break;
-            case '\f':
-                out.append("\\f");
-                break;
-            default:
-                out.append("\\u00");
-                out.push_back(kHex[c >> 4]);
-                out.push_back(kHex[c & 0xF]);
-        }
-        ++i;
-    }
-    out.push_back('"');
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    const char* data = text.data();
-    size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, data, left);
+// Reads at most limit + 1 bytes, so that a file growing past the cap is noticed without reading it all.
+bool ReadUpTo(int fd, std::size_t limit, std::string& out) {
+    out.clear();
+    char buffer[64 * 1024];
+    while (out.size() <= limit) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
         }
-        data += n;
-        left -= static_cast<size_t>(n);
+        if (n == 0) break;
+        out.append(buffer, static_cast<std::size_t>(n));
     }
     return true;
 }
 
+std::string BiggerThanCap() {
+    return "bigger than the " + std::to_string(PrefsStore::kMaxFileBytes >> 20) + " MB a store may hold; not read";
+}
+
 }  // namespace
 
-PrefsStore::PrefsStore(fs::path folder) : mFolder(std::move(folder)) {
-    std::error_code ec;
-    fs::create_directories(mFolder, ec);
-    if (ec) Debug::LogWarning("PrefsStore: cannot create folder " + mFolder.string() + ": " + ec.message());
-    // A temp file left by a crash mid-flush is an unfinished write of a store that never replaced ours.
-    fs::remove(mFolder / (std::string(kFileName) + ".tmp"), ec);
+PrefsStore::PrefsStore(fs::path folder, Access access)
+    : mFolder(std::move(folder)), mAccess(access), mWriter(mFolder, std::string(kFileName), kMaxFileBytes) {
+    if (mAccess == Access::ReadOnly) {
+        mNoSaving = "opened read only";
+    } else {
+        std::error_code ec;
+        fs::create_directories(mFolder, ec);
+        if (ec) Debug::LogWarning("PrefsStore: cannot create folder " + mFolder.string() + ": " + ec.message());
+        mLock.emplace(mFolder);
+        const bool held = mLock->Held();
+        const int writeError = held && ::access(mFolder.c_str(), W_OK) != 0 ? errno : 0;
+        if (mLock->state() == FolderLock::State::InUse) {
+            mNoSaving = "the folder " + mFolder.string() + " is " + mLock->Problem();
+            Debug::LogWarning("PrefsStore: " + mNoSaving + "; this store reads it but does not save");
+        } else if (!held || writeError != 0) {
+            mNoSaving =
+                held ? "cannot write into " + mFolder.string() + ": " + std::strerror(writeError) : mLock->Problem();
+            Debug::LogError("PrefsStore: " + mNoSaving +
+                            "; this run does not save. To fix it, give your user write access to the folder again (a "
+                            "run under sudo may have left it owned by root), e.g. chown -R $(id -un) '" +
+                            mFolder.string() + "' && chmod u+rwx '" + mFolder.string() + "'");
+        } else {
+            // Holding the lock, no other writer is alive: every temp file left is from a dead run.
+            AtomicFile::RemoveStaleTemps(mFolder, kFileName);
+        }
+    }
     Load();
 }
 
 void PrefsStore::Load() {
     const fs::path path = FilePath();
-    std::error_code ec;
-    fs::file_status status = fs::status(path, ec);
-    if (status.type() == fs::file_type::not_found) return;
-    if (ec) {
-        MoveAside("cannot stat: " + ec.message());
+    // Non-blocking, so that a FIFO in the file's place cannot hang the start.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno != ENOENT) KeepUnreadable(std::strerror(errno));
         return;
     }
-    if (!fs::is_regular_file(status)) {
-        MoveAside("not a regular file");
-        return;
+    struct stat info {};
+    std::string text;
+    std::string unreadable;
+    bool tooBig = false;
+    if (::fstat(fd, &info) != 0) {
+        unreadable = std::strerror(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        unreadable = "not a regular file";
+    } else if (static_cast<std::uint64_t>(info.st_size) > kMaxFileBytes) {
+        tooBig = true;
+    } else if (!ReadUpTo(fd, kMaxFileBytes, text)) {
+        unreadable = std::strerror(errno);
+    } else {
+        tooBig = text.size() > kMaxFileBytes;
     }
+    ::close(fd);
+    if (!unreadable.empty()) return KeepUnreadable(unreadable);
+    if (tooBig) return MoveAside(BiggerThanCap());
 
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream buffer;
-    if (in) buffer << in.rdbuf();
-    if (!in || in.bad()) {
-        MoveAside("cannot read: " + ErrnoText(errno));
-        return;
+    StoreText::Parsed parsed = StoreText::Parse(text);
+    if (!parsed.readable) return MoveAside(parsed.problem);
+    for (const std::string& key : parsed.salvaged) {
+        Debug::LogWarning("PrefsStore: the value of \"" + key + "\" in " + path.string() +
+                          " is not a string; kept as its JSON text");
     }
-    const std::string text = buffer.str();
+    mValues = StoreText::Share(std::move(parsed.values));
+}
 
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded()) {
-        MoveAside("not valid JSON");
-        return;
-    }
-    if (!root.is_object()) {
-        MoveAside("not a JSON object");
-        return;
-    }
-    std::map<std::string, std::string, std::less<>> values;
-    for (auto& [key, value] : root.items()) {
-        if (!value.is_string()) {
-            MoveAside("value of key \"" + key + "\" is not a string");
-            return;
-        }
-        values.emplace(key, value.get<std::string>());
-    }
-    mValues = std::move(values);
+void PrefsStore::KeepUnreadable(const std::string& reason) {
+    const std::string path = FilePath().string();
+    mNoSaving = "cannot read " + path + ": " + reason;
+    Debug::LogError("PrefsStore: " + mNoSaving +
+                    ". The file is kept as it is and this run does not save, so nothing in it is lost. To fix it, "
+                    "give your user read and write access to it again (a run under sudo may have left it owned by "
+                    "root), e.g. chown $(id -un) '" +
+                    path + "' && chmod u+rw '" + path + "'");
 }
 
 void PrefsStore::MoveAside(const std::string& reason) {
     const fs::path path = FilePath();
+    if (!mLock || !mLock->Held()) {
+        // Not this store's file to move: its owner deals with it.
+        Debug::LogWarning("PrefsStore: " + path.string() + " is unusable (" + reason + "); reading it as empty");
+        return;
+    }
     const std::string base = path.string() + ".corrupt-" + Timestamp();
     fs::path aside = base;
     std::error_code ec;
@@ -186,14 +137,10 @@ void PrefsStore::MoveAside(const std::string& reason) {
 
     fs::rename(path, aside, ec);
     if (ec) {
-        // Keep the bytes even if the folder refuses a rename; the next flush would overwrite them.
-        std::error_code copyError;
-        fs::copy_file(path, aside, copyError);
-        if (copyError) {
-            Debug::LogError("PrefsStore: " + path.string() + " is unusable (" + reason +
-                            ") and could not be kept aside: " + ec.message());
-            return;
-        }
+        // The bytes cannot be kept aside, so the next save must not replace them.
+        mNoSaving = path.string() + " is unusable (" + reason + ") and could not be moved aside: " + ec.message();
+        Debug::LogError("PrefsStore: " + mNoSaving + "; this run does not save");
+        return;
     }
     Debug::LogWarning("PrefsStore: " + path.string() + " is unusable (" + reason + "); moved to " + aside.string() +
                       ", starting with an empty store");
@@ -201,17 +148,25 @@ void PrefsStore::MoveAside(const std::string& reason) {
 
 std::string PrefsStore::GetString(std::string_view key, std::string_view fallback) const {
     auto it = mValues.find(key);
-    return it != mValues.end() ? it->second : std::string(fallback);
+    return it != mValues.end() ? *it->second : std::string(fallback);
 }
 
 void PrefsStore::SetString(std::string_view key, std::string_view value) {
+    // A new text each time: a snapshot handed to the writer still holds the old one.
+    auto text = std::make_shared<const std::string>(value);
     auto it = mValues.find(key);
     if (it == mValues.end()) {
-        mValues.emplace(std::string(key), std::string(value));
+        mValues.emplace(std::string(key), std::move(text));
     } else {
-        it->second.assign(value);
+        it->second = std::move(text);
     }
     mDirty = true;
+}
+
+StoreText::Values PrefsStore::Values() const {
+    StoreText::Values values;
+    for (const auto& [key, value] : mValues) values.emplace(key, *value);
+    return values;
 }
 
 bool PrefsStore::HasKey(std::string_view key) const { return mValues.find(key) != mValues.end(); }
@@ -229,64 +184,31 @@ void PrefsStore::DeleteAll() {
     mDirty = true;
 }
 
-std::string PrefsStore::ToText() const {
-    size_t size = 4;
-    for (const auto& [key, value] : mValues) size += key.size() + value.size() + 8;
-    std::string text;
-    text.reserve(size + size / 8);
-    text.push_back('{');
-    bool first = true;
-    for (const auto& [key, value] : mValues) {
-        text.append(first ? "\n  " : ",\n  ");
-        first = false;
-        AppendJsonString(text, key);
-        text.append(": ");
-        AppendJsonString(text, value);
-    }
-    text.append(first ? "}\n" : "\n}\n");
-    return text;
+void PrefsStore::Commit() {
+    if (!CanSave()) return;
+    mLastTicket = mWriter.Submit(mValues);
+    ++mCommits;
+    mDirty = false;
 }
 
 bool PrefsStore::Flush() {
-    const fs::path target = FilePath();
-    const fs::path temp = mFolder / (std::string(kFileName) + ".tmp");
-    const std::string text = ToText();
-
-    std::error_code ec;
-    fs::create_directories(mFolder, ec);  // the folder may have been removed under us
-
-    auto fail = [&](const std::string& what, int error) {
-        Debug::LogError("PrefsStore: cannot save " + target.string() + ": " + what + ": " + ErrnoText(error));
-        std::error_code ignored;
-        fs::remove(temp, ignored);
+    if (!CanSave()) {
+        Debug::LogWarning("PrefsStore: not saving " + FilePath().string() + ": " + mNoSaving);
         return false;
-    };
-
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail("create " + temp.string(), errno);
-    if (!WriteAll(fd, text)) {
-        int error = errno;
-        ::close(fd);
-        return fail("write", error);
     }
-    if (::fsync(fd) != 0) {
-        int error = errno;
-        ::close(fd);
-        return fail("sync", error);
-    }
-    if (::close(fd) != 0) return fail("close", errno);
-    if (::rename(temp.c_str(), target.c_str()) != 0) return fail("rename", errno);
+    Commit();
+    if (mWriter.WaitFor(mLastTicket)) return true;
+    mDirty = true;  // still to be saved
+    return false;
+}
 
-    // The rename is durable only once the folder's entry is on disk too.
-    int dir = ::open(mFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0 || ::fsync(dir) != 0) {
-        Debug::LogWarning("PrefsStore: saved " + target.string() +
-                          " but could not sync its folder: " + ErrnoText(errno));
-    }
-    if (dir >= 0) ::close(dir);
+void PrefsStore::WaitForWrites() { mWriter.WaitForAll(); }
 
-    mDirty = false;
-    return true;
+fs::path PrefsStore::KeepBeside(const std::string& label, std::string_view text) {
+    if (mAccess == Access::ReadOnly) return {};
+    fs::path kept = AtomicFile::WriteNew(mFolder, label + ".unreadable-" + Timestamp(), text);
+    if (kept.empty()) Debug::LogError("PrefsStore: cannot keep a copy of an unusable text in " + mFolder.string());
+    return kept;
 }
 
 }  // namespace engine

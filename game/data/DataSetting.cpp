@@ -7,8 +7,10 @@ constexpr const char* kKey = "DataSettingSave";
 }
 
 void DataSetting::InitData() {
-    if (auto stored = GameSaveData::Instance()->Load<DataSettingSave>(kKey)) {
+    std::string problems;
+    if (auto stored = GameSaveData::Instance()->Load<DataSettingSave>(kKey, &problems)) {
         save = *stored;
+        if (!problems.empty()) Save();  // written back without what could not be used
         return;
     }
     save = DataSettingSave{};

@@ -2,15 +2,7 @@
 #pragma once
 
 #include "common/Singleton.h"
-#include "engine/store/JsonRecord.h"
-
-struct DataStatisticsSave {
-    bool isRated = false;
-    int playtimes = 0;
-    int wintimes = 0;
-    int apptimes = 0;
-};
-BF_JSON_RECORD(DataStatisticsSave, isRated, playtimes, wintimes, apptimes)
+#include "game/data/DataStatisticsSave.h"
 
 class DataStatistics : public Singleton<DataStatistics> {
 public:

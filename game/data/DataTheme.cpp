@@ -1,21 +1,20 @@
 #include "game/data/DataTheme.h"
 
 #include "game/data/GameSaveData.h"
+#include "game/data/StoredLimits.h"
 
 namespace {
 constexpr const char* kKey = "DataThemeName";
 }
 
 void DataTheme::InitData() {
-    if (auto stored = GameSaveData::Instance()->Load<std::vector<int>>(kKey)) {
+    std::string problems;
+    auto fit = [](std::vector<int>& states, StoredLimits::Problems& found) {
+        StoredLimits::FitSkinStates(states, kSkinCount, found);
+    };
+    if (auto stored = GameSaveData::Instance()->Load<std::vector<int>>(kKey, fit, &problems)) {
         dataThemes = *stored;
-        // A list of another length cannot be indexed by skin id; keep what it says and pad or cut it.
-        if (dataThemes.size() != kSkinCount) {
-            engine::Debug::LogWarning("stored \"DataThemeName\" holds " + std::to_string(dataThemes.size()) +
-                                      " skins; fitting it to " + std::to_string(kSkinCount));
-            dataThemes.resize(kSkinCount, 0);
-            Save();
-        }
+        if (!problems.empty()) Save();  // written back fitted
         return;
     }
     dataThemes.assign(kSkinCount, 0);

@@ -1,5 +1,6 @@
 // Ball-skin ownership ("DataThemeName"): one state per skin of the shop, 0 locked, 1 owned, 2 owned
-// and in use (at most one). Skin 0 is in use on a first run.
+// and in use. Skin 0 is in use on a first run; a stored list is fitted on load to one state per skin
+// with exactly one skin in use (StoredLimits::FitSkinStates).
 #pragma once
 
 #include <vector>

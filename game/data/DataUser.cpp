@@ -1,15 +1,21 @@
 #include "game/data/DataUser.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "game/data/GameSaveData.h"
+#include "game/data/StoredLimits.h"
 
 namespace {
 constexpr const char* kUserKey = "DataUserSave";
 constexpr const char* kValuesKey = "BoardValues";
 constexpr const char* kCheckPointKey = "CheckPoint";
+
+using L = StoredLimits;
 }  // namespace
 
 void DataUser::Init() {
-    dataUserSave = GameSaveData::Instance()->Load<DataUserSave>(kUserKey).value_or(DataUserSave{});
+    dataUserSave = GameSaveData::Instance()->Load<DataUserSave>(kUserKey, L::FitUser).value_or(DataUserSave{});
     Save();
 }
 
@@ -18,29 +24,30 @@ void DataUser::Save() { GameSaveData::Instance()->Save(kUserKey, dataUserSave); 
 void DataUser::AddCoin() { AddCoins(1); }
 
 void DataUser::AddCoins(int num) {
-    dataUserSave.coins += num;
+    dataUserSave.coins = L::SaturatingAdd(dataUserSave.coins, num, -L::kMaxCoins, L::kMaxCoins);
     Save();
 }
 
 void DataUser::ReduceCoins(int num) {
-    dataUserSave.coins -= num;
+    dataUserSave.coins =
+        L::SaturatingAdd(dataUserSave.coins, num == INT_MIN ? INT_MAX : -num, -L::kMaxCoins, L::kMaxCoins);
     Save();
 }
 
 void DataUser::SetBestScore(int score) {
-    if (score > dataUserSave.bestScore) dataUserSave.bestScore = score;
+    if (score > dataUserSave.bestScore) dataUserSave.bestScore = std::min(score, L::kMaxFloor);
     Save();
 }
 
 void DataUser::SetBallNum(int num) {
-    dataUserSave.ballNum = num;
+    dataUserSave.ballNum = std::clamp(num, 1, L::kMaxBalls);
     Save();
 }
 
 void DataUser::AddBall() { AddBalls(1); }
 
 void DataUser::AddBalls(int num) {
-    dataUserSave.ballNum += num;
+    dataUserSave.ballNum = L::SaturatingAdd(dataUserSave.ballNum, num, 1, L::kMaxBalls);
     Save();
 }
 
@@ -50,15 +57,26 @@ void DataUser::SetBoardList(const Floors& floors) {
 }
 
 void DataUser::SetBallNumAndBoardList(int num, const Floors& floors) {
-    dataUserSave.ballNum = num;
+    dataUserSave.ballNum = std::clamp(num, 1, L::kMaxBalls);
     dataUserSave.boardList = floors;
     Save();
 }
 
 void DataUser::SetBoardValueList(const Floors& floors) { GameSaveData::Instance()->Save(kValuesKey, floors); }
 
+void DataUser::SaveBoard(int num, const Floors& floors, const Floors& values) {
+    dataUserSave.ballNum = std::clamp(num, 1, L::kMaxBalls);
+    dataUserSave.boardList = floors;
+    GameSaveData* store = GameSaveData::Instance();
+    store->Set(kUserKey, dataUserSave);
+    store->Set(kValuesKey, values);
+    store->Flush();
+}
+
 DataUser::Floors DataUser::GetBoardValueList() {
-    if (auto stored = GameSaveData::Instance()->Load<Floors>(kValuesKey)) return *stored;
+    if (auto stored = GameSaveData::Instance()->Load<Floors>(kValuesKey, StoredLimits::FitBoardValues)) {
+        return *stored;
+    }
     // No stored values: every cell of floor i counts i + 1.
     Floors values;
     values.reserve(dataUserSave.boardList.size());
@@ -77,6 +95,10 @@ void DataUser::ClearData() {
     SetBoardValueList(values);
 }
 
-void DataUser::SetCheckPoint(int floor) { GameSaveData::Instance()->Save(kCheckPointKey, floor); }
+void DataUser::SetCheckPoint(int floor) {
+    GameSaveData::Instance()->Save(kCheckPointKey, std::clamp(floor, 0, L::kMaxFloor));
+}
 
-int DataUser::GetCheckPoint() { return GameSaveData::Instance()->Load<int>(kCheckPointKey).value_or(0); }
+int DataUser::GetCheckPoint() {
+    return GameSaveData::Instance()->Load<int>(kCheckPointKey, StoredLimits::FitCheckPoint).value_or(0);
+}

@@ -1,5 +1,6 @@
 // Keeps the player's progress (DataUserSave), the saved endless board values ("BoardValues") and the
-// endless checkpoint ("CheckPoint"); every change is written through to the store at once.
+// endless checkpoint ("CheckPoint"); every change is written through to the store at once. Stored numbers
+// are fitted into StoredLimits on load and held there by every change.
 #pragma once
 
 #include <vector>
@@ -28,6 +29,9 @@ public:
     void SetBoardList(const Floors& floors);
     void SetBallNumAndBoardList(int num, const Floors& floors);
     void SetBoardValueList(const Floors& floors);
+    // One move of the endless board: ball count, floors and their values in one store write, so a
+    // crash can never leave the values of one move beside the floors of another.
+    void SaveBoard(int num, const Floors& floors, const Floors& values);
     Floors GetBoardValueList();
     void ClearData();
     void SetCheckPoint(int floor);

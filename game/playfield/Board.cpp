@@ -8,6 +8,7 @@
 #include "engine/tween/DOTween.h"
 #include "game/data/DataUser.h"
 #include "game/data/GameSaveData.h"
+#include "game/data/StoredLimits.h"
 #include "game/playfield/BoardScreen.h"
 #include "game/playfield/FieldHost.h"
 #include "game/playfield/NewAddBall.h"
@@ -155,8 +156,7 @@ void Board::SaveProgress() {
     if (!user) return;
     BoardScreen* screen = Screen();
     const int balls = screen ? screen->CurrentBallsNum() : user->GetDataUser().ballNum;
-    user->SetBallNumAndBoardList(balls, mBoardBrickList);
-    user->SetBoardValueList(mBoardValueList);
+    user->SaveBoard(balls, mBoardBrickList, mBoardValueList);
 }
 
 bool Board::ShowCheckPoint() {
@@ -343,8 +343,8 @@ namespace {
 bool FirstTimeEver(const char* key) {
     GameSaveData* store = GameSaveData::Instance();
     if (!store) return false;
-    const int times = store->Load<int>(key).value_or(0);
-    store->Save(key, times + 1);
+    const int times = store->Load<int>(key, StoredLimits::FitCount).value_or(0);
+    store->Save(key, StoredLimits::SaturatingAdd(times, 1, 0, StoredLimits::kMaxCount));
     return times == 0;
 }
 }  // namespace

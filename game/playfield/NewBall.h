@@ -28,6 +28,8 @@ public:
     bool isRecycled = false;
     // Dropping after the balls-down button.
     bool isFallingDown = false;
+    // Idle in the pool's list; kept by WidgetPool so that a return is not a search.
+    bool isPooled = false;
     // Lives: 1 normally, 2 with a double life, 0 once back.
     int mRank = 1;
     // The launch velocity; while frozen, the velocity to resume with (world units per second).

@@ -192,10 +192,11 @@ engine::Routine Player::ShootBalls() {
         co_await engine::WaitForSeconds{SHOOT_INTERVAL};
         // Balls down may have emptied the list while this wait ran.
         if (mBalls.empty()) co_return;
-        NewBall* ball = mBalls.front();
+        // The loaded balls are all alike: firing the last one moves no other.
+        NewBall* ball = mBalls.back();
         ball->Shoot();
         mShootedBalls.push_back(ball);
-        mBalls.erase(mBalls.begin());
+        mBalls.pop_back();
         SetCountText(mBalls.empty() ? "" : CountText(static_cast<int>(mBalls.size())));
     }
 }

@@ -1,7 +1,5 @@
 #include "game/playfield/WidgetPool.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/playfield/NewBall.h"
@@ -23,7 +21,10 @@ GameObject* WidgetPool::CreateEffect(const std::string& templatePath) {
 
 void WidgetPool::Init() {
     for (int i = 0; i < BALL_COUNT; ++i) {
-        if (NewBall* ball = NewBall::Creat()) balls.push_back(ball);
+        if (NewBall* ball = NewBall::Creat()) {
+            ball->isPooled = true;
+            balls.push_back(ball);
+        }
     }
     const struct {
         std::vector<GameObject*>* list;
@@ -51,8 +52,10 @@ void WidgetPool::InactiveAllObj() {
 NewBall* WidgetPool::PopBall() {
     NewBall* ball = nullptr;
     if (!balls.empty()) {
-        ball = balls.front();
-        balls.erase(balls.begin());
+        // Idle balls are all alike: the last one comes off without moving the others.
+        ball = balls.back();
+        balls.pop_back();
+        ball->isPooled = false;
     } else {
         ball = NewBall::Creat();
         if (!ball) return nullptr;
@@ -63,7 +66,10 @@ NewBall* WidgetPool::PopBall() {
 
 void WidgetPool::RecycleBall(NewBall* ball) {
     if (!ball) return;
-    if (std::find(balls.begin(), balls.end(), ball) == balls.end()) balls.push_back(ball);
+    if (!ball->isPooled) {
+        ball->isPooled = true;
+        balls.push_back(ball);
+    }
     ball->gameObject()->SetActive(false);
 }
 

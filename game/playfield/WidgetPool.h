@@ -29,9 +29,9 @@ public:
 
     void Init();
     void InactiveAllObj();
-    // The first idle ball, or a new one when none is idle; active.
+    // An idle ball (the last of the list), or a new one when none is idle; active. Constant time.
     NewBall* PopBall();
-    // Back to the idle list (once), inactive.
+    // Back to the idle list (once), inactive. Constant time.
     void RecycleBall(NewBall* ball);
 
     engine::GameObject* PopBrickBreakEffect();

@@ -52,7 +52,9 @@ void UIControl::Awake() { SignIn(this); }
 
 void UIControl::Start() { StartCoroutine(StartUp()); }
 
-// One step per frame; the loading screen climbs towards the progress each step leaves.
+// One step per frame; the loading screen climbs towards the progress each step leaves. The steps of
+// the parts this build does not have yet (the ad start-up and banner, the level text and database,
+// the one-shot, skins, calendar and daily screens, the cross-promotion banner) only raise the progress.
 engine::Routine UIControl::StartUp() {
     engine::Application::targetFrameRate = 60;
     gUIControl = this;

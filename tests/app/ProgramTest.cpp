@@ -2,6 +2,8 @@
 // leave the saved game in the data folder for the next run.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,22 +21,42 @@ namespace {
 using brickfall::CommandLine;
 
 TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
-    const CommandLine all =
-        CommandLine::Parse({"--headless", "--frames", "120", "--seed", "7", "--data-dir", "/tmp/d", "--assets-dir",
-                            "/tmp/a", "--screenshot", "s.png", "--autoplay", "--screen-size", "720x1600",
-                            "--input-script", "in.txt", "--record-input", "out.txt", "--verbose"});
+    // The folders named must be usable: the data folder may be missing (it is made), the assets must be there.
+    testsupport::TempFolder assets;
+    const std::string data = (assets.Path() / "d").string();
+    const CommandLine all = CommandLine::Parse({"--headless",
+                                                "--frames",
+                                                "120",
+                                                "--seed",
+                                                "7",
+                                                "--data-dir",
+                                                data,
+                                                "--assets-dir",
+                                                assets.Path().string(),
+                                                "--screenshot",
+                                                "s.png",
+                                                "--autoplay",
+                                                "--no-save",
+                                                "--screen-size",
+                                                "720x1600",
+                                                "--input-script",
+                                                "in.txt",
+                                                "--record-input",
+                                                "out.txt",
+                                                "--verbose"});
     EXPECT_TRUE(all.error.empty()) << all.error;
     EXPECT_TRUE(all.headless);
     EXPECT_EQ(all.frames, 120);
     ASSERT_TRUE(all.seed.has_value());
     EXPECT_EQ(*all.seed, 7u);
-    EXPECT_EQ(all.dataDir, "/tmp/d");
-    EXPECT_EQ(all.assetsDir, "/tmp/a");
+    EXPECT_EQ(all.dataDir, data);
+    EXPECT_EQ(all.assetsDir, assets.Path().string());
     EXPECT_EQ(all.screenshot, "s.png");
     EXPECT_TRUE(all.autoplay);
     EXPECT_EQ(all.inputScript, "in.txt");
     EXPECT_EQ(all.recordInput, "out.txt");
     EXPECT_TRUE(all.verbose);
+    EXPECT_TRUE(all.noSave);
     EXPECT_EQ(all.screenWidth, 720);
     EXPECT_EQ(all.screenHeight, 1600);
     EXPECT_FALSE(all.artSheet);
@@ -51,6 +73,7 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
         {{"--headless", "--data-dir"}, "--data-dir needs a value"},
         {{"--input-script"}, "--input-script needs a value"},
         {{"--window"}, "unknown option '--window'"},
+        {{"--no-save"}, "--no-save runs only with --headless"},
         {{"--screen-size", "720"},
          "--screen-size takes WIDTHxHEIGHT in pixels from 16 to 8192, like 720x1280, not '720'"},
         {{"--screen-size", "720x"},
@@ -66,6 +89,48 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
         SCOPED_TRACE(c.args.front());
         EXPECT_EQ(CommandLine::Parse(c.args).error, c.error);
     }
+}
+
+// Options that name something the game cannot use are refused with a clear word and a non-zero exit
+// before anything starts: no window, no log file, no store.
+TEST(CommandLine, RefusesFoldersAndFilesItCannotUseBeforeAnythingStarts) {
+    testsupport::TempFolder temp;
+    const std::string file = (temp.Path() / "a-file").string();
+    testsupport::WriteBytes(file, "not a folder");
+    const std::string missing = (temp.Path() / "no-such-folder").string();
+    const struct {
+        std::vector<std::string> args;
+        std::string error;
+    } refused[] = {
+        {{"--data-dir", ""}, "--data-dir needs a folder, not an empty name"},
+        {{"--data-dir", file}, "--data-dir " + file + " is a file, not a folder"},
+        {{"--data-dir", file + "/brickfall"},
+         "--data-dir " + file + "/brickfall is below " + file + ", which is a file"},
+        {{"--assets-dir", missing}, "--assets-dir " + missing + " does not exist"},
+        {{"--assets-dir", file}, "--assets-dir " + file + " is a file, not a folder"},
+        {{"--assets-dir", ""}, "--assets-dir needs a folder, not an empty name"},
+        {{"--screenshot", ""}, "--screenshot needs a file name, not an empty name"},
+        {{"--headless", "--frames", "0", "--screenshot", "f.png"},
+         "--screenshot needs at least one frame to draw; --frames 0 draws none"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const CommandLine cl = CommandLine::Parse(c.args);
+        EXPECT_EQ(cl.error, c.error);
+        EXPECT_FALSE(std::filesystem::exists(file + "/brickfall"));
+        if (cl.error.empty()) continue;
+        // The program itself turns the refusal into a non-zero exit and says why on stderr.
+        std::vector<std::string> argv = {BRICKFALL_PROGRAM};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        std::string command;
+        for (const auto& a : argv) command += "'" + a + "' ";
+        const std::string errors = (temp.Path() / "stderr.txt").string();
+        const int status = std::system((command + ">/dev/null 2>" + errors).c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << status;
+        EXPECT_NE(testsupport::ReadBytes(errors).find(c.error), std::string::npos) << testsupport::ReadBytes(errors);
+    }
+    EXPECT_TRUE(CommandLine::Parse({"--headless", "--frames", "1", "--screenshot", "f.png"}).error.empty());
+    EXPECT_TRUE(CommandLine::Parse({"--data-dir", missing}).error.empty()) << "a missing data folder is made";
 }
 
 class HeadlessRun : public ::testing::Test {
@@ -130,6 +195,41 @@ TEST_F(HeadlessRun, AScriptWalksTheScreensAndWritesEachScreenshot) {
     EXPECT_TRUE(std::filesystem::exists(home));
     EXPECT_TRUE(std::filesystem::exists(options));
     EXPECT_TRUE(log.Contains("CurrentTopDialog = UIHome")) << "the tap opened the options over home";
+}
+
+TEST_F(HeadlessRun, ARecordedGameReplaysFrameForFrame) {
+    // Home, the endless game, two volleys: recorded as they are played, then replayed from the record.
+    const std::string played =
+        Write("played.txt", "seed 11\n200 tap 360 520\n300 drag 360 640 300 500 4\n520 drag 360 640 420 520 4\n");
+    const std::filesystem::path record = mFolder.Path() / "record.txt";
+    const std::filesystem::path first = mFolder.Path() / "first.png", second = mFolder.Path() / "second.png";
+    ASSERT_EQ(Run({"--frames", "700", "--input-script", played, "--record-input", record.string(), "--screenshot",
+                   first.string()}),
+              0);
+    const std::string storedFirst = Stored();
+    std::filesystem::remove(mFolder.Path() / "prefs.json");
+    ASSERT_EQ(Run({"--frames", "700", "--input-script", record.string(), "--screenshot", second.string()}), 0);
+    EXPECT_EQ(Stored(), storedFirst) << "the same saved game";
+    EXPECT_FALSE(testsupport::ReadBytes(first).empty());
+    EXPECT_EQ(testsupport::ReadBytes(first), testsupport::ReadBytes(second)) << "the same last frame";
+    const std::string text = testsupport::ReadBytes(record);
+    EXPECT_NE(text.find("seed 11\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("200 down 360 520\n201 up 360 520\n"), std::string::npos) << text;
+}
+
+TEST_F(HeadlessRun, ASelfPlayedGameRecordedReplaysWithoutTheBot) {
+    // The bot taps home's endless button and the guide away, then aims and fires: all through input.
+    const std::filesystem::path record = mFolder.Path() / "bot.txt";
+    const std::filesystem::path first = mFolder.Path() / "bot.png", second = mFolder.Path() / "replay.png";
+    ASSERT_EQ(Run({"--frames", "3000", "--seed", "5", "--autoplay", "--record-input", record.string(), "--screenshot",
+                   first.string()}),
+              0);
+    const std::string storedFirst = Stored();
+    std::filesystem::remove(mFolder.Path() / "prefs.json");
+    ASSERT_EQ(Run({"--frames", "3000", "--input-script", record.string(), "--screenshot", second.string()}), 0);
+    EXPECT_EQ(Stored(), storedFirst);
+    EXPECT_NE(storedFirst.find("\\\"boardList\\\":[["), std::string::npos) << "the bot played floors: " << storedFirst;
+    EXPECT_EQ(testsupport::ReadBytes(first), testsupport::ReadBytes(second));
 }
 
 // Without a display a window cannot open: the program says so and stops instead of running unseen.

@@ -35,6 +35,7 @@ TEST(InputScriptTest, TapsDragsKeysAndScreenshotsBecomeFrameStampedEvents) {
     ASSERT_TRUE(script) << error;
     EXPECT_EQ(script->seed, 7u);
     EXPECT_FLOAT_EQ(script->screen.x, 360);
+    EXPECT_TRUE(script->screenGiven);
     struct Want {
         Kind kind;
         std::int64_t frame;
@@ -67,10 +68,13 @@ TEST(InputScriptTest, TheFirstBadLineIsRefusedWithItsNumber) {
         {"0 tap 1 2\n", "line 1: a line starts with a frame number from 1, not '0'"},
         {"5 tap 1\n", "line 1: tap takes 2 values"},
         {"5 tap 1 y\n", "line 1: tap takes a position x y in pixels"},
-        {"# ok\n5 drag 1 2 3 4 0\n", "line 2: drag takes x1 y1 x2 y2 and a frame count from 1"},
+        {"5 move nan 2\n", "line 1: move takes a position x y in pixels"},
+        {"# ok\n5 drag 1 2 3 4 0\n", "line 2: drag takes x1 y1 x2 y2 and a frame count from 1 to 600"},
+        {"5 drag 1 2 3 4 100000000\n", "line 1: drag takes x1 y1 x2 y2 and a frame count from 1 to 600"},
         {"5 key home\n", "line 1: the only key is 'back', not 'home'"},
         {"seed -1\n", "line 1: seed takes one whole number"},
-        {"screen 0 10\n", "line 1: screen takes a width and a height in pixels"},
+        {"screen 0 1280\n", "line 1: screen takes a width and a height in pixels from 16 to 8192"},
+        {"screen 720 99999\n", "line 1: screen takes a width and a height in pixels from 16 to 8192"},
         {"7\n", "line 1: a frame number needs a command after it"},
         {"7 show\n", "line 1: show takes 1 value"},
     };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,11 +26,7 @@ using testsupport::TempFolder;
 using testsupport::WriteBytes;
 
 std::vector<fs::path> CorruptFiles(const fs::path& folder) {
-    std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.path().filename().string().starts_with("prefs.json.corrupt-")) found.push_back(entry.path());
-    }
-    return found;
+    return testsupport::FilesStartingWith(folder, "prefs.json.corrupt-");
 }
 
 TEST(PrefsStore, ValuesSurviveFlushAndReopen) {
@@ -119,13 +116,8 @@ TEST(PrefsStore, MissingFolderIsCreatedAndMissingFileIsEmpty) {
 
 TEST(PrefsStore, UnusableFileIsKeptAsideAndStoreStartsEmpty) {
     const std::vector<std::pair<const char*, std::string>> cases = {
-        {"not json", "this is not json"},
-        {"torn object", R"({"DataUserSave":"{\"coins\":3)"},
-        {"empty file", ""},
-        {"array", R"(["a","b"])"},
-        {"number value", R"({"CheckPoint":7})"},
-        {"object value", R"({"DataUserSave":{"coins":30}})"},
-        {"invalid utf-8", "{\"k\":\"\xff\xfe\"}"},
+        {"not json", "this is not json"}, {"torn object", R"({"DataUserSave":"{\"coins\":3)"}, {"empty file", ""},
+        {"array", R"(["a","b"])"},        {"invalid utf-8", "{\"k\":\"\xff\xfe\"}"},
     };
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
@@ -171,19 +163,23 @@ TEST(PrefsStore, FailedFlushIsLoggedAndKeepsMemoryAndDisk) {
     store.SetString("k", "old");
     ASSERT_TRUE(store.Flush());
 
-    // A directory where the temp file must go makes the write fail even for a privileged user.
-    fs::create_directories(dir.Path() / "prefs.json.tmp" / "blocker");
+    // A file-size limit below the store's size makes the write fail even for a privileged user.
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit tiny{4, limit.rlim_max};
     store.SetString("k", "new");
     {
         LogCapture log;
-        EXPECT_FALSE(store.Flush());
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
+        const bool saved = store.Flush();
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        EXPECT_FALSE(saved);
         EXPECT_TRUE(log.Contains("cannot save"));
     }
     EXPECT_EQ(store.GetString("k"), "new");
     EXPECT_TRUE(store.IsDirty());
     EXPECT_EQ(nlohmann::json::parse(ReadBytes(dir.Path() / "prefs.json")).at("k"), "old");
 
-    fs::remove_all(dir.Path() / "prefs.json.tmp");
     EXPECT_TRUE(store.Flush());
     EXPECT_EQ(PrefsStore(dir.Path()).GetString("k"), "new");
 }
@@ -228,6 +224,7 @@ TEST(PrefsStore, KilledWriterLeavesOldOrNewStoreNeverTorn) {
         EXPECT_TRUE(log.Lines().empty());
         EXPECT_TRUE(CorruptFiles(dir.Path()).empty());
         EXPECT_FALSE(fs::exists(dir.Path() / "prefs.json.tmp"));  // a half-written save is discarded
+        EXPECT_TRUE(testsupport::FilesStartingWith(dir.Path(), "prefs.json.tmp").empty());
         ASSERT_TRUE(reopened.HasKey("count"));
         const long count = std::stol(reopened.GetString("count"));
         EXPECT_EQ(reopened.GetString("value"), count % 2 ? valueB : valueA);

@@ -103,9 +103,9 @@ TEST(Pool, BallsAreReusedAndNeverListedTwice) {
     PlayerField f;
     WidgetPool* pool = WidgetPool::Instance();
     const std::size_t objects = f.scene->ObjectCount();
-    NewBall* first = pool->balls.front();
+    NewBall* next = pool->balls.back();
     NewBall* ball = pool->PopBall();
-    EXPECT_EQ(ball, first);
+    EXPECT_EQ(ball, next);
     EXPECT_TRUE(ball->gameObject()->activeSelf());
     EXPECT_EQ(pool->balls.size(), 49u);
     pool->RecycleBall(ball);

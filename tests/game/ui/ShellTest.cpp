@@ -155,16 +155,22 @@ TEST(ShellTest, ALostGameCountsFiveToZeroOverTwoHundredFiftyTicksThenOffersToCon
     std::vector<std::int64_t> changes;
     std::string last = "5";
     float fill = 1;
+    std::int64_t firstTick = -1;  // the tick the ring first left full: the countdown's tick 0
     while (f.control->uiOneMoreChance && !f.control->uiContinue && changes.size() < 6) {
         f.Step(1);
         if (!f.control->uiOneMoreChance) break;
         fill = chance->mRingImage->fillAmount;
+        if (firstTick < 0 && fill < 1) {
+            firstTick = engine::Time::fixedTickCount;
+            EXPECT_FLOAT_EQ(fill, 249.f / 250.f);
+        }
         if (chance->mCountDownTime->text != last) {
             last = chance->mCountDownTime->text;
             changes.push_back(engine::Time::fixedTickCount);
         }
     }
     ASSERT_EQ(changes.size(), 5u) << "4, 3, 2, 1, 0";
+    EXPECT_EQ(changes[0] - firstTick, 49) << "4 shows at tick 49";
     EXPECT_EQ(last, "0");
     for (std::size_t i = 1; i < changes.size(); ++i) EXPECT_EQ(changes[i] - changes[i - 1], 50);
     EXPECT_LT(fill, 0.01f);

@@ -1,0 +1,99 @@
+#include "engine/store/StoreWriter.h"
+
+#include <csignal>
+#include <cstring>
+#include <utility>
+
+#include "engine/store/AtomicFile.h"
+
+namespace engine {
+
+namespace {
+
+// A file-size limit (ulimit -f) would kill the process with SIGXFSZ in the middle of a save. Ignored,
+// the write fails with EFBIG instead and is handled like a full disk.
+void IgnoreFileSizeSignal() {
+    static std::once_flag once;
+    std::call_once(once, [] { std::signal(SIGXFSZ, SIG_IGN); });
+}
+
+}  // namespace
+
+StoreWriter::StoreWriter(std::filesystem::path folder, std::string fileName, std::size_t maxFileBytes)
+    : mFolder(std::move(folder)),
+      mFileName(std::move(fileName)),
+      mMaxFileBytes(maxFileBytes),
+      mReport((mFolder / mFileName).string()) {}
+
+StoreWriter::~StoreWriter() {
+    {
+        std::lock_guard lock(mMutex);
+        mStopping = true;
+    }
+    mChanged.notify_all();
+    if (mThread.joinable()) mThread.join();
+}
+
+std::uint64_t StoreWriter::Submit(StoreText::Shared snapshot) {
+    std::uint64_t ticket = 0;
+    {
+        std::lock_guard lock(mMutex);
+        mPending = std::move(snapshot);
+        ticket = ++mSubmitted;
+        if (!mThread.joinable()) {
+            IgnoreFileSizeSignal();
+            mThread = std::thread([this] { Run(); });
+        }
+    }
+    mChanged.notify_all();
+    return ticket;
+}
+
+bool StoreWriter::WaitFor(std::uint64_t ticket) {
+    std::unique_lock lock(mMutex);
+    mChanged.wait(lock, [&] { return mDone >= ticket; });
+    return mLastOk;
+}
+
+void StoreWriter::WaitForAll() {
+    std::unique_lock lock(mMutex);
+    mChanged.wait(lock, [&] { return mDone >= mSubmitted; });
+}
+
+void StoreWriter::Run() {
+    std::unique_lock lock(mMutex);
+    for (;;) {
+        mChanged.wait(lock, [&] { return mPending.has_value() || mStopping; });
+        // Pending work is finished before stopping: a clean exit waits for the last write.
+        if (!mPending) return;
+        StoreText::Shared values = std::move(*mPending);
+        mPending.reset();
+        const std::uint64_t ticket = mSubmitted;
+        lock.unlock();
+        const bool ok = WriteOne(values);
+        lock.lock();
+        mDone = ticket;
+        mLastOk = ok;
+        mChanged.notify_all();
+    }
+}
+
+bool StoreWriter::WriteOne(const StoreText::Shared& values) {
+    const std::string text = StoreText::Write(values);
+    if (text.size() > mMaxFileBytes) {
+        mReport.Failed("the store would be " + std::to_string(text.size()) + " bytes, more than the " +
+                       std::to_string(mMaxFileBytes) + " a store may hold");
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(mFolder, ec);  // the folder may have been removed under us
+    const AtomicFile::Result result = AtomicFile::Replace(mFolder, mFileName, text);
+    if (!result.ok) {
+        mReport.Failed(result.step + ": " + std::strerror(result.error));
+        return false;
+    }
+    mReport.Succeeded();
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+// The store's writer thread. The frame thread hands over a snapshot of the values and goes on at
+// once; the writer turns it into the file's text and replaces the file atomically. Snapshots that
+// pile up while a write runs are coalesced: only the newest is written, and the last one handed over
+// is always written. Destroying the writer waits for that last write (a clean exit loses nothing); a
+// crash loses at most the snapshots not yet written, never the file.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "engine/store/SaveFailureReport.h"
+#include "engine/store/StoreText.h"
+
+namespace engine {
+
+class StoreWriter {
+public:
+    // Files bigger than this would be set aside unread by the next start: such a snapshot is refused.
+    StoreWriter(std::filesystem::path folder, std::string fileName, std::size_t maxFileBytes);
+    ~StoreWriter();
+    StoreWriter(const StoreWriter&) = delete;
+    StoreWriter& operator=(const StoreWriter&) = delete;
+
+    // Returns a ticket for WaitFor. The thread starts with the first snapshot.
+    std::uint64_t Submit(StoreText::Shared snapshot);
+    // Blocks until the write that covers ticket is done; true when it reached the disk.
+    bool WaitFor(std::uint64_t ticket);
+    void WaitForAll();
+
+private:
+    void Run();
+    bool WriteOne(const StoreText::Shared& values);
+
+    const std::filesystem::path mFolder;
+    const std::string mFileName;
+    const std::size_t mMaxFileBytes;
+    SaveFailureReport mReport;  // used by the writer thread only
+
+    std::mutex mMutex;
+    std::condition_variable mChanged;
+    std::optional<StoreText::Shared> mPending;
+    std::uint64_t mSubmitted = 0;  // ticket of the newest snapshot
+    std::uint64_t mDone = 0;       // newest ticket whose write has finished
+    bool mLastOk = true;           // how that write went
+    bool mStopping = false;
+    std::thread mThread;
+};
+
+}  // namespace engine
