@@ -227,4 +227,61 @@ TEST(SkinShopTest, LeavingTheShopShowsHomeAtOnceWithoutItsOpening) {
     EXPECT_EQ(fade->alpha, 1.f) << "home is seen in full on the frame it shows";
 }
 
+// Screen pixels, origin bottom-left, at 720 x 1280 (one canvas unit, one pixel).
+void Tap(EndlessFixture& f, engine::Vector2 at) {
+    engine::ScriptedInput::Press(at);
+    engine::ScriptedInput::NextFrame();
+    engine::ScriptedInput::Release();
+    f.Step(3);
+}
+
+TEST(SkinShopTest, AFingerAndTheWheelScrollTheListAndATapBuysTheSkinUnderIt) {
+    EndlessFixture f{EndlessFixture::StayHome{}};
+    StartWith(f, 100, Themes({{0, 2}}));
+    Tap(f, {180, 240});  // home's skins button
+    ASSERT_TRUE(f.StepUntil([&] { return f.control->uiSkin->IsShow() && !f.control->uiHome->IsShow(); }, 180));
+    f.Step(30);
+    engine::Transform* page = f.control->uiSkin->mScrollController->GetPages()[0];
+    ASSERT_NEAR(page->anchoredPosition().y, 0, 0.01f);
+
+    // A finger pushes the list up by 500 pixels and lets go where it stopped.
+    engine::ScriptedInput::Press({360, 400});
+    engine::ScriptedInput::NextFrame();
+    for (int i = 1; i <= 10; ++i) {
+        engine::ScriptedInput::Move({360, 400 + 50.f * static_cast<float>(i)});
+        engine::ScriptedInput::NextFrame();
+    }
+    f.Step(40);  // held still: no fling
+    engine::ScriptedInput::Release();
+    f.Step(60);
+    const float dragged = page->anchoredPosition().y;
+    EXPECT_GT(dragged, 400) << "the list follows the finger";
+    EXPECT_FALSE(Item(f, 0)->mContent->activeSelf()) << "the first row went out of view";
+    EXPECT_TRUE(Item(f, 12)->mContent->activeSelf());
+
+    // The wheel turned towards the player: the list flings on down, then rests.
+    SDL_Event turn{};
+    turn.type = SDL_MOUSEWHEEL;
+    turn.wheel.preciseY = -2;
+    turn.wheel.y = -2;
+    f.scene->GetSystem<engine::Input>()->OnEvent(turn);
+    f.Step(5);
+    const float early = page->anchoredPosition().y;
+    EXPECT_GT(early, dragged);
+    f.Step(120);
+    EXPECT_GT(page->anchoredPosition().y, early) << "with momentum";
+
+    // Back to the top, and a tap on "BasketBall" (row 1, first column) buys it.
+    f.control->uiSkin->mScrollController->LocateTargetVerticalItem(0, 0, false, false);
+    f.Step(2);
+    Tap(f, {140, 1280 - 575});
+    ASSERT_TRUE(f.control->uiSkinPayConfirm);
+    EXPECT_EQ(f.control->uiSkinPayConfirm->Title->text, "BASKETBALL");
+    f.StepSeconds(1);           // the pop-up opens
+    Tap(f, {360, 1280 - 800});  // its buy button
+    f.StepSeconds(1);
+    EXPECT_EQ(StoredThemes(), Themes({{0, 1}, {3, 2}}));
+    EXPECT_EQ(StoredUser().coins, 50);
+}
+
 }  // namespace
