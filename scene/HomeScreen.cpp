@@ -2,7 +2,6 @@
 
 #include "engine/ui/Button.h"
 #include "game/ui/UIHome.h"
-#include "scene/SceneKit.h"
 #include "scene/UiKit.h"
 
 using namespace uikit;
@@ -11,7 +10,7 @@ namespace home_screen {
 
 UIHome* Build(engine::Transform* canvas) {
     GameObject* screen = MakeFill("UIHome", canvas);
-    scenekit::AddImage(MakeFill("Background", screen->transform()), "Textures/UI/background")->raycastTarget = false;
+    AddImage(MakeFill("Background", screen->transform()), "Textures/UI/background")->raycastTarget = false;
     UIHome* home = screen->AddComponent<UIHome>();
 
     GameObject* content = MakeFill("Content", screen->transform());

@@ -1,7 +1,6 @@
 #include "scene/LoadingScreen.h"
 
 #include "game/ui/UILoadingScene.h"
-#include "scene/SceneKit.h"
 #include "scene/SortingOrders.h"
 #include "scene/UiKit.h"
 
@@ -12,12 +11,12 @@ namespace loading_screen {
 UILoadingScene* Build(engine::Transform* canvas) {
     GameObject* screen = MakeFill("UILoadingScene", canvas);
     // Takes the pointer: nothing under the loading screen can be pressed.
-    scenekit::AddImage(MakeFill("Background", screen->transform()), "Textures/UI/background");
+    AddImage(MakeFill("Background", screen->transform()), "Textures/UI/background");
     UILoadingScene* loading = screen->AddComponent<UILoadingScene>();
     Title(screen->transform(), "BRICKFALL", {0, 120}, 96, colors::kGold);
     TextAt(screen->transform(), "Caption", "Loading", {400, 50}, {0, -60}, 34, colors::kTextMuted);
     loading->uiLoadingProgress = TextAt(screen->transform(), "Progress", "0%", {300, 80}, {0, -130}, 56);
-    scenekit::SetSortingOrder(screen, sorting_orders::kLoading);
+    uikit::SetSortingOrder(screen, sorting_orders::kLoading);
     return loading;
 }
 

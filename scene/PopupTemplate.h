@@ -8,7 +8,6 @@
 
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/ui/Button.h"
-#include "scene/SceneKit.h"
 #include "scene/SortingOrders.h"
 #include "scene/UiKit.h"
 
@@ -28,7 +27,7 @@ void Register(const std::string& name, const std::string& title, Frame frame,
         dialog->anims = popup.anims;
         if (popup.close) popup.close->onClick.AddListener([dialog] { dialog->Close(true); });
         if (fill) fill(dialog, popup);
-        scenekit::SetSortingOrder(popup.root, sorting_orders::kPopup);
+        uikit::SetSortingOrder(popup.root, sorting_orders::kPopup);
         return popup.root;
     });
 }

@@ -104,19 +104,12 @@ engine::Routine UIControl::StartUp() {
     mLoadingProgress = 90;
     co_await engine::NextFrame{};
 
-    engine::Ref<UIControl> self(this);
+    // Bound to this controller: the listeners go with it.
+    const engine::Component* owner = this;
     engine::Messenger::AddListener(
-        "MESSAGE_REWARDED_VIDEO_COMPLETE",
-        [self] {
-            if (UIControl* control = self.Get()) control->ShowAdsGetGift();
-        },
-        this);
+        "MESSAGE_REWARDED_VIDEO_COMPLETE", [this] { ShowAdsGetGift(); }, owner);
     engine::Messenger::AddListener(
-        "MESSAGE_REWARDED_DOWNLOAD_COMPLETE",
-        [self] {
-            if (UIControl* control = self.Get()) control->ShowDownloadsGetGift();
-        },
-        this);
+        "MESSAGE_REWARDED_DOWNLOAD_COMPLETE", [this] { ShowDownloadsGetGift(); }, owner);
     mLoadingProgress = 100;
     co_await engine::NextFrame{};
 
@@ -124,7 +117,6 @@ engine::Routine UIControl::StartUp() {
 }
 
 void UIControl::OnDestroy() {
-    engine::Messenger::RemoveListeners(this);
     if (gUIControl == this) gUIControl = nullptr;
     SignOut(this);
 }

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/bus/Messenger.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Drawable.h"
@@ -409,7 +410,9 @@ TEST(ShellTest, PopUpsDrawOverEverythingOfTheGameScreen) {
 
 TEST(ShellTest, TheGiftTipAndTheItemGuideShowWhatTheyAreGiven) {
     EndlessFixture f;
-    f.control->ShowAdsGetGift();
+    const int before = StoredUser().coins;
+    engine::Messenger::Broadcast("MESSAGE_REWARDED_VIDEO_COMPLETE");  // a finished gift video
+    EXPECT_EQ(StoredUser().coins, before + 10);
     UITipGetGift* gift = f.control->uiGetGiftAds.Get();
     ASSERT_NE(gift, nullptr);
     EXPECT_EQ(gift->mTipsNum->text, "+10");
