@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "game/ui/UISkinItem.h"
 #include "scene/DialogPrefabs.h"
-#include "scene/SceneKit.h"
 #include "scene/SkinShopScreen.h"
 #include "scene/UiKit.h"
 
@@ -25,13 +24,13 @@ Look MakeLook(Transform* parent, const std::string& name, const std::string& slo
               std::function<void()> onClick) {
     GameObject* root = MakeRect(name, parent, {160, 160}, {0, 30});
     if (onClick) {
-        scenekit::AddButton(root, slot, std::move(onClick));
+        AddButton(root, slot, std::move(onClick));
     } else {
-        scenekit::AddImage(root, slot)->raycastTarget = false;
+        AddImage(root, slot)->raycastTarget = false;
     }
     GameObject* holder = MakeRect("Ball", root->transform(), {64, 64});
     holder->transform()->SetLocalScale({kBallScale, kBallScale, 1});
-    engine::Image* ball = scenekit::AddImage(holder, "", ballTint);
+    engine::Image* ball = AddImage(holder, "", ballTint);
     ball->raycastTarget = false;
     return {root, ball};
 }
@@ -64,12 +63,12 @@ void RegisterSkinItemPrefab() {
 
         // Price tag: coin and price; video tag: the video icon.
         GameObject* price = MakeRect("PriceItem", lock.root->transform(), {120, 48}, {0, -62});
-        scenekit::AddImage(price, "Textures/UI/tag", Color::White(), engine::ImageType::Sliced)->raycastTarget = false;
+        AddImage(price, "Textures/UI/tag", Color::White(), engine::ImageType::Sliced)->raycastTarget = false;
         Icon(price->transform(), "Textures/Icons/icon_coin", {34, 34}, {-34, 0})->raycastTarget = false;
         item->mPriceText = TextAt(price->transform(), "PriceText", "", {70, 44}, {18, 0}, 26, colors::kCoinText);
         item->mPriceItem = price;
         GameObject* video = MakeRect("VideoItem", lock.root->transform(), {120, 48}, {0, -62});
-        scenekit::AddImage(video, "Textures/UI/tag", Color::White(), engine::ImageType::Sliced)->raycastTarget = false;
+        AddImage(video, "Textures/UI/tag", Color::White(), engine::ImageType::Sliced)->raycastTarget = false;
         Icon(video->transform(), "Textures/Icons/icon_video", {40, 40})->raycastTarget = false;
         item->mVideoItem = video;
 

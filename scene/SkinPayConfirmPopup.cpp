@@ -13,7 +13,7 @@ void RegisterSkinPayConfirmPopup() {
             GameObject* ball = MakeRect("Ball", p.panel, {64, 64}, {0, 90});
             ball->transform()->SetLocalScale({2.5f, 2.5f, 1});
             GameObject* image = MakeRect("BallImage", ball->transform(), {64, 64});
-            dialog->mBallImage = scenekit::AddImage(image, "");
+            dialog->mBallImage = AddImage(image, "");
             dialog->mBallImage->raycastTarget = false;
             dialog->Title = TextAt(p.panel, "Name", "", {540, 60}, {0, -40}, 40, colors::kGold);
             engine::Button* buy = TextButton(p.panel, "BuyBtn", "", ButtonColor::Green, {360, 104}, {0, -160},

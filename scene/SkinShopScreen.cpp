@@ -5,7 +5,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/ui/UIScrollRectController.h"
 #include "game/ui/UISkin.h"
-#include "scene/SceneKit.h"
 #include "scene/UiKit.h"
 
 using namespace uikit;
@@ -14,7 +13,7 @@ namespace skin_shop_screen {
 
 UISkin* Build(engine::Transform* canvas) {
     GameObject* screen = MakeFill("UISkin", canvas);
-    scenekit::AddImage(MakeFill("Background", screen->transform()), "Textures/UI/background")->raycastTarget = false;
+    AddImage(MakeFill("Background", screen->transform()), "Textures/UI/background")->raycastTarget = false;
     UISkin* shop = screen->AddComponent<UISkin>();
 
     GameObject* content = MakeFill("Content", screen->transform());
@@ -29,11 +28,11 @@ UISkin* Build(engine::Transform* canvas) {
     const Vector2 view{680, 1000};
     Panel(c, "ListPanel", view + Vector2{20, 20}, {0, -50});
     GameObject* viewport = MakeRect("Viewport", c, view, {0, -50});
-    scenekit::AddImage(viewport, "", colors::Faded(colors::kShadow, 0.01f))->raycastTarget = true;
-    GameObject* area = scenekit::MakeRect("HorizontalScrollArea", viewport->transform(), {0, 1}, {0, 1}, {0, 0}, view);
+    AddImage(viewport, "", colors::Faded(colors::kShadow, 0.01f))->raycastTarget = true;
+    GameObject* area = MakeRect("HorizontalScrollArea", viewport->transform(), view, {0, 0}, {0, 1}, {0, 1});
     const int rows = (30 + UISkin::kItemsPerRow - 1) / UISkin::kItemsPerRow;
     const float pageHeight = static_cast<float>(rows) * (kItemHeight + kItemSpacing) + kItemSpacing;
-    GameObject* page = scenekit::MakeRect("Page", area->transform(), {0, 1}, {0, 1}, {0, 0}, {view.x, pageHeight});
+    GameObject* page = MakeRect("Page", area->transform(), {view.x, pageHeight}, {0, 0}, {0, 1}, {0, 1});
     auto* grid = page->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = {kItemWidth, kItemHeight};
     grid->spacing = {kItemSpacing, kItemSpacing};

@@ -53,7 +53,7 @@ UISkin* OpenShop(EndlessFixture& f) {
     EXPECT_TRUE(f.StepUntil([&] { return f.HomeShown(); }));
     f.Click(f.control->uiHome, "Content/ShowSkin");
     EXPECT_TRUE(f.StepUntil([&] { return f.control->uiSkin->IsShow() && !f.control->uiHome->IsShow(); }, 180));
-    f.Step(1);
+    f.StepSeconds(1);  // the shop's opening
     return f.control->uiSkin;
 }
 
