@@ -139,6 +139,7 @@ int RunGame(const CommandLine& cl) {
         video.offscreen = cl.headless;
         video.width = cl.screenWidth;
         video.height = cl.screenHeight;
+        video.choice = cl.renderer;
         // A recorded game replays headless on the screen it was played on, unless told otherwise.
         if (cl.headless && video.width <= 0 && script && script->screenGiven) {
             video.width = static_cast<int>(script->screen.x);

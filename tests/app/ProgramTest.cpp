@@ -39,6 +39,8 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
                                                 "--no-save",
                                                 "--screen-size",
                                                 "720x1600",
+                                                "--renderer",
+                                                "software",
                                                 "--input-script",
                                                 "in.txt",
                                                 "--record-input",
@@ -60,6 +62,9 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
     EXPECT_EQ(all.screenWidth, 720);
     EXPECT_EQ(all.screenHeight, 1600);
     EXPECT_FALSE(all.artSheet);
+    EXPECT_EQ(all.renderer, engine::RendererChoice::Software);
+    EXPECT_EQ(CommandLine::Parse({}).renderer, engine::RendererChoice::Auto);
+    EXPECT_EQ(CommandLine::Parse({"--renderer", "gpu"}).renderer, engine::RendererChoice::Gpu);
     EXPECT_EQ(CommandLine::Parse({}).frames, -1) << "no --frames: run until quit";
 
     const struct {
@@ -73,6 +78,8 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
         {{"--headless", "--data-dir"}, "--data-dir needs a value"},
         {{"--input-script"}, "--input-script needs a value"},
         {{"--window"}, "unknown option '--window'"},
+        {{"--renderer", "opengl"}, "--renderer takes auto, gpu or software, not 'opengl'"},
+        {{"--renderer"}, "--renderer needs a value"},
         {{"--no-save"}, "--no-save runs only with --headless"},
         {{"--screen-size", "720"},
          "--screen-size takes WIDTHxHEIGHT in pixels from 16 to 8192, like 720x1280, not '720'"},
