@@ -1,5 +1,5 @@
 // The skins shop: one frame while a finger drags the thirty-skin list up and down (game logic and
-// UI; drawing is BM_RenderFrame's), and opening the shop (building its thirty items and showing it).
+// UI, and with drawing on the software renderer), and opening the shop (building its thirty items and showing it).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 #include "game/ui/UIControl.h"
 #include "game/ui/UIHome.h"
@@ -31,9 +32,10 @@ struct Shop {
     UIControl* control = nullptr;
     engine::EventSystem* events = nullptr;
     engine::PointerState pointer;
-    Shop() {
+    explicit Shop(bool drawn = false) {
         engine::ScriptedInput::Clear();
         engine::Screen::SetSize(720, 1280);
+        if (drawn) scene->AddSystem<engine::Renderer>(*scene, engine::RendererOptions{true, 720, 1280, "bench"});
         auto* pump = scene->AddSystem<engine::EventPump>();
         scene->AddSystem<engine::Input>(pump);
         events = scene->AddSystem<engine::EventSystem>(*scene);
@@ -46,9 +48,10 @@ struct Shop {
     }
 };
 
+// state.range(0): 1 also draws each frame on the software renderer.
 void BM_SkinShopScrollFrame(benchmark::State& state) {
     TempStore store;
-    Shop shop;
+    Shop shop(state.range(0) != 0);
     // A finger on the list, moving it up and down 700 pixels every two seconds.
     shop.pointer = {{360, 500}, true, true, false};
     shop.scene->Frame(kFrame);
@@ -77,7 +80,7 @@ void BM_SkinShopScrollFrame(benchmark::State& state) {
     state.counters["items_shown"] = shown;
     state.counters["list_travel"] = highest - lowest;  // how far the list went: it did scroll
 }
-BENCHMARK(BM_SkinShopScrollFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SkinShopScrollFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_SkinShopOpen(benchmark::State& state) {
     TempStore store;
