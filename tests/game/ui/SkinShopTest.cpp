@@ -131,6 +131,7 @@ TEST(SkinShopTest, BuyingASkinTakesItsPriceAndPutsItInUseOrOpensTheNotEnoughTip)
             EXPECT_FALSE(f.control->uiSkinPayConfirm) << "the pop-up closed";
             EXPECT_EQ(StoredUser().coins, 0);
             EXPECT_EQ(shop->mCoin->text, "0");
+            EXPECT_EQ(f.game()->mCoin->text, "0") << "the game's coin label too";
             EXPECT_EQ(StoredThemes(), Themes({{0, 1}, {2, 2}}));
             EXPECT_EQ(Look(Item(f, 2)), "in use");
             EXPECT_EQ(Look(Item(f, 0)), "owned");
