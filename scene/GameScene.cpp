@@ -21,6 +21,7 @@
 #include "scene/LoadingScreen.h"
 #include "scene/OneShotScreen.h"
 #include "scene/Prefabs.h"
+#include "scene/SkinShopScreen.h"
 
 namespace game_scene {
 
@@ -96,6 +97,7 @@ UIControl* Build(engine::Scene& scene) {
     control->uiGame = endless_screen::Build(canvas->transform());
     control->uiHome = home_screen::Build(canvas->transform());
     control->uiDailyChallenge = calendar_screen::Build(canvas->transform());
+    control->uiSkin = skin_shop_screen::Build(canvas->transform());
     control->uiLoadingScene = loading_screen::Build(canvas->transform());
     BuildSpeaker(scene);
     scene.EndBuild();

@@ -23,12 +23,13 @@ UIHome* Build(engine::Transform* canvas) {
     TextButton(c, "ShowGame", "Endless", ButtonColor::Green, size, {0, 120}, [home] { home->ShowGame(); });
     engine::Button* daily = TextButton(c, "ShowDailyChallenge", "Daily Challenge", ButtonColor::Blue, size, {0, -30},
                                        [home] { home->ShowDailyChallenge(); });
-    // The one-shot and skins screens are not part of the game yet: their buttons wait for them.
+    // The one-shot button waits for its screen on home.
     TextButton(c, "ShowGameOneShot", "One Shot", ButtonColor::Purple, size, {0, -180});
     home->mDailyChallengeTip = Badge(daily->transform(), "!", {225, 45}, 52)->transform()->parent()->gameObject();
     home->mDailyChallengeTip->SetActive(false);
 
-    IconButton(c, "ShowSkin", "Textures/Icons/icon_shop", ButtonColor::Gold, 128, {-180, -400});
+    IconButton(c, "ShowSkin", "Textures/Icons/icon_shop", ButtonColor::Gold, 128, {-180, -400},
+               [home] { home->ShowSkin(); });
     IconButton(c, "ShowOption", "Textures/Icons/icon_settings", ButtonColor::Blue, 128, {0, -400},
                [home] { home->ShowOption(); });
     IconButton(c, "WatchAds", "Textures/Icons/icon_gift", ButtonColor::Red, 128, {180, -400},

@@ -29,11 +29,13 @@
 #include "game/ui/UIOneMoreChance.h"
 #include "game/ui/UIOption.h"
 #include "game/ui/UIPause.h"
+#include "game/ui/UISkin.h"
 #include "game/ui/UITipGetGift.h"
 #include "game/ui/UITipGuide.h"
 #include "game/ui/UITipNoStars.h"
 #include "game/ui/UITipPayConfirm.h"
 #include "game/ui/UITipPropsGuide.h"
+#include "game/ui/UITipSkinPayConfirm.h"
 #include "game/ui/UITipVideoOpen.h"
 #include "game/ui/UITipVideoUnavailable.h"
 
@@ -97,6 +99,7 @@ engine::Routine UIControl::StartUp() {
     InitLevelValue_100();
     InitLevelConfig_100();
     InitLevelData();
+    if (uiSkin) uiSkin->InitWidgets();
     mLoadingProgress = 50;
     co_await engine::NextFrame{};
 
@@ -188,6 +191,7 @@ void UIControl::ControlGameMusic(bool isOn) { Speaker::Instance()->SetGameMusic(
 void UIControl::UpdateCionsState() {
     if (uiGame) uiGame->UpdateDataState();
     if (uiDailyChallenge) uiDailyChallenge->UpdateCoinsNum();
+    if (uiSkin) uiSkin->UpdateCoinsNum();
 }
 
 // --- Pop-ups -------------------------------------------------------------------------------------
@@ -231,6 +235,13 @@ void UIControl::ShowPropsGuide(const std::string& type) {
     if (UITipPropsGuide* dialog = Open(uiPropsGuide)) {
         dialog->Show(true);
         dialog->Init(type);
+    }
+}
+
+void UIControl::ShowSkinPayConfirm(int id, const std::pair<std::string, int>& price, Callback confirmCallback) {
+    if (UITipSkinPayConfirm* dialog = Open(uiSkinPayConfirm)) {
+        dialog->SetData(id, price, std::move(confirmCallback));
+        dialog->Show(true);
     }
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/Callback.h"
@@ -28,6 +29,8 @@ class UIDailyChallenge;
 class UIDialog;
 class UIGame;
 class UIHome;
+class UISkin;
+class UITipSkinPayConfirm;
 class UILoadingScene;
 class UIOption;
 class UIPause;
@@ -56,6 +59,7 @@ public:
     int mBallSpeed = DEFAULT_BALL_SPEED;
     int mGameMode = 0;
     UIHome* uiHome = nullptr;
+    UISkin* uiSkin = nullptr;
     UIGame* uiGame = nullptr;
     UIDailyChallenge* uiDailyChallenge = nullptr;
     // The daily game screen; none until the daily game is part of the scene.
@@ -83,6 +87,7 @@ public:
     engine::Ref<UITipGuide> uiGuide;
     engine::Ref<UITipPropsGuide> uiPropsGuide;
     engine::Ref<UITipNoStars> uiNoStars;
+    engine::Ref<UITipSkinPayConfirm> uiSkinPayConfirm;
     engine::Ref<UITipPayConfirm> uiPayConfirm;
     engine::Ref<UITipVideoOpen> uiVideoOpen;
     engine::Ref<UITipVideoUnavailable> uiVideoUnavailable;
@@ -129,6 +134,7 @@ public:
     void ShowNoStars();
     void ShowGuide();
     void ShowPropsGuide(const std::string& type);
+    void ShowSkinPayConfirm(int id, const std::pair<std::string, int>& price, Callback confirmCallback);
     void ShowPayConfirm(const std::string& desc, int price, Callback confirmCallback);
     void ShowVideoOpen();
     void ShowVideoUnavailable();

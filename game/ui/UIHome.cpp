@@ -8,6 +8,7 @@
 #include "game/modes/UIGame.h"
 #include "game/ui/RewardedVideo.h"
 #include "game/ui/UIControl.h"
+#include "game/ui/UISkin.h"
 
 std::string UIHome::CheckpointText(int checkpoint) { return UIGame::StartCheckpointText(checkpoint); }
 
@@ -31,6 +32,13 @@ void UIHome::ShowDailyChallenge() {
     if (!control || !control->uiDailyChallenge || sonDialog) return;
     control->mGameMode = static_cast<int>(GameMode::daily);
     SetSonDialog(control->uiDailyChallenge);
+    Close(true);
+}
+
+void UIHome::ShowSkin() {
+    UIControl* control = UIControl::gUIControl;
+    if (!control || !control->uiSkin || sonDialog) return;
+    SetSonDialog(control->uiSkin);
     Close(true);
 }
 
