@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LocalDate.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "game/modes/PlacedTemplate.h"
 
 namespace {
 
@@ -16,15 +16,7 @@ void Show(engine::GameObject* look, bool shown) {
 }  // namespace
 
 UIDailyChallengeCalendarDateItem* UIDailyChallengeCalendarDateItem::Create(engine::Transform* parent) {
-    engine::GameObject* object = engine::Instantiate("Prefabs/UIDailyChallengeCalendarDateItem", parent);
-    auto* item = object ? object->GetComponent<UIDailyChallengeCalendarDateItem>() : nullptr;
-    if (!item) {
-        engine::Debug::LogWarning("no template Prefabs/UIDailyChallengeCalendarDateItem");
-        return nullptr;
-    }
-    item->transform()->SetLocalPosition({0, 0, 0});
-    item->transform()->SetLocalScale({1, 1, 1});
-    return item;
+    return CreatePlaced<UIDailyChallengeCalendarDateItem>("Prefabs/UIDailyChallengeCalendarDateItem", parent);
 }
 
 void UIDailyChallengeCalendarDateItem::UpdateState(int page, int year, int month, int day, bool finish) {
