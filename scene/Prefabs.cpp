@@ -1,5 +1,6 @@
 #include "scene/Prefabs.h"
 
+#include "scene/DialogPrefabs.h"
 #include "scene/OneShotPopups.h"
 
 void RegisterAllPrefabs() {
@@ -10,6 +11,7 @@ void RegisterAllPrefabs() {
     RegisterItemPrefabs();
     RegisterBallPrefabs();
     RegisterEffectPrefabs();
+    RegisterDialogPrefabs();
     RegisterOneShotWinPopup();
     RegisterTipOneShot();
 }

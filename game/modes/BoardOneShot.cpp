@@ -15,6 +15,7 @@
 #include "game/playfield/NewFaker.h"
 #include "game/playfield/NewIronBrick.h"
 #include "game/playfield/NewRowlaser.h"
+#include "game/sound/Speaker.h"
 #include "game/ui/UIControl.h"
 
 namespace {
@@ -83,7 +84,7 @@ engine::Routine BoardOneShot::MoveToCurrentFloor(int floor, Callback finishCallb
     engine::TweenPtr move = floor == 1 ? engine::DOLocalMoveY(t, y, 0.2f)->SetEase(engine::Ease::OutBack)
                                        : engine::DOLocalMoveY(t, y, 0.5f);
     move->OnComplete([finishCallback] {
-        // The next-floor sound comes with the sound layer.
+        Speaker::Instance()->PlayNextFloor();
         if (finishCallback) finishCallback();
     });
 }
@@ -150,11 +151,15 @@ bool BoardOneShot::CheckFinishGame() {
 
 void BoardOneShot::RemoveRowBrick(int rowFrom, int rowNum) {
     if (rowNum > 0) {
+        bool broke = false;
         for (int row = std::max(rowFrom, 0); row < rowFrom + rowNum && row < static_cast<int>(mAllBricks.size());
              ++row) {
-            for (NewBrick* brick : GetRowBricks(row)) brick->BrickDead(nullptr, false);
+            for (NewBrick* brick : GetRowBricks(row)) {
+                brick->BrickDead(nullptr, false);
+                broke = true;
+            }
         }
-        // The brick-break sound comes with the sound layer.
+        if (broke) Speaker::Instance()->PlayBreakBrick();
     }
     mBreakBrickNumPerShoot = 0;
     if (UIGameOneShot* screen = Screen()) screen->UpdateState(mCurrentScore, GetRemainRow(), true);
@@ -163,6 +168,7 @@ void BoardOneShot::RemoveRowBrick(int rowFrom, int rowNum) {
 
 void BoardOneShot::BricksCutValue() {
     for (NewBrick* brick : brick_grid::LiveBricks(mAllBricks)) brick->CutValue();
+    Speaker::Instance()->PlayBreakBrick();
 }
 
 void BoardOneShot::BricksCutRow() {
@@ -195,16 +201,18 @@ void BoardOneShot::DestroyAllChild() {
     mFinishedGameCoroutine.Stop();
     engine::DOTween::Kill(gameObject());
     if (mBrickParent) {
+        bool broke = false;
         for (engine::Transform* child : mBrickParent->children()) {
             engine::GameObject* object = child->gameObject();
             if (object->IsDestroyed()) continue;
             if (NewBrick* brick = object->GetComponent<NewBrick>()) {
                 brick->BrickDead(nullptr, false);
+                broke = true;
             } else {
                 engine::Destroy(object);
             }
         }
-        // The brick-break sound comes with the sound layer.
+        if (broke) Speaker::Instance()->PlayBreakBrick();
     }
     ForgetCells();
 }

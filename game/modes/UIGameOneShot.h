@@ -5,6 +5,7 @@
 // on to the next. It pauses the launcher while any pop-up floats over it.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "game/playfield/FieldScreen.h"
@@ -24,6 +25,9 @@ public:
     static constexpr float SCORE_ROLL_SECONDS = 1.0f;
     static constexpr float SCORE_ROLL_STEP = 0.02f;
     static constexpr float RESULT_DELAY = 0.5f;
+    static constexpr int kPauseType = 1;  // the pause pop-up without the keep-the-board home button
+    static constexpr int kBricksCutValuePrice = 20;
+    static constexpr int kBricksCutRowPrice = 10;
 
     engine::GameObject* mDragGuide = nullptr;
     engine::TweenAnimation* mCheckpointAnim = nullptr;
@@ -88,6 +92,7 @@ public:
     }
 
 private:
+    void SellPowerUp(const std::string& desc, int price, std::function<void(BoardOneShot&)> use);
     engine::Routine StarProgress(int toScore);
     engine::Routine PlayCheckpointBanner();
     engine::Routine ShowWinAfterDelay();

@@ -18,6 +18,7 @@
 #include "game/modes/UIGameOneShot.h"
 #include "game/modes/UIOneShotWin.h"
 #include "game/ui/UIControl.h"
+#include "game/ui/UILoadingScene.h"
 #include "scene/GameScene.h"
 #include "support/TempStore.h"
 
@@ -32,7 +33,11 @@ public:
         auto* pump = scene->AddSystem<engine::EventPump>();
         scene->AddSystem<engine::Input>(pump);
         control = game_scene::Build(*scene);
+        // Through the start-up and home, as the one-shot button opens the mode.
         control->mOpeningMode = GameMode::rotate;
+        for (int i = 0;
+             i < 600 && (!control->uiGameOneshot->IsShow() || control->uiLoadingScene->gameObject()->activeSelf()); ++i)
+            Step(1);
         Step(1);
     }
     ~OneShotFixture() { engine::ScriptedInput::Clear(); }
