@@ -3,13 +3,12 @@
 // would pay a reward again with its locked look, and retry, home and next-level buttons.
 #include <cmath>
 
-#include "engine/assets/TemplateRegistry.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "game/modes/UIOneShotWin.h"
 #include "scene/OneShotPopups.h"
-#include "scene/PopupFrame.h"
+#include "scene/PopupTemplate.h"
 #include "scene/SortingOrders.h"
 #include "scene/UiKit.h"
 
@@ -46,7 +45,7 @@ GameObject* BuildRewardMark(Transform* bar, const std::string& name, float x, in
     return mark;
 }
 
-void Fill(UIOneShotWin* dialog, const popup_frame::Frame& frame) {
+void Fill(UIOneShotWin* dialog, const Popup& frame) {
     Transform* panel = frame.panel;
     dialog->mRateText = TextAt(panel, "Rate", "", {400, 110}, {0, 210}, 96, colors::kGold);
     TextAt(panel, "ScoreCaption", "Score", {200, 40}, {0, 130}, 30, colors::kTextMuted, false);
@@ -101,12 +100,5 @@ void Fill(UIOneShotWin* dialog, const popup_frame::Frame& frame) {
 }  // namespace
 
 void RegisterOneShotWinPopup() {
-    engine::TemplateRegistry::Register("Prefabs/UIOneShotWin", [](engine::Scene&, Transform* parent) {
-        popup_frame::Frame frame = popup_frame::Make(parent, "UIOneShotWin", "Level Result", {620, 820});
-        auto* dialog = frame.root->AddComponent<UIOneShotWin>();
-        dialog->anims = frame.anims;
-        Fill(dialog, frame);
-        SetSortingOrder(frame.root, sorting_orders::kPopup);
-        return frame.root;
-    });
+    popup_template::Register<UIOneShotWin>("UIOneShotWin", "Level Result", {false, {620, 820}}, Fill);
 }
