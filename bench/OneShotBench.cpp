@@ -17,6 +17,7 @@
 #include "game/modes/UIGameOneShot.h"
 #include "game/playfield/BottomBorderCheck.h"
 #include "game/ui/UIControl.h"
+#include "game/ui/UILoadingScene.h"
 #include "scene/GameScene.h"
 #include "support/TempStore.h"
 
@@ -38,8 +39,11 @@ void BM_OneShotVolleyFrame(benchmark::State& state) {
     auto* pump = scene->AddSystem<engine::EventPump>();
     scene->AddSystem<engine::Input>(pump);
     UIControl* control = game_scene::Build(*scene);
+    // Through the start-up and home, as the one-shot button opens the mode.
     control->mOpeningMode = GameMode::rotate;
-    scene->Step(2, kFrame);
+    for (int i = 0;
+         i < 600 && (!control->uiGameOneshot->IsShow() || control->uiLoadingScene->gameObject()->activeSelf()); ++i)
+        scene->Step(1, kFrame);
     const int index = DataOneShot::Instance()->GetCurrentLevelIndex();
     control->mOneShotLevelTypes[index] = TenFloors("1;-1;-2;15;-3;-4;1");
     control->mOneShotLevelValues[index] = TenFloors("1000000;1000000;1000000;1000000;1000000;1000000;1000000");

@@ -15,6 +15,7 @@
 #include "game/sound/Speaker.h"
 #include "game/ui/UIControl.h"
 #include "scene/CalendarScreen.h"
+#include "scene/ChallengeScreen.h"
 #include "scene/EndlessScreen.h"
 #include "scene/HomeScreen.h"
 #include "scene/LevelDatabase.h"
@@ -95,6 +96,7 @@ UIControl* Build(engine::Scene& scene) {
     control->canvasScaler = canvas->GetComponent<engine::CanvasScaler>();
     control->uiGameOneshot = oneshot_screen::Build(canvas->transform());
     control->uiGame = endless_screen::Build(canvas->transform());
+    control->uiGameChallenge = challenge_screen::Build(canvas->transform());
     control->uiHome = home_screen::Build(canvas->transform());
     control->uiDailyChallenge = calendar_screen::Build(canvas->transform());
     control->uiSkin = skin_shop_screen::Build(canvas->transform());

@@ -23,8 +23,8 @@ UIHome* Build(engine::Transform* canvas) {
     TextButton(c, "ShowGame", "Endless", ButtonColor::Green, size, {0, 120}, [home] { home->ShowGame(); });
     engine::Button* daily = TextButton(c, "ShowDailyChallenge", "Daily Challenge", ButtonColor::Blue, size, {0, -30},
                                        [home] { home->ShowDailyChallenge(); });
-    // The one-shot button waits for its screen on home.
-    TextButton(c, "ShowGameOneShot", "One Shot", ButtonColor::Purple, size, {0, -180});
+    TextButton(c, "ShowGameOneShot", "One Shot", ButtonColor::Purple, size, {0, -180},
+               [home] { home->ShowGameOneShot(); });
     home->mDailyChallengeTip = Badge(daily->transform(), "!", {225, 45}, 52)->transform()->parent()->gameObject();
     home->mDailyChallengeTip->SetActive(false);
 

@@ -3,13 +3,10 @@
 // would pay a reward again with its locked look, and retry, home and next-level buttons.
 #include <cmath>
 
-#include "engine/assets/TemplateRegistry.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "game/modes/UIOneShotWin.h"
 #include "scene/OneShotPopups.h"
-#include "scene/PopupFrame.h"
+#include "scene/PopupTemplate.h"
 #include "scene/SortingOrders.h"
 #include "scene/UiKit.h"
 
@@ -46,7 +43,7 @@ GameObject* BuildRewardMark(Transform* bar, const std::string& name, float x, in
     return mark;
 }
 
-void Fill(UIOneShotWin* dialog, const popup_frame::Frame& frame) {
+void Fill(UIOneShotWin* dialog, const Popup& frame) {
     Transform* panel = frame.panel;
     dialog->mRateText = TextAt(panel, "Rate", "", {400, 110}, {0, 210}, 96, colors::kGold);
     TextAt(panel, "ScoreCaption", "Score", {200, 40}, {0, 130}, 30, colors::kTextMuted, false);
@@ -82,31 +79,11 @@ void Fill(UIOneShotWin* dialog, const popup_frame::Frame& frame) {
     TextButton(panel, "NextLevel", "Next", ButtonColor::Green, {210, 100}, {140, -290},
                [dialog] { dialog->NextLevel(); });
 
-    GameObject* fire = MakeRect("FireParticle", panel, {10, 10}, {0, 210});
-    auto* particles = fire->AddComponent<engine::ParticleSystem>();
-    particles->sprite = engine::Sprite::Load("Textures/Effects/spark");
-    particles->startColor = colors::kGold;
-    particles->playOnEnable = false;
-    particles->burstCount = 60;
-    particles->startSpeedMin = 200;
-    particles->startSpeedMax = 520;
-    particles->startSizeMin = 14;
-    particles->startSizeMax = 26;
-    particles->startLifetimeMin = 0.6f;
-    particles->startLifetimeMax = 1.2f;
-    particles->gravityModifier = 0.4f;
-    dialog->mFireParticle = particles;
+    dialog->mFireParticle = SparkBurst(panel, "FireParticle", {0, 210});
 }
 
 }  // namespace
 
 void RegisterOneShotWinPopup() {
-    engine::TemplateRegistry::Register("Prefabs/UIOneShotWin", [](engine::Scene&, Transform* parent) {
-        popup_frame::Frame frame = popup_frame::Make(parent, "UIOneShotWin", "Level Result", {620, 820});
-        auto* dialog = frame.root->AddComponent<UIOneShotWin>();
-        dialog->anims = frame.anims;
-        Fill(dialog, frame);
-        SetSortingOrder(frame.root, sorting_orders::kPopup);
-        return frame.root;
-    });
+    popup_template::Register<UIOneShotWin>("UIOneShotWin", "Level Result", {false, {620, 820}}, Fill);
 }

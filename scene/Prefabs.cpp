@@ -1,6 +1,7 @@
 #include "scene/Prefabs.h"
 
 #include "scene/CalendarScreen.h"
+#include "scene/ChallengePopups.h"
 #include "scene/DialogPrefabs.h"
 #include "scene/OneShotPopups.h"
 
@@ -16,4 +17,6 @@ void RegisterAllPrefabs() {
     calendar_screen::RegisterCalendarItemPrefabs();
     RegisterOneShotWinPopup();
     RegisterTipOneShot();
+    RegisterDailyChallengeWinPopup();
+    RegisterDailyChallengeLosePopup();
 }

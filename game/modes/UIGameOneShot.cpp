@@ -14,7 +14,9 @@
 #include "game/data/LevelText.h"
 #include "game/modes/BoardOneShot.h"
 #include "game/modes/PlayerOneShot.h"
+#include "game/sound/Speaker.h"
 #include "game/ui/UIControl.h"
+#include "game/ui/UIPause.h"
 
 namespace {
 
@@ -95,7 +97,7 @@ void UIGameOneShot::startNewGame() {
 }
 
 void UIGameOneShot::PauseGame() {
-    // Opens the pause pop-up (type 1), which comes with the interface shell.
+    if (UIControl* control = UIControl::gUIControl) control->ShowPause(kPauseType);
 }
 
 void UIGameOneShot::UpdateState(int currentScore, int remainRow, bool runProgress) {
@@ -146,7 +148,7 @@ engine::Routine UIGameOneShot::ShowWinAfterDelay() {
 
 void UIGameOneShot::ShowCheckPoint() {
     if (!mBoard || !mBoard->CheckFinishGame()) return;
-    // The new-checkpoint sound comes with the sound layer.
+    Speaker::Instance()->PlayNewCheckPoint();
     if (mCheckpointAnim) StartCoroutine(PlayCheckpointBanner());
 }
 
@@ -169,15 +171,26 @@ void UIGameOneShot::CloseDragGuide() {
 }
 
 void UIGameOneShot::BricksCutValue() {
-    if ((mBoard && mBoard->CheckFinishGame()) || gameOverFloorIndex != -1) return;
-    // Sold through the pay-confirm pop-up ("Halve  Bricks  Level!", 20 coins), which comes with the
-    // interface shell.
+    SellPowerUp("Halve  Bricks  Level!", kBricksCutValuePrice, [](BoardOneShot& board) { board.BricksCutValue(); });
 }
 
 void UIGameOneShot::BricksCutRow() {
-    if ((mBoard && mBoard->CheckFinishGame()) || gameOverFloorIndex != -1) return;
-    // Sold through the pay-confirm pop-up ("Break  Bottom  Bricks!", 10 coins), which comes with the
-    // interface shell.
+    SellPowerUp("Break  Bottom  Bricks!", kBricksCutRowPrice, [](BoardOneShot& board) { board.BricksCutRow(); });
+}
+
+// The pay-confirm pop-up checks the balance; its confirm uses the power-up and takes the coins. The
+// analytics events "LevelGameBricksCutValue" / "LevelGameBricksCutRow" come with the analytics layer.
+void UIGameOneShot::SellPowerUp(const std::string& desc, int price, std::function<void(BoardOneShot&)> use) {
+    UIControl* control = UIControl::gUIControl;
+    if ((mBoard && mBoard->CheckFinishGame()) || gameOverFloorIndex != -1 || !control) return;
+    engine::Ref<UIGameOneShot> self(this);
+    control->ShowPayConfirm(desc, price, [self, price, use] {
+        UIGameOneShot* game = self.Get();
+        if (!game) return;
+        if (game->mBoard) use(*game->mBoard);
+        DataUser::Instance()->ReduceCoins(price);
+        game->UpdateDataState();
+    });
 }
 
 void UIGameOneShot::BallsSpeedUp() {
@@ -189,7 +202,7 @@ void UIGameOneShot::FallDownBalls() {
 }
 
 void UIGameOneShot::GameGiveUp() {
-    // The clean-bricks sound comes with the sound layer.
+    Speaker::Instance()->PlayCleanBrick();
     CloseDragGuide();
     gameOverFloorIndex = -1;
     if (mBoard) mBoard->DestroyAllChild();

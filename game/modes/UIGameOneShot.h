@@ -5,8 +5,10 @@
 // on to the next. It pauses the launcher while any pop-up floats over it.
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "game/modes/LevelScreen.h"
 #include "game/playfield/FieldScreen.h"
 #include "game/ui/UIDialog.h"
 
@@ -18,12 +20,15 @@ class TweenAnimation;
 class BoardOneShot;
 class PlayerOneShot;
 
-class UIGameOneShot : public UIDialog, public FieldScreen {
+class UIGameOneShot : public UIDialog, public FieldScreen, public LevelScreen {
 public:
     static constexpr int BALLS_PER_LEVEL = 100;
     static constexpr float SCORE_ROLL_SECONDS = 1.0f;
     static constexpr float SCORE_ROLL_STEP = 0.02f;
     static constexpr float RESULT_DELAY = 0.5f;
+    static constexpr int kPauseType = 1;  // the pause pop-up without the keep-the-board home button
+    static constexpr int kBricksCutValuePrice = 20;
+    static constexpr int kBricksCutRowPrice = 10;
 
     engine::GameObject* mDragGuide = nullptr;
     engine::TweenAnimation* mCheckpointAnim = nullptr;
@@ -67,11 +72,12 @@ public:
 
     void startNewGame();
     void PauseGame();
-    void UpdateState(int currentScore, int remainRow, bool runProgress);
+    void UpdateState(int currentScore, int remainRow, bool runProgress) override;
     void ShowOneShotWin();
     void ShowCheckPoint();
     int GetCompleteBrickRate() const;
-    bool GetPauseState() const { return !floatSonDialog.empty(); }
+    bool GetPauseState() const override { return !floatSonDialog.empty(); }
+    bool IsGameFinished() const override { return mFinishedGame; }
     void BricksCutValue();
     void BricksCutRow();
     void BallsSpeedUp();
@@ -88,6 +94,7 @@ public:
     }
 
 private:
+    void SellPowerUp(const std::string& desc, int price, std::function<void(BoardOneShot&)> use);
     engine::Routine StarProgress(int toScore);
     engine::Routine PlayCheckpointBanner();
     engine::Routine ShowWinAfterDelay();

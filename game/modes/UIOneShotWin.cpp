@@ -103,12 +103,13 @@ void UIOneShotWin::PayReward(bool half) {
     rewardCoin = half ? HALF_REWARD : FULL_REWARD;
     DataUser::Instance()->AddCoins(rewardCoin);
     if (UIGameOneShot* game = Game()) game->UpdateDataState();
+    if (UIControl* control = UIControl::gUIControl) control->UpdateCionsState();
 }
 
 void UIOneShotWin::GetDoubleReward() {
     // A rewarded video pays the reward again once the ad layer is part of the game; until then the
-    // button opens nothing.
-    engine::Debug::Log("no rewarded video to double the one-shot reward");
+    // player is told that no video is available.
+    if (UIControl* control = UIControl::gUIControl) control->ShowVideoUnavailable();
 }
 
 bool UIOneShotWin::TakeButtonPress() {

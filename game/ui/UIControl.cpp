@@ -14,7 +14,10 @@
 #include "game/data/DataStatistics.h"
 #include "game/data/DataUser.h"
 #include "game/modes/UIDailyChallenge.h"
+#include "game/modes/UIDailyChallengeLose.h"
+#include "game/modes/UIDailyChallengeWin.h"
 #include "game/modes/UIGame.h"
+#include "game/modes/UIGameChallenge.h"
 #include "game/modes/UIGameOneShot.h"
 #include "game/modes/UIOneShotWin.h"
 #include "game/modes/UITipOneShot.h"
@@ -61,8 +64,8 @@ void UIControl::Awake() { SignIn(this); }
 void UIControl::Start() { StartCoroutine(StartUp()); }
 
 // One step per frame; the loading screen climbs towards the progress each step leaves. The steps of
-// the parts this build does not have yet (the ad start-up and banner, the level text and database,
-// the one-shot, skins, calendar and daily screens, the cross-promotion banner) only raise the progress.
+// the parts this build does not have yet (the ad start-up and banner, the level database, the
+// calendar and daily screens, the cross-promotion banner) only raise the progress.
 engine::Routine UIControl::StartUp() {
     engine::Application::targetFrameRate = 60;
     gUIControl = this;
@@ -80,12 +83,17 @@ engine::Routine UIControl::StartUp() {
     mLoadingProgress = 10;
     co_await engine::NextFrame{};
 
+    if (uiGameOneshot) uiGameOneshot->InitWidgets();
+    InitLevelType_100();
     mLoadingProgress = 15;
     co_await engine::NextFrame{};
 
+    InitLevelValue_100();
+    InitLevelConfig_100();
     mLoadingProgress = 20;
     co_await engine::NextFrame{};
 
+    InitLevelData();
     mSkins = engine::Sprite::LoadAll("Textures/Skin");
     WidgetPool::Instance()->Init();
     mLoadingProgress = 30;
@@ -95,10 +103,6 @@ engine::Routine UIControl::StartUp() {
     mLoadingProgress = 40;
     co_await engine::NextFrame{};
 
-    InitLevelType_100();
-    InitLevelValue_100();
-    InitLevelConfig_100();
-    InitLevelData();
     if (uiSkin) uiSkin->InitWidgets();
     mLoadingProgress = 50;
     co_await engine::NextFrame{};
@@ -107,8 +111,8 @@ engine::Routine UIControl::StartUp() {
     mLoadingProgress = 60;
     co_await engine::NextFrame{};
 
-    if (uiGameOneshot) uiGameOneshot->InitWidgets();
     if (uiGame) uiGame->InitWidgets();
+    if (uiGameChallenge) uiGameChallenge->InitWidgets();
     mLoadingProgress = 70;
     co_await engine::NextFrame{};
 
@@ -163,11 +167,12 @@ void UIControl::InitLevelConfig_100() {
 void UIControl::InitLevelData() { DataLevelManager::Instance()->Init(dbLevelManager); }
 
 void UIControl::LoadingComplete() {
-    // A mode asked for on the command line opens as its button on home would open it.
-    if (mOpeningMode != GameMode::normal) {
+    if (uiHome) uiHome->Show(true);
+    // A mode asked for on the command line opens from home as its button would.
+    if (uiHome && mOpeningMode == GameMode::rotate) {
+        uiHome->ShowGameOneShot();
+    } else if (mOpeningMode != GameMode::normal) {
         OpenGameMode(mOpeningMode);
-    } else if (uiHome) {
-        uiHome->Show(true);
     }
     ControlGameMusic(DataSetting::Instance()->GetGameMusic());
 }
@@ -179,10 +184,12 @@ FieldScreen* UIControl::ScreenOf(GameMode mode) const {
         case GameMode::rotate:
             return uiGameOneshot;
         case GameMode::daily:
-            break;  // the daily screen is not part of this build yet
+            return uiGameChallenge;
     }
     return nullptr;
 }
+
+UIDialog* UIControl::DailyGameScreen() const { return uiGameChallenge; }
 
 BoardScreen* UIControl::EndlessScreen() const { return uiGame; }
 
@@ -190,6 +197,7 @@ void UIControl::ControlGameMusic(bool isOn) { Speaker::Instance()->SetGameMusic(
 
 void UIControl::UpdateCionsState() {
     if (uiGame) uiGame->UpdateDataState();
+    if (uiGameChallenge) uiGameChallenge->UpdateDataState();
     if (uiDailyChallenge) uiDailyChallenge->UpdateCoinsNum();
     if (uiSkin) uiSkin->UpdateCoinsNum();
 }
@@ -290,6 +298,17 @@ void UIControl::ShowOneShotWin() {
 
 void UIControl::ShowTipOneShot() {
     if (UITipOneShot* dialog = Open(uiTipOneShot)) dialog->Show(true);
+}
+
+void UIControl::ShowChallengeWin(int score) {
+    if (UIDailyChallengeWin* dialog = Open(uiDailyChallengeWin)) {
+        dialog->SetData(score);
+        dialog->Show(true);
+    }
+}
+
+void UIControl::ShowChallengeLose() {
+    if (UIDailyChallengeLose* dialog = Open(uiDailyChallengeLose)) dialog->Show(true);
 }
 
 void UIControl::ShowBrickBreakEffect(Vector3 position, Color color) {

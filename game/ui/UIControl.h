@@ -26,6 +26,9 @@ class SqliteDatabase;
 }
 }  // namespace engine
 class UIDailyChallenge;
+class UIDailyChallengeLose;
+class UIDailyChallengeWin;
+class UIGameChallenge;
 class UIDialog;
 class UIGame;
 class UIHome;
@@ -62,8 +65,7 @@ public:
     UISkin* uiSkin = nullptr;
     UIGame* uiGame = nullptr;
     UIDailyChallenge* uiDailyChallenge = nullptr;
-    // The daily game screen; none until the daily game is part of the scene.
-    UIDialog* uiGameChallenge = nullptr;
+    UIGameChallenge* uiGameChallenge = nullptr;
     // The day the calendar chose to play, and its level.
     int mDailyChallengeCalendarPageIndex = 0;
     int mDailyChallengeMonth = 0;
@@ -74,6 +76,8 @@ public:
     // The pop-ups this controller opened; each reads empty once its pop-up has closed.
     engine::Ref<UIOneShotWin> uiOneShotWin;
     engine::Ref<UITipOneShot> uiTipOneShot;
+    engine::Ref<UIDailyChallengeWin> uiDailyChallengeWin;
+    engine::Ref<UIDailyChallengeLose> uiDailyChallengeLose;
     std::vector<std::string> mOneShotLevelTypes;  // one line per one-shot level
     std::vector<std::string> mOneShotLevelValues;
     std::vector<std::string> mOneShotLevelConfigs;
@@ -123,7 +127,7 @@ public:
 
     void ControlGameMusic(bool isOn);
     void UpdateCionsState();
-    UIDialog* DailyGameScreen() const { return uiGameChallenge; }
+    UIDialog* DailyGameScreen() const;
     void ShowMore() {}
     void ShowGDPRDialog() {}
 
@@ -149,6 +153,9 @@ public:
     // Opens the one-shot result, or the one-shot offer, unless it is already open.
     void ShowOneShotWin();
     void ShowTipOneShot();
+    // The daily game's win pop-up, given the final score, and its lose pop-up.
+    void ShowChallengeWin(int score);
+    void ShowChallengeLose();
 
     void ShowBrickBreakEffect(engine::Vector3 position, engine::Color color);
     void ShowBrickBreakChallengeEffect(engine::Vector3 position, engine::Color color);

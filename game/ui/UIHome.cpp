@@ -6,6 +6,7 @@
 #include "game/data/DataUser.h"
 #include "game/modes/UIDailyChallenge.h"
 #include "game/modes/UIGame.h"
+#include "game/modes/UIGameOneShot.h"
 #include "game/ui/RewardedVideo.h"
 #include "game/ui/UIControl.h"
 #include "game/ui/UISkin.h"
@@ -32,6 +33,15 @@ void UIHome::ShowDailyChallenge() {
     if (!control || !control->uiDailyChallenge || sonDialog) return;
     control->mGameMode = static_cast<int>(GameMode::daily);
     SetSonDialog(control->uiDailyChallenge);
+    Close(true);
+}
+
+void UIHome::ShowGameOneShot() {
+    UIControl* control = UIControl::gUIControl;
+    if (!control || !control->uiGameOneshot || sonDialog) return;
+    // The analytics events "GameModePlayTimes" / "PlayOneShot" come with the analytics layer.
+    control->mGameMode = static_cast<int>(GameMode::rotate);
+    SetSonDialog(control->uiGameOneshot);
     Close(true);
 }
 

@@ -23,6 +23,7 @@ public:
     void ShowGame();
     // The daily button: the calendar opens in the daily mode.
     void ShowDailyChallenge();
+    void ShowGameOneShot();
     // Opens the skins shop as this screen's son.
     void ShowSkin();
     void ShowOption();

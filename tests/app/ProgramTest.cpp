@@ -43,6 +43,8 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
                                                 "software",
                                                 "--input-script",
                                                 "in.txt",
+                                                "--mode",
+                                                "oneshot",
                                                 "--record-input",
                                                 "out.txt",
                                                 "--verbose",

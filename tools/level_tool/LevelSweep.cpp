@@ -11,6 +11,7 @@
 #include "game/modes/PlayerOneShot.h"
 #include "game/modes/UIGameOneShot.h"
 #include "game/ui/UIControl.h"
+#include "game/ui/UILoadingScene.h"
 #include "scene/GameScene.h"
 
 namespace {
@@ -26,8 +27,11 @@ LevelSweep::LevelSweep(const std::string& storeFolder) {
     auto* pump = mScene->AddSystem<engine::EventPump>();
     mScene->AddSystem<engine::Input>(pump);
     mControl = game_scene::Build(*mScene);
+    // Through the start-up and home, as the one-shot button opens the mode.
     mControl->mOpeningMode = GameMode::rotate;
-    Step(1);
+    for (int i = 0;
+         i < 600 && (!mControl->uiGameOneshot->IsShow() || mControl->uiLoadingScene->gameObject()->activeSelf()); ++i)
+        Step(1);
 }
 
 LevelSweep::~LevelSweep() {

@@ -18,6 +18,8 @@
 #include "game/modes/UIDailyChallenge.h"
 #include "game/modes/UIDailyChallengeCalendarDateItem.h"
 #include "game/modes/UIDailyChallengeCalendarMonthItem.h"
+#include "game/modes/UIGameChallenge.h"
+#include "game/ui/UIPause.h"
 #include "game/ui/UITipVideoUnavailable.h"
 
 using engine::LocalDate;
@@ -177,6 +179,13 @@ TEST(CalendarScreenTest, ACompleteDayIsReplayedFreeAndTheBadgeIsGoneOnceTodayIsC
     EXPECT_EQ(g.f.control->mChallengeLevel.level_id, 67);
     EXPECT_FALSE(g.f.control->mChallengeLevel.brick_type.empty());
 
+    // The day's game opens; the pause pop-up's quit leaves it for the calendar.
+    UIGameChallenge* game = g.f.control->uiGameChallenge;
+    ASSERT_TRUE(g.f.StepUntil([&] { return game->IsShow() && !g.screen()->IsShow(); }));
+    game->PauseGame();
+    ASSERT_TRUE(g.f.StepUntil([&] { return g.f.control->uiPause.Get() && g.f.control->uiPause->IsShow(); }));
+    g.f.control->uiPause->Quit();
+    ASSERT_TRUE(g.f.StepUntil([&] { return g.screen()->IsShow() && !game->IsShow(); }));
     g.f.Click(g.screen(), "Content/BackHome");
     ASSERT_TRUE(g.f.StepUntil([&] { return g.f.HomeShown(); }));
     EXPECT_FALSE(g.HomeBadge());

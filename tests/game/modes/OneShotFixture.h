@@ -33,11 +33,12 @@ public:
         auto* pump = scene->AddSystem<engine::EventPump>();
         scene->AddSystem<engine::Input>(pump);
         control = game_scene::Build(*scene);
+        // Through the start-up and home, as the one-shot button opens the mode.
         control->mOpeningMode = GameMode::rotate;
-        // Through the start-up and the loading screen, which opens the one-shot screen.
-        for (int i = 0; i < 600 && (control->uiLoadingScene->gameObject()->activeSelf() || !game()->IsShow()); ++i) {
+        for (int i = 0;
+             i < 600 && (!control->uiGameOneshot->IsShow() || control->uiLoadingScene->gameObject()->activeSelf()); ++i)
             Step(1);
-        }
+        Step(1);
     }
     ~OneShotFixture() { engine::ScriptedInput::Clear(); }
 

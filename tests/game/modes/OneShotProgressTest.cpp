@@ -126,15 +126,19 @@ TEST(OneShotProgressTest, RetryKeepsTheLevelAndEveryOtherWayOutMovesOn) {
         EXPECT_EQ(f.result(), nullptr) << "the result pop-up has closed";
         EXPECT_EQ(f.progress()->GetCurrentLevelIndex(), c.indexAfter);
         if (button == "home") {
-            // Home shows; the next level waits for the one-shot button.
             EXPECT_TRUE(f.control->uiHome->IsShow());
             EXPECT_FALSE(f.game()->IsShow());
-            continue;
+            EXPECT_TRUE(f.board()->mAllBricks.empty()) << "the level left is cleared away";
+            // Home's one-shot button opens the next level.
+            f.control->uiHome->ShowGameOneShot();
+            f.StepSeconds(1.0f);
+            ASSERT_TRUE(f.game()->IsShow());
+        } else {
+            EXPECT_EQ(f.game()->OneShotContinuousLevels, 1);
         }
         EXPECT_EQ(f.game()->mLevelText->text, "Level " + std::to_string(c.indexAfter + 1));
         EXPECT_FALSE(f.game()->mFinishedGame) << "the level is ready to be played";
         EXPECT_EQ(f.game()->mCurrentBallsNum, 100);
-        EXPECT_EQ(f.game()->OneShotContinuousLevels, 1);
     }
 }
 
