@@ -28,6 +28,8 @@ engine::db::SqliteDatabase* Build(engine::Scene& scene) {
     const fs::path data = engine::PlayerPrefs::IsOpen() ? engine::PlayerPrefs::Store().Folder()
                                                         : fs::path(engine::Application::persistentDataPath);
     database->files.installed = data / kFileName;
+    // A run that may not save (another game owns the folder) leaves the folder's copy alone too.
+    database->files.writeNothing = engine::PlayerPrefs::IsOpen() && !engine::PlayerPrefs::Store().CanSave();
     database->files.requiredTable = "DataLevel";
     return database;
 }

@@ -21,7 +21,7 @@ hit count and also picks its colour (the level palette of nine colours, indexed 
 it), so numbers are chosen to paint the picture in the colours it asks for while rising with the
 level's difficulty.
 """
-import math
+import json
 import os
 import random
 import sys
@@ -45,8 +45,11 @@ FIXED_CODES = {".": 0, "_": 4, ":": 7, "+": 2, "$": 3, "H": 5, "I": 19}
 # Items with two codes each; a level uses one of them.
 ITEM_CODES = {"f": (6, 14), "r": (8, 11), "c": (9, 12), "x": (10, 13)}
 MIRROR = {"L": "J", "J": "L", "F": "7", "7": "F", "R": "R", "C": "C"}
-PALETTE_SIZE = 9  # blue, sky, teal, green, gold, orange, rose, magenta, purple
+# The level bricks' palette (assets/Textures/palette.json, "brick_challenge"), by index.
 BLUE, SKY, TEAL, GREEN, GOLD, ORANGE, ROSE, MAGENTA, PURPLE = range(9)
+PALETTE_SIZE = 9
+with open(os.path.join(ROOT, "assets", "Textures", "palette.json")) as palette_file:
+    assert len(json.load(palette_file)["brick_challenge"]) == PALETTE_SIZE, "the level palette changed: repaint"
 
 
 def colour_of(value, row):

@@ -8,6 +8,7 @@ palette (doubled bricks, numbered above their floor number, one colour on) and s
 Daily levels are drawn whole; the dashed line marks the top of the ten floors shown at the start.
     /usr/bin/python3 tools/level_sheet.py [out.png]      (needs python3-pil)
 """
+import json
 import os
 import sys
 
@@ -21,8 +22,8 @@ LEVEL = os.path.join(ROOT, "assets", "Level")
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 BG = (22, 26, 48)
 FIELD = (34, 40, 74)
-LEVEL_PALETTE = [(60, 100, 230), (40, 160, 210), (0, 180, 180), (40, 180, 140), (240, 180, 30),
-                 (240, 120, 30), (230, 60, 100), (210, 50, 230), (160, 50, 230)]
+with open(os.path.join(TEX, "palette.json")) as palette_file:
+    LEVEL_PALETTE = [tuple(c) for c in json.load(palette_file)["brick_challenge"]]
 # Fractions of the 80-unit cell, as the templates use them.
 FACE = 0.96
 ITEM = 72 / 80

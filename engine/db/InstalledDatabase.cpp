@@ -72,6 +72,20 @@ bool InstalledDatabase::Open(SqliteConnection& connection) const {
                         (haveShipped ? shippedHealth.problem : std::string("missing")) + ")");
     }
 
+    if (writeNothing) {
+        const std::string table = shippedHealth.usable ? requiredTable : std::string();
+        const bool haveCopy = fs::exists(installed, ec);
+        const Health copy =
+            haveCopy ? Examine(connection, installed, SqliteConnection::Mode::ReadOnly, table) : Health{};
+        if (copy.usable && (!shippedHealth.usable || copy.version >= shippedHealth.version)) return true;
+        connection.Close();
+        if (shippedHealth.usable) {
+            return Examine(connection, shipped, SqliteConnection::Mode::ReadOnly, requiredTable).usable;
+        }
+        Debug::LogError("no level database can be read without writing to " + installed.parent_path().string());
+        return false;
+    }
+
     if (fs::exists(installed, ec)) {
         const std::string table = shippedHealth.usable ? requiredTable : std::string();
         const Health copy = Examine(connection, installed, SqliteConnection::Mode::ReadWrite, table);

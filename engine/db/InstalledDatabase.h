@@ -15,6 +15,9 @@ struct InstalledDatabase {
     std::filesystem::path shipped;    // the file built with the program; empty when nothing ships
     std::filesystem::path installed;  // the working copy in the data folder
     std::string requiredTable;        // a copy without this table (when the shipped one has it) is replaced
+    // For a run that must not write into the data folder (another game owns it): a current copy is
+    // read as it is, and otherwise the shipped file; nothing is made, replaced or moved.
+    bool writeNothing = false;
 
     // Opens the working copy into connection, repairing it first as above. False only when nothing
     // at all could be opened (the reason is logged).

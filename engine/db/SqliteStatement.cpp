@@ -40,7 +40,9 @@ bool SqliteStatement::Bind(int index, double value) {
 }
 
 bool SqliteStatement::Bind(int index, std::string_view text) {
-    return Check(sqlite3_bind_text64(mStatement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8),
+    // SQLite binds a null pointer as NULL; an empty text must stay an empty text.
+    const char* bytes = text.data() ? text.data() : "";
+    return Check(sqlite3_bind_text64(mStatement, index, bytes, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8),
                  "cannot bind a text");
 }
 

@@ -130,4 +130,29 @@ TEST_F(InstalledDatabaseTest, WithoutAShippedFileTheCopyIsKeptOrAnEmptyOneMade) 
     EXPECT_EQ(Origin(db), "installed");
 }
 
+TEST_F(InstalledDatabaseTest, ARunThatMayNotWriteReadsWhatIsThereAndChangesNothing) {
+    Write(files.shipped, 2, "shipped");
+    files.writeNothing = true;
+    SqliteConnection db;
+    ASSERT_TRUE(files.Open(db));
+    EXPECT_EQ(Origin(db), "shipped");
+    EXPECT_FALSE(fs::exists(files.installed)) << "no copy is made";
+    db.Close();
+
+    fs::create_directories(files.installed.parent_path());
+    const std::string garbage(4096, 'z');
+    testsupport::WriteBytes(files.installed, garbage);
+    ASSERT_TRUE(files.Open(db));
+    EXPECT_EQ(Origin(db), "shipped");
+    EXPECT_EQ(testsupport::ReadBytes(files.installed), garbage) << "a damaged copy is left where it is";
+    EXPECT_EQ(AsideCount(), 0);
+    db.Close();
+
+    fs::remove(files.installed);
+    Write(files.installed, 2, "installed");
+    ASSERT_TRUE(files.Open(db));
+    EXPECT_EQ(Origin(db), "installed") << "a current copy is read";
+    EXPECT_FALSE(db.Execute("INSERT INTO DataLevel VALUES (?, ?)", 2, "x")) << "and only read";
+}
+
 }  // namespace

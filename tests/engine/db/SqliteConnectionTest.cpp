@@ -33,6 +33,14 @@ TEST_F(SqliteConnectionTest, BoundTextIsStoredAsGivenEvenWhenItLooksLikeSql) {
     EXPECT_TRUE(db.HasTable("t"));
 }
 
+TEST_F(SqliteConnectionTest, AnEmptyTextStaysTextAndIsNotNull) {
+    ASSERT_TRUE(db.Execute("INSERT INTO t (id, name) VALUES (?, ?)", 1, std::string_view()));
+    SqliteStatement query = db.Prepare("SELECT name IS NULL, length(name) FROM t WHERE id = 1");
+    ASSERT_EQ(query.Step(), SqliteStatement::StepResult::Row);
+    EXPECT_EQ(query.ColumnInt(0), 0);
+    EXPECT_EQ(query.ColumnInt(1), 0);
+}
+
 TEST_F(SqliteConnectionTest, FailuresCarrySqlitesMessage) {
     EXPECT_FALSE(db.Prepare("SELECT * FROM missing").IsValid());
     EXPECT_NE(db.Error().find("no such table: missing"), std::string::npos) << db.Error();

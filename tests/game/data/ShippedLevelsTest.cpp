@@ -105,6 +105,37 @@ TEST_F(ShippedLevelsTest, EveryDailyLevelUsesDailyCodesAndLeavesFloorZeroWithout
     }
 }
 
+// The hits a level's bricks take in all, summed over a run of levels.
+int HitsOf(const std::vector<std::string>& types, const std::vector<std::string>& values, std::size_t from,
+           std::size_t count, LevelBoard board) {
+    int hits = 0;
+    for (std::size_t i = from; i < from + count && i < types.size() && i < values.size(); ++i) {
+        const level_text::Floors t = level_text::DecodeFloors(types[i]).floors;
+        const level_text::Floors v = level_text::DecodeFloors(values[i]).floors;
+        for (std::size_t f = 0; f < t.size() && f < v.size(); ++f) {
+            for (std::size_t c = 0; c < t[f].size() && c < v[f].size(); ++c) {
+                if (LevelCellOf(t[f][c], v[f][c], board).kind == LevelCellKind::Brick) hits += v[f][c];
+            }
+        }
+    }
+    return hits;
+}
+
+TEST_F(ShippedLevelsTest, TheLevelsGrowHarderDecadeByDecadeAndMonthByMonth) {
+    const auto oneTypes = Lines("LevelType_100"), oneValues = Lines("LevelValue_100");
+    for (std::size_t decade = 1; decade < 10; ++decade) {
+        EXPECT_GT(HitsOf(oneTypes, oneValues, decade * 10, 10, LevelBoard::OneShot),
+                  HitsOf(oneTypes, oneValues, (decade - 1) * 10, 10, LevelBoard::OneShot))
+            << "one-shot levels " << decade * 10 + 1 << " to " << decade * 10 + 10;
+    }
+    const auto dailyTypes = Lines(DataCsvReader::ImportTypeName), dailyValues = Lines(DataCsvReader::ImportValueName);
+    for (std::size_t month = 1; month < 12; ++month) {
+        EXPECT_GT(HitsOf(dailyTypes, dailyValues, month * 30, 30, LevelBoard::Daily),
+                  HitsOf(dailyTypes, dailyValues, (month - 1) * 30, 30, LevelBoard::Daily))
+            << "daily levels of month " << month + 1;
+    }
+}
+
 TEST_F(ShippedLevelsTest, TheBuiltDatabaseHoldsTheDailyResourcesRowForRow) {
     engine::db::SqliteConnection db;
     ASSERT_TRUE(db.Open(BRICKFALL_BUILT_LEVEL_DB, engine::db::SqliteConnection::Mode::ReadOnly)) << db.Error();
