@@ -2,7 +2,8 @@
 // flight among 42 bricks (fired through the launcher), and self-play over 100 floors without drawing
 // and over 20 floors drawn. Both count the heap allocations per frame with drawing on; self-play also
 // tells the frames in which the floor number changes (the board is saved then) from the others, and
-// BM_BoardSave counts what the save alone allocates.
+// BM_BoardSave counts what the save alone allocates. BM_FloorChange counts what a floor change
+// allocates beyond its save.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -47,6 +48,52 @@ void BM_BoardSave(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_BoardSave)->Unit(benchmark::kMicrosecond);
+
+// What a floor change allocates beyond the board's save, in drawn self-play once a few floors have
+// been played: every frame from one floor to the next is counted (the new floor is made, moved
+// down, played out and saved), and a save of the same board, counted apart, is taken off.
+void BM_FloorChange(benchmark::State& state) {
+    constexpr int kWarmUpFloors = 8;
+    constexpr int kMaxFramesPerFloor = 60 * 120;
+    engine::Random::InitState(7);
+    EndlessGame g({.floors = 0, .bricks = false, .draw = true});
+    g.scene().CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
+    Board* board = g.game()->mBoard;
+    // Plays up to the next floor; false when the floor does not change in time.
+    std::uint64_t floorAllocations = 0;
+    const auto playFloor = [&] {
+        const int floor = board->GetCurrentFloor();
+        floorAllocations = 0;
+        for (int frame = 0; frame < kMaxFramesPerFloor; ++frame) {
+            floorAllocations += g.Frame().allocations;
+            if (board->GetCurrentFloor() != floor) return true;
+        }
+        return false;
+    };
+    for (int i = 0; i < kWarmUpFloors; ++i) {
+        if (!playFloor()) {
+            state.SkipWithError("the floor stopped changing during the warm-up");
+            return;
+        }
+    }
+    double total = 0, saves = 0;
+    for (auto _ : state) {
+        if (!playFloor()) {
+            state.SkipWithError("the floor stopped changing");
+            return;
+        }
+        total += static_cast<double>(floorAllocations);
+        const std::uint64_t before = bench::AllocationCount();
+        board->SaveProgress();
+        saves += static_cast<double>(bench::AllocationCount() - before);
+    }
+    const auto perFloor = benchmark::Counter::kAvgIterations;
+    state.counters["allocs_per_floor"] = benchmark::Counter(total, perFloor);
+    state.counters["save_allocs"] = benchmark::Counter(saves, perFloor);
+    state.counters["allocs_beyond_save"] = benchmark::Counter(total - saves, perFloor);
+    state.counters["floor"] = board->GetCurrentFloor();
+}
+BENCHMARK(BM_FloorChange)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Args: floors to play, and 1 to draw every frame offscreen (0: no renderer).
 void BM_Autoplay(benchmark::State& state) {

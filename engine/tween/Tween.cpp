@@ -9,6 +9,36 @@ namespace engine {
 
 Tween::Tween(float duration) : mDuration(duration > 0 ? duration : 0) {}
 
+void Tween::ResetTo(float duration) {
+    mDuration = duration > 0 ? duration : 0;
+    mDelay = 0;
+    mDelayLeft = 0;
+    mElapsed = 0;
+    mLoops = 1;
+    mEase = Ease::OutQuad;
+    mOvershoot = kDefaultOvershoot;
+    mOnComplete = nullptr;
+    mTarget = nullptr;
+    mTargetAlive.reset();
+    mHasTarget = false;
+    mAutoKill = true;
+    mIgnoreTimeScale = false;
+    mPlaying = true;
+    mBackwards = false;
+    mStarted = false;
+    mCompleted = false;
+    mKilled = false;
+    createdFrame = 0;
+}
+
+void Tween::Park() {
+    mKilled = true;
+    mOnComplete = nullptr;
+    mTarget = nullptr;
+    mTargetAlive.reset();
+    mHasTarget = false;
+}
+
 TweenPtr Tween::SetEase(Ease ease, float overshoot) {
     mEase = ease;
     mOvershoot = overshoot;

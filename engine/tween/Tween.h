@@ -61,8 +61,13 @@ public:
     void Advance(float dt);
     std::int64_t createdFrame = 0;
 
+    // A dead tween kept for reuse lets go of its callbacks and target.
+    virtual void Park();
+
 protected:
     explicit Tween(float duration);
+    // Back to the state of a tween just made with this duration.
+    void ResetTo(float duration);
     virtual void CaptureStart() = 0;
     virtual void Apply(float easedProgress, bool atStart, bool atEnd) = 0;
 
@@ -96,6 +101,20 @@ class ValueTween final : public Tween {
 public:
     ValueTween(std::function<V()> getter, std::function<void(V)> setter, V end, float duration)
         : Tween(duration), mGetter(std::move(getter)), mSetter(std::move(setter)), mEnd(end) {}
+    // Makes a parked tween as good as one just made with these arguments.
+    void Reset(std::function<V()> getter, std::function<void(V)> setter, V end, float duration) {
+        ResetTo(duration);
+        mGetter = std::move(getter);
+        mSetter = std::move(setter);
+        mStart = V{};
+        mEnd = end;
+        mStartFixed = false;
+    }
+    void Park() override {
+        Tween::Park();
+        mGetter = nullptr;
+        mSetter = nullptr;
+    }
     const V& StartValue() const { return mStart; }
     const V& EndValue() const { return mEnd; }
     void ChangeEndValue(V end) { mEnd = end; }
