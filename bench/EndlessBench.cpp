@@ -59,13 +59,15 @@ void BM_FloorChange(benchmark::State& state) {
     EndlessGame g({.floors = 0, .bricks = false, .draw = true});
     g.scene().CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
     Board* board = g.game()->mBoard;
-    // Plays up to the next floor; false when the floor does not change in time.
-    std::uint64_t floorAllocations = 0;
+    // Plays up to the next floor; false when the floor does not change in time. The last frame is
+    // the one in which the balls are home and the new floor is made.
+    std::uint64_t floorAllocations = 0, newFloorFrameAllocations = 0;
     const auto playFloor = [&] {
         const int floor = board->GetCurrentFloor();
         floorAllocations = 0;
         for (int frame = 0; frame < kMaxFramesPerFloor; ++frame) {
-            floorAllocations += g.Frame().allocations;
+            newFloorFrameAllocations = g.Frame().allocations;
+            floorAllocations += newFloorFrameAllocations;
             if (board->GetCurrentFloor() != floor) return true;
         }
         return false;
@@ -76,13 +78,14 @@ void BM_FloorChange(benchmark::State& state) {
             return;
         }
     }
-    double total = 0, saves = 0;
+    double total = 0, saves = 0, newFloorFrames = 0;
     for (auto _ : state) {
         if (!playFloor()) {
             state.SkipWithError("the floor stopped changing");
             return;
         }
         total += static_cast<double>(floorAllocations);
+        newFloorFrames += static_cast<double>(newFloorFrameAllocations);
         const std::uint64_t before = bench::AllocationCount();
         board->SaveProgress();
         saves += static_cast<double>(bench::AllocationCount() - before);
@@ -91,6 +94,7 @@ void BM_FloorChange(benchmark::State& state) {
     state.counters["allocs_per_floor"] = benchmark::Counter(total, perFloor);
     state.counters["save_allocs"] = benchmark::Counter(saves, perFloor);
     state.counters["allocs_beyond_save"] = benchmark::Counter(total - saves, perFloor);
+    state.counters["allocs_new_floor_frame"] = benchmark::Counter(newFloorFrames, perFloor);
     state.counters["floor"] = board->GetCurrentFloor();
 }
 BENCHMARK(BM_FloorChange)->Unit(benchmark::kMillisecond)->Iterations(20);
