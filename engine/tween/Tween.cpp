@@ -56,8 +56,9 @@ TweenPtr Tween::SetLoops(int loops) {
     return shared_from_this();
 }
 
-TweenPtr Tween::OnComplete(std::function<void()> callback) {
+TweenPtr Tween::OnComplete(TweenCallback callback) {
     mOnComplete = std::move(callback);
+    ++mCallbackSets;
     return shared_from_this();
 }
 
@@ -197,8 +198,13 @@ void Tween::Complete() {
     mCompleted = true;
     if (mAutoKill) mKilled = true;
     if (!wasCompleted && mOnComplete) {
-        auto callback = mOnComplete;  // the callback may kill or restart this tween
+        // The callback may kill, restart or give this tween another callback: it runs from here, the
+        // tween held alive, and goes back unless another one was set meanwhile.
+        const TweenPtr self = weak_from_this().lock();
+        const unsigned sets = mCallbackSets;
+        TweenCallback callback = std::move(mOnComplete);
         callback();
+        if (mCallbackSets == sets) mOnComplete = std::move(callback);
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/LifeToken.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenCallback.h"
 
 namespace engine {
 
@@ -25,7 +26,7 @@ public:
     TweenPtr SetEase(Ease ease, float overshoot = kDefaultOvershoot);
     TweenPtr SetDelay(float seconds);
     TweenPtr SetLoops(int loops);  // -1: forever (never completes); loops restart from the start value
-    TweenPtr OnComplete(std::function<void()> callback);
+    TweenPtr OnComplete(TweenCallback callback);
     TweenPtr SetAutoKill(bool autoKill);
     TweenPtr SetUpdate(bool ignoreTimeScale);
     TweenPtr SetTarget(GameObject* target);
@@ -82,7 +83,8 @@ private:
     int mLoops = 1;
     Ease mEase = Ease::OutQuad;
     float mOvershoot = kDefaultOvershoot;
-    std::function<void()> mOnComplete;
+    TweenCallback mOnComplete;
+    unsigned mCallbackSets = 0;  // how many times a callback was set, to tell one set during a callback
     GameObject* mTarget = nullptr;
     std::weak_ptr<bool> mTargetAlive;
     bool mHasTarget = false;

@@ -3,6 +3,8 @@
 // forward and backwards many times.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -117,6 +119,36 @@ TEST_F(TweenTest, AReusedTweenKeepsNothingOfItsLastLife) {
     EXPECT_EQ(t->Loops(), 1);
     EXPECT_EQ(t->GetEase(), Ease::OutQuad);
     EXPECT_FALSE(t->ignoresTimeScale());
+}
+
+TEST_F(TweenTest, ACompletionCallbackRunsAtEveryCompletionUntilItIsReplaced) {
+    // Small and large callables, and an empty std::function, which is no callback at all.
+    std::vector<int> calls;
+    auto large = std::make_shared<int>(7);
+    const std::array<double, 8> padding{};  // makes the second callable too large to be kept inline
+    float value = 0;
+    auto t = DOTween::To([&] { return value; }, [&](float v) { value = v; }, 1.f, 0.1f)->SetAutoKill(false);
+    t->OnComplete(std::function<void()>{});
+    t->Complete();
+    EXPECT_TRUE(calls.empty());
+    t->OnComplete([&calls, large, padding] { calls.push_back(*large + static_cast<int>(padding[0])); });
+    EXPECT_EQ(large.use_count(), 2);
+    t->Restart();
+    t->Complete();
+    t->Restart();
+    t->Complete();
+    EXPECT_EQ(calls, (std::vector<int>{7, 7})) << "kept for the next completion";
+    // A callback that replaces itself: the new one is kept, the old one let go.
+    t->OnComplete([&calls, &t] {
+        calls.push_back(1);
+        t->OnComplete([&calls] { calls.push_back(2); });
+    });
+    EXPECT_EQ(large.use_count(), 1);
+    for (int i = 0; i < 3; ++i) {
+        t->Restart();
+        t->Complete();
+    }
+    EXPECT_EQ(calls, (std::vector<int>{7, 7, 1, 2, 2}));
 }
 
 TEST_F(TweenTest, TweenAnimationPlaysForwardAndBackwardsAgainAndAgain) {
