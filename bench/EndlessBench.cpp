@@ -12,6 +12,7 @@
 #include "EndlessGame.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/data/DataUser.h"
 #include "game/modes/AutoPlayer.h"
 #include "game/playfield/Board.h"
 
@@ -49,9 +50,11 @@ void BM_BoardSave(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardSave)->Unit(benchmark::kMicrosecond);
 
-// What a floor change allocates beyond the board's save, in drawn self-play once a few floors have
-// been played: every frame from one floor to the next is counted (the new floor is made, moved
-// down, played out and saved), and a save of the same board, counted apart, is taken off.
+// What a floor change allocates beyond its saves, in drawn self-play once a few floors have been
+// played: every frame from one floor to the next is counted (the new floor is made, moved down,
+// played out and saved), and the saves of that floor, made again on the same data and counted
+// apart, are taken off: the board's, and the user's record when the floor set a new best score.
+// Only floors past the first few of a game are counted (self-play may lose and start again).
 void BM_FloorChange(benchmark::State& state) {
     constexpr int kWarmUpFloors = 8;
     constexpr int kMaxFramesPerFloor = 60 * 120;
@@ -59,6 +62,7 @@ void BM_FloorChange(benchmark::State& state) {
     EndlessGame g({.floors = 0, .bricks = false, .draw = true});
     g.scene().CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
     Board* board = g.game()->mBoard;
+    DataUser* user = DataUser::Instance();
     // Plays up to the next floor; false when the floor does not change in time. The last frame is
     // the one in which the balls are home and the new floor is made.
     std::uint64_t floorAllocations = 0, newFloorFrameAllocations = 0;
@@ -72,29 +76,35 @@ void BM_FloorChange(benchmark::State& state) {
         }
         return false;
     };
-    for (int i = 0; i < kWarmUpFloors; ++i) {
-        if (!playFloor()) {
-            state.SkipWithError("the floor stopped changing during the warm-up");
-            return;
+    // Plays floors until one past the warm-up ends in the next floor of the same game.
+    int best = 0;
+    const auto playCountedFloor = [&] {
+        for (int floors = 0; floors < 200; ++floors) {
+            best = user->GetDataUser().bestScore;
+            const int floor = board->GetCurrentFloor();
+            if (!playFloor()) return false;
+            if (floor >= kWarmUpFloors && board->GetCurrentFloor() == floor + 1) return true;
         }
-    }
-    double total = 0, saves = 0, newFloorFrames = 0;
+        return false;
+    };
+    double total = 0, saves = 0, newFloorFrames = 0, counted = 0;
     for (auto _ : state) {
-        if (!playFloor()) {
+        if (!playCountedFloor()) {
             state.SkipWithError("the floor stopped changing");
             return;
         }
+        counted += 1;
         total += static_cast<double>(floorAllocations);
         newFloorFrames += static_cast<double>(newFloorFrameAllocations);
         const std::uint64_t before = bench::AllocationCount();
         board->SaveProgress();
+        if (user->GetDataUser().bestScore != best) user->Save();
         saves += static_cast<double>(bench::AllocationCount() - before);
     }
-    const auto perFloor = benchmark::Counter::kAvgIterations;
-    state.counters["allocs_per_floor"] = benchmark::Counter(total, perFloor);
-    state.counters["save_allocs"] = benchmark::Counter(saves, perFloor);
-    state.counters["allocs_beyond_save"] = benchmark::Counter(total - saves, perFloor);
-    state.counters["allocs_new_floor_frame"] = benchmark::Counter(newFloorFrames, perFloor);
+    state.counters["allocs_per_floor"] = total / counted;
+    state.counters["save_allocs"] = saves / counted;
+    state.counters["allocs_beyond_save"] = (total - saves) / counted;
+    state.counters["allocs_new_floor_frame"] = newFloorFrames / counted;
     state.counters["floor"] = board->GetCurrentFloor();
 }
 BENCHMARK(BM_FloorChange)->Unit(benchmark::kMillisecond)->Iterations(20);
