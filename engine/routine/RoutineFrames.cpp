@@ -2,7 +2,16 @@
 
 #include <array>
 #include <new>
-#include <utility>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+// A kept block is poisoned, so a routine that touches a frame after it ended is still reported.
+#define BRICKFALL_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define BRICKFALL_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define BRICKFALL_POISON(p, n) ((void)(p), (void)(n))
+#define BRICKFALL_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
 
 namespace engine::RoutineFrames {
 namespace {
@@ -11,16 +20,16 @@ constexpr std::size_t kClassBytes = 64;
 constexpr std::size_t kClasses = 32;  // frames up to 2 KiB are kept; larger ones come and go
 constexpr std::size_t kKeptPerClass = 128;
 
-struct FreeBlock {
-    FreeBlock* next;
-};
-
+// The kept blocks of each class, listed outside the blocks so the blocks themselves stay untouched.
 struct Kept {
-    std::array<FreeBlock*, kClasses> heads{};
+    std::array<std::array<void*, kKeptPerClass>, kClasses> blocks{};
     std::array<std::size_t, kClasses> counts{};
     ~Kept() {
-        for (FreeBlock* head : heads) {
-            while (head) ::operator delete(std::exchange(head, head->next));
+        for (std::size_t c = 0; c < kClasses; ++c) {
+            for (std::size_t i = 0; i < counts[c]; ++i) {
+                BRICKFALL_UNPOISON(blocks[c][i], (c + 1) * kClassBytes);
+                ::operator delete(blocks[c][i]);
+            }
         }
     }
 };
@@ -35,9 +44,9 @@ std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kCla
 void* Allocate(std::size_t size) {
     const std::size_t c = ClassOf(size);
     if (c >= kClasses) return ::operator new(size);
-    if (FreeBlock* block = gKept.heads[c]) {
-        gKept.heads[c] = block->next;
-        --gKept.counts[c];
+    if (gKept.counts[c] > 0) {
+        void* block = gKept.blocks[c][--gKept.counts[c]];
+        BRICKFALL_UNPOISON(block, (c + 1) * kClassBytes);
         return block;
     }
     return ::operator new((c + 1) * kClassBytes);
@@ -50,8 +59,8 @@ void Free(void* frame, std::size_t size) noexcept {
         ::operator delete(frame);
         return;
     }
-    gKept.heads[c] = ::new (frame) FreeBlock{gKept.heads[c]};
-    ++gKept.counts[c];
+    BRICKFALL_POISON(frame, (c + 1) * kClassBytes);
+    gKept.blocks[c][gKept.counts[c]++] = frame;
 }
 
 std::size_t KeptFor(std::size_t size) {
