@@ -64,8 +64,8 @@ void UIControl::Awake() { SignIn(this); }
 void UIControl::Start() { StartCoroutine(StartUp()); }
 
 // One step per frame; the loading screen climbs towards the progress each step leaves. The steps of
-// the parts this build does not have yet (the ad start-up and banner, the level database, the
-// calendar and daily screens, the cross-promotion banner) only raise the progress.
+// the parts this build does not have yet (the ad start-up and banner, the calendar and daily screens,
+// the cross-promotion banner) only raise the progress.
 engine::Routine UIControl::StartUp() {
     engine::Application::targetFrameRate = 60;
     gUIControl = this;
