@@ -1,0 +1,146 @@
+#include "engine/device/RemoteSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/net/WebClient.h"
+#include "engine/store/AtomicFile.h"
+
+namespace engine {
+namespace {
+
+const char* SourceName(RemoteSettings::Source source) {
+    switch (source) {
+        case RemoteSettings::Source::Bundled:
+            return "the bundled defaults";
+        case RemoteSettings::Source::Cache:
+            return "the cached copy";
+        case RemoteSettings::Source::Server:
+            return "the server";
+        case RemoteSettings::Source::None:
+            break;
+    }
+    return "nowhere";
+}
+
+}  // namespace
+
+RemoteSettings& RemoteSettings::Of(Scene& scene) {
+    if (auto* settings = scene.GetSystem<RemoteSettings>()) return *settings;
+    return *scene.AddSystem<RemoteSettings>(scene);
+}
+
+std::optional<RemoteSettings::Values> RemoteSettings::ParseReply(std::string_view text, std::string* why) {
+    auto fail = [why](std::string reason) -> std::optional<Values> {
+        if (why) *why = std::move(reason);
+        return std::nullopt;
+    };
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded()) return fail("not valid JSON");
+    if (!json.is_object()) return fail("not a JSON object");
+    if (json.size() > kMaxKeys) return fail("more than " + std::to_string(kMaxKeys) + " settings");
+    Values values;
+    for (const auto& [key, value] : json.items()) {
+        if (!value.is_string()) return fail("the setting \"" + key.substr(0, kMaxKeyBytes) + "\" is not a text");
+        if (key.empty() || key.size() > kMaxKeyBytes) return fail("a setting name is empty or too long");
+        const auto& setting = value.get_ref<const std::string&>();
+        if (setting.size() > kMaxValueBytes) return fail("the setting \"" + key + "\" is too long");
+        values.emplace(key, setting);
+    }
+    return values;
+}
+
+void RemoteSettings::Start(Options options) {
+    if (mStarted) return;
+    mStarted = true;
+    mOptions = std::move(options);
+    if (auto cached = ReadCache()) {
+        Hold(std::move(*cached), Source::Cache);
+    } else {
+        Hold(mOptions.bundled, Source::Bundled);
+    }
+    if (mOptions.url.empty()) {
+        Debug::Log("remote settings: no address; serving " + std::string(SourceName(mSource)));
+        return;
+    }
+    WebRequest request;
+    request.url = mOptions.url;
+    request.timeoutMs = mOptions.timeoutMs;
+    request.maxBytes = mOptions.maxReplyBytes;
+    // The reply is checked, and cached, on the worker; the frame thread only takes the values.
+    auto parsed = std::make_shared<std::optional<Values>>();
+    auto why = std::make_shared<std::string>();
+    const std::filesystem::path cacheFolder = mOptions.writeCache ? mOptions.cacheFolder : std::filesystem::path();
+    auto check = [parsed, why, cacheFolder](WebResponse& response) {
+        if (!response.ok) {
+            *why = response.error;
+            return;
+        }
+        *parsed = ParseReply(response.body, why.get());
+        if (*parsed && !cacheFolder.empty()) {
+            const AtomicFile::Result written = AtomicFile::Replace(cacheFolder, kCacheFileName, response.body);
+            if (!written.ok) *why = "cannot cache the settings: " + written.step;
+        }
+    };
+    const std::string url = mOptions.url;
+    WebClient::Of(mScene).Send<RemoteSettings>(
+        this, std::move(request),
+        [parsed, why, url](RemoteSettings& self, const WebResponse&) {
+            if (!*parsed) {
+                Debug::LogWarning("remote settings: the reply of " + url + " is ignored (" + *why + "); serving " +
+                                  SourceName(self.mSource));
+                return;
+            }
+            if (!why->empty()) Debug::LogWarning("remote settings: " + *why);
+            self.Hold(std::move(**parsed), Source::Server);
+        },
+        std::move(check));
+}
+
+std::string RemoteSettings::GetString(const std::string& key) const {
+    auto it = mValues.find(key);
+    return it == mValues.end() ? std::string() : it->second;
+}
+
+void RemoteSettings::Hold(Values values, Source source) {
+    mValues = std::move(values);
+    mSource = source;
+    mNotifyPending = !mValues.empty();
+    Debug::Log("remote settings: " + std::to_string(mValues.size()) + " values from " + SourceName(source));
+}
+
+std::optional<RemoteSettings::Values> RemoteSettings::ReadCache() const {
+    if (mOptions.cacheFolder.empty()) return std::nullopt;
+    const std::filesystem::path path = mOptions.cacheFolder / kCacheFileName;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    if (std::filesystem::file_size(path, ec) > mOptions.maxReplyBytes || ec) {
+        Debug::LogWarning("remote settings: the cached copy is too large or unreadable; ignored");
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string why;
+    auto values = ParseReply(text.str(), &why);
+    if (!values) Debug::LogWarning("remote settings: the cached copy is ignored (" + why + ")");
+    return values;
+}
+
+void RemoteSettings::BeginFrame() {
+    if (!mNotifyPending) return;
+    mNotifyPending = false;
+    // A listener may add listeners: the ones of this moment are told.
+    const std::vector<Listener> current = mListeners;
+    for (const Listener& listener : current) listener.call();
+    std::erase_if(mListeners, [](const Listener& listener) {
+        const auto alive = listener.ownerAlive.lock();
+        return !alive || !*alive;
+    });
+}
+
+}  // namespace engine
