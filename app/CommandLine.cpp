@@ -114,6 +114,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (!value(cl.assetsDir) || !NamedPath(a, cl.assetsDir, "folder", cl.error)) break;
         } else if (a == "--screenshot") {
             if (!value(cl.screenshot) || !NamedPath(a, cl.screenshot, "file name", cl.error)) break;
+        } else if (a == "--services") {
+            if (!value(cl.servicesUrl)) break;
+            if (!cl.servicesUrl.starts_with("http://") && !cl.servicesUrl.starts_with("https://")) {
+                cl.error = "--services takes an http:// or https:// address, not '" + cl.servicesUrl + "'";
+                break;
+            }
         } else if (a == "--screen-size") {
             if (!value(v)) break;
             if (!ParseScreenSize(v, cl.screenWidth, cl.screenHeight)) {
@@ -138,6 +144,7 @@ std::string CommandLine::Usage() {
            "  --assets-dir DIR    load the game's data from DIR\n"
            "  --screenshot PATH   write a PNG of the last frame drawn\n"
            "  --screen-size WxH   the window's size in pixels (headless: the screen's), e.g. 720x1600\n"
+           "  --services URL      fetch the remote settings from URL (else device.json's \"services\")\n"
            "  --autoplay          let the game play itself\n"
            "  --no-save           with --headless: save nothing, even when another game uses the data folder\n"
            "  --art-sheet         show the art sample sheet\n"

@@ -19,6 +19,7 @@ struct CommandLine {
     std::string screenshot;  // PNG written after the last frame
     int screenWidth = 0;     // 0: the default window, or the phone's 720 x 1280 headless
     int screenHeight = 0;
+    std::string servicesUrl;  // the remote-settings address; empty: the one of the device settings, if any
     bool autoplay = false;
     bool noSave = false;    // headless only: read the data folder, write nothing (also when it is in use)
     bool artSheet = false;  // show the art sample sheet instead of the game

@@ -24,9 +24,10 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
     // The folders named must be usable: the data folder may be missing (it is made), the assets must be there.
     testsupport::TempFolder assets;
     const std::string data = (assets.Path() / "d").string();
-    const CommandLine all = CommandLine::Parse({"--headless", "--frames", "120", "--seed", "7", "--data-dir", data,
-                                                "--assets-dir", assets.Path().string(), "--screenshot", "s.png",
-                                                "--autoplay", "--no-save", "--screen-size", "720x1600"});
+    const CommandLine all =
+        CommandLine::Parse({"--headless", "--frames", "120", "--seed", "7", "--data-dir", data, "--assets-dir",
+                            assets.Path().string(), "--screenshot", "s.png", "--autoplay", "--no-save", "--screen-size",
+                            "720x1600", "--services", "http://127.0.0.1:1/settings"});
     EXPECT_TRUE(all.error.empty()) << all.error;
     EXPECT_TRUE(all.headless);
     EXPECT_EQ(all.frames, 120);
@@ -39,6 +40,7 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
     EXPECT_TRUE(all.noSave);
     EXPECT_EQ(all.screenWidth, 720);
     EXPECT_EQ(all.screenHeight, 1600);
+    EXPECT_EQ(all.servicesUrl, "http://127.0.0.1:1/settings");
     EXPECT_FALSE(all.artSheet);
     EXPECT_EQ(CommandLine::Parse({}).frames, -1) << "no --frames: run until quit";
 
@@ -52,6 +54,8 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
         {{"--seed", "4294967296"}, "--seed takes a whole number from 0 to 4294967295, not '4294967296'"},
         {{"--headless", "--data-dir"}, "--data-dir needs a value"},
         {{"--window"}, "unknown option '--window'"},
+        {{"--services", "file:///etc/passwd"},
+         "--services takes an http:// or https:// address, not 'file:///etc/passwd'"},
         {{"--no-save"}, "--no-save runs only with --headless"},
         {{"--screen-size", "720"},
          "--screen-size takes WIDTHxHEIGHT in pixels from 16 to 8192, like 720x1280, not '720'"},
