@@ -15,10 +15,10 @@
 #include "game/playfield/BottomBorderCheck.h"
 #include "game/playfield/DeadLineCheck.h"
 #include "game/playfield/Player.h"
-#include "scene/SceneKit.h"
 #include "scene/SortingOrders.h"
+#include "scene/UiKit.h"
 
-using namespace scenekit;
+using namespace uikit;
 using engine::TextAnchor;
 using engine::Vector2;
 
@@ -28,7 +28,7 @@ namespace {
 using palette::Faded;
 
 void AddWall(const char* name, engine::Transform* field, Vector2 centre, Vector2 size, int layer) {
-    GameObject* wall = MakeRect(name, field, {0, 0}, {0.5f, 0.5f}, centre, size);
+    GameObject* wall = MakeRect(name, field, size, centre, {0, 0});
     wall->SetLayer(layer);
     auto* box = wall->AddComponent<engine::BoxCollider2D>();
     box->SetSize(size);
@@ -37,9 +37,9 @@ void AddWall(const char* name, engine::Transform* field, Vector2 centre, Vector2
 GameObject* BuildField(engine::Transform* screen, UIGame* game) {
     // The field's origin is its dead line; it stands centred at the bottom of the screen.
     GameObject* field =
-        MakeRect("Field", screen, {0.5f, 0}, {0, 0}, {-kFieldWidth / 2, kFieldOriginY}, {kFieldWidth, kTopWall});
-    GameObject* back = MakeRect("FieldBack", field->transform(), {0, 0}, {0, 0}, {0, kBottomBorderTop},
-                                {kFieldWidth, kTopWall - kBottomBorderTop});
+        MakeRect("Field", screen, {kFieldWidth, kTopWall}, {-kFieldWidth / 2, kFieldOriginY}, {0.5f, 0}, {0, 0});
+    GameObject* back = MakeRect("FieldBack", field->transform(), {kFieldWidth, kTopWall - kBottomBorderTop},
+                                {0, kBottomBorderTop}, {0, 0}, {0, 0});
     AddImage(back, "", Faded(palette::kField, 0.85f))->raycastTarget = false;
 
     const int wallLayer = LayerManager::Instance()->LayerUI;
@@ -47,47 +47,46 @@ GameObject* BuildField(engine::Transform* screen, UIGame* game) {
     AddWall("WallRight", field->transform(), {kFieldWidth + 50, 350}, {100, 1100}, wallLayer);
     AddWall("WallTop", field->transform(), {kFieldWidth / 2, kTopWall + 50}, {kFieldWidth + 200, 100}, wallLayer);
 
-    GameObject* bottom = MakeRect("BottomBorder", field->transform(), {0, 0}, {0.5f, 0.5f},
-                                  {kFieldWidth / 2, kBottomBorderTop - 50}, {kFieldWidth + 200, 100});
+    GameObject* bottom = MakeRect("BottomBorder", field->transform(), {kFieldWidth + 200, 100},
+                                  {kFieldWidth / 2, kBottomBorderTop - 50}, {0, 0});
     bottom->SetLayer(kLayerBottomBorder);
     bottom->AddComponent<engine::BoxCollider2D>()->SetSize({kFieldWidth + 200, 100});
     bottom->AddComponent<BottomBorderCheck>();
 
-    GameObject* dead = MakeRect("DeadLine", field->transform(), {0, 0}, {0.5f, 0.5f},
-                                {kFieldWidth / 2, (kDeadLineBottom + kDeadLineTop) / 2},
-                                {kFieldWidth - 20, kDeadLineTop - kDeadLineBottom});
+    GameObject* dead = MakeRect("DeadLine", field->transform(), {kFieldWidth - 20, kDeadLineTop - kDeadLineBottom},
+                                {kFieldWidth / 2, (kDeadLineBottom + kDeadLineTop) / 2}, {0, 0});
     dead->SetLayer(kLayerDeadLine);
     auto* deadBox = dead->AddComponent<engine::BoxCollider2D>();
     deadBox->SetSize({kFieldWidth - 20, kDeadLineTop - kDeadLineBottom});
     deadBox->SetIsTrigger(true);
     dead->AddComponent<DeadLineCheck>();
-    GameObject* deadLook = MakeRect("DeadLineLook", field->transform(), {0, 0}, {0, 0.5f}, {0, 0}, {kFieldWidth, 8});
+    GameObject* deadLook = MakeRect("DeadLineLook", field->transform(), {kFieldWidth, 8}, {0, 0}, {0, 0}, {0, 0.5f});
     AddImage(deadLook, "Textures/UI/dead_line", Faded(palette::kDeadLine, 0.8f), engine::ImageType::Tiled)
         ->raycastTarget = false;
 
     // Bricks and items are drawn inside the field only, from the bottom border to the top wall: rows
     // that fly in on a resume or pop in above the top wall stay off the head-up display.
-    GameObject* mask = MakeRect("BoardMask", field->transform(), {0, 0}, {0, 0}, {0, 0}, {kFieldWidth, kTopWall});
+    GameObject* mask = MakeRect("BoardMask", field->transform(), {kFieldWidth, kTopWall}, {0, 0}, {0, 0}, {0, 0});
     mask->AddComponent<engine::RectMask2D>()->padding.bottom = kBottomBorderTop;
 
     // The board: its rect stands at (0, 790) when a game starts and moves down one floor per volley.
-    GameObject* board = MakeRect("Board", mask->transform(), {0, 0}, {0, 0}, {0, kTopWall}, {kFieldWidth, 100});
-    GameObject* bricks = MakeRect("BrickParent", board->transform(), {0, 0}, {0, 0}, {50, 50}, {0, 0});
+    GameObject* board = MakeRect("Board", mask->transform(), {kFieldWidth, 100}, {0, kTopWall}, {0, 0}, {0, 0});
+    GameObject* bricks = MakeRect("BrickParent", board->transform(), {0, 0}, {50, 50}, {0, 0}, {0, 0});
     game->mBoard = board->AddComponent<Board>();
     game->mBoard->mBrickParent = bricks->transform();
     return field;
 }
 
 Player* BuildLauncher(engine::Transform* field) {
-    GameObject* launcher = MakeRect("Launcher", field, {0, 0}, {0.5f, 0.5f}, {kFieldWidth / 2, kLauncherY}, {0, 0});
+    GameObject* launcher = MakeRect("Launcher", field, {0, 0}, {kFieldWidth / 2, kLauncherY}, {0, 0});
     Player* player = launcher->AddComponent<Player>();
 
-    GameObject* gun = MakeRect("Gun", launcher->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    GameObject* arrow = MakeRect("Arrow", gun->transform(), {0.5f, 0.5f}, {0.5f, 0}, {0, 26}, {34, 40});
+    GameObject* gun = MakeRect("Gun", launcher->transform(), {0, 0}, {0, 0});
+    GameObject* arrow = MakeRect("Arrow", gun->transform(), {34, 40}, {0, 26}, {0.5f, 0.5f}, {0.5f, 0});
     AddImage(arrow, "Textures/UI/launcher_arrow", Faded(Color::White(), 0.9f))->raycastTarget = false;
     player->mGun = gun->transform();
 
-    GameObject* ball = MakeRect("Ball", launcher->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {40, 40});
+    GameObject* ball = MakeRect("Ball", launcher->transform(), {40, 40}, {0, 0});
     auto* face = ball->AddComponent<engine::SpriteRenderer>();
     face->SetSprite("Textures/ball");
     face->SetSize({40, 40});
@@ -96,7 +95,7 @@ Player* BuildLauncher(engine::Transform* field) {
     player->mBallFace = face;
 
     // The count stays under the display ball wherever the launcher moves.
-    GameObject* count = MakeRect("BallsNum", ball->transform(), {0.5f, 0.5f}, {0.5f, 1}, {0, -24}, {200, 40});
+    GameObject* count = MakeRect("BallsNum", ball->transform(), {200, 40}, {0, -24}, {0.5f, 0.5f}, {0.5f, 1});
     player->mBallsNumText = AddText(count, "", 30, palette::kText);
 
     GameObject* line = MakeRect("AimLine", field, {0, 0}, {0, 0}, {0, 0}, {0, 0});
@@ -112,36 +111,36 @@ Player* BuildLauncher(engine::Transform* field) {
 }
 
 void BuildHud(engine::Transform* screen, UIGame* game) {
-    GameObject* hud = MakeRect("Hud", screen, {0.5f, 1}, {0.5f, 1}, {0, 0}, {720, 230});
-    GameObject* pause = MakeRect("PauseButton", hud->transform(), {0, 0.5f}, {0, 0.5f}, {24, 10}, {96, 96});
+    GameObject* hud = MakeRect("Hud", screen, {720, 230}, {0, 0}, {0.5f, 1}, {0.5f, 1});
+    GameObject* pause = MakeRect("PauseButton", hud->transform(), {96, 96}, {24, 10}, {0, 0.5f}, {0, 0.5f});
     AddButton(pause, "Textures/UI/button_circle_blue", [game] { game->PauseGame(); });
     AddIcon(pause, "Textures/Icons/icon_pause", {52, 52});
 
-    GameObject* score = MakeRect("Score", hud->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {300, 90});
+    GameObject* score = MakeRect("Score", hud->transform(), {300, 90}, {0, 30});
     game->mScore = AddText(score, "", 76, palette::kText);
-    GameObject* best = MakeRect("BestScore", hud->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {320, 44});
+    GameObject* best = MakeRect("BestScore", hud->transform(), {320, 44}, {0, -40});
     game->mBestScore = AddText(best, "Best :  ", 30, palette::kTextSoft, TextAnchor::MiddleCenter, false);
 
-    GameObject* coins = MakeRect("Coins", hud->transform(), {1, 0.5f}, {1, 0.5f}, {-24, 10}, {190, 64});
+    GameObject* coins = MakeRect("Coins", hud->transform(), {190, 64}, {-24, 10}, {1, 0.5f}, {1, 0.5f});
     AddImage(coins, "Textures/UI/tag", palette::kPanel, engine::ImageType::Sliced);
-    GameObject* coinIcon = MakeRect("CoinIcon", coins->transform(), {0, 0.5f}, {0.5f, 0.5f}, {32, 0}, {52, 52});
+    GameObject* coinIcon = MakeRect("CoinIcon", coins->transform(), {52, 52}, {32, 0}, {0, 0.5f});
     AddImage(coinIcon, "Textures/Icons/icon_coin")->raycastTarget = false;
-    GameObject* coinText = MakeRect("CoinText", coins->transform(), {1, 0.5f}, {1, 0.5f}, {-16, 0}, {120, 56});
+    GameObject* coinText = MakeRect("CoinText", coins->transform(), {120, 56}, {-16, 0}, {1, 0.5f}, {1, 0.5f});
     game->mCoin = AddText(coinText, "", 36, palette::kCoinText, TextAnchor::MiddleRight);
 }
 
 // A round power-up button with its price, and the grey mask that stands in for it during a volley.
 void BuildPowerUp(const char* name, engine::Transform* screen, float x, const char* icon, int price,
                   std::function<void()> onClick, GameObject*& button, GameObject*& mask) {
-    button = MakeRect(name, screen, {0, 0}, {0.5f, 0.5f}, {x, 80}, {104, 104});
+    button = MakeRect(name, screen, {104, 104}, {x, 80}, {0, 0});
     AddButton(button, "Textures/UI/button_circle_purple", std::move(onClick));
     AddIcon(button, icon, {70, 70});
-    GameObject* tag = MakeRect("Price", button->transform(), {0.5f, 0}, {0.5f, 0.5f}, {0, 0}, {84, 34});
+    GameObject* tag = MakeRect("Price", button->transform(), {84, 34}, {0, 0}, {0.5f, 0});
     AddImage(tag, "Textures/UI/tag", palette::kPanel, engine::ImageType::Sliced);
-    GameObject* priceText = MakeRect("PriceText", tag->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {84, 34});
+    GameObject* priceText = MakeRect("PriceText", tag->transform(), {84, 34}, {0, 0});
     AddText(priceText, std::to_string(price), 24, palette::kCoinText);
 
-    mask = MakeRect(std::string(name) + "Mask", screen, {0, 0}, {0.5f, 0.5f}, {x, 80}, {104, 104});
+    mask = MakeRect(std::string(name) + "Mask", screen, {104, 104}, {x, 80}, {0, 0});
     AddImage(mask, "Textures/UI/button_circle_grey", Faded(Color::White(), 0.6f));
     AddIcon(mask, icon, {70, 70}, Faded(Color::White(), 0.35f));
     mask->SetActive(false);
@@ -155,12 +154,12 @@ void BuildButtons(engine::Transform* screen, UIGame* game, Player* player) {
         "BricksCutRowBtn", screen, 200, "Textures/Icons/icon_power_break_row", 10, [game] { game->BricksCutRow(); },
         player->mBricksCutRowBtn, player->mBricksCutRowMask);
 
-    GameObject* down = MakeRect("BallsDownBtn", screen, {1, 0}, {0.5f, 0.5f}, {-80, 80}, {104, 104});
+    GameObject* down = MakeRect("BallsDownBtn", screen, {104, 104}, {-80, 80}, {1, 0});
     AddButton(down, "Textures/UI/button_circle_green", [game] { game->FallDownBalls(); });
     AddIcon(down, "Textures/Icons/icon_balls_down", {64, 64});
     player->mBtnBallsDown = AddPopAnimation(down, 0.25f);
 
-    GameObject* speed = MakeRect("SpeedUpBtn", screen, {1, 0}, {0.5f, 0.5f}, {-200, 80}, {104, 104});
+    GameObject* speed = MakeRect("SpeedUpBtn", screen, {104, 104}, {-200, 80}, {1, 0});
     AddButton(speed, "Textures/UI/button_circle_gold", [game] { game->BallsSpeedUp(); });
     AddIcon(speed, "Textures/Icons/icon_speed_up", {64, 64});
     player->mBtnSpeedUp = AddPopAnimation(speed, 0.25f);
@@ -179,7 +178,7 @@ constexpr float kBannerWithSubtitleHeight = 190;
 engine::TweenAnimation* BuildBanner(const char* name, engine::Transform* screen, float y, const std::string& title,
                                     engine::Text** subtitle) {
     const float height = subtitle ? kBannerWithSubtitleHeight : kBannerHeight;
-    GameObject* banner = MakeRect(name, screen, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {kBannerWidth, height});
+    GameObject* banner = MakeRect(name, screen, {kBannerWidth, height}, {0, y});
     engine::Image* art = AddImage(banner, "Textures/UI/banner", Color::White(), engine::ImageType::Sliced);
     art->pixelsPerUnitMultiplier = kBannerArtHeight / kBannerHeight;
     art->raycastTarget = false;
@@ -190,12 +189,10 @@ engine::TweenAnimation* BuildBanner(const char* name, engine::Transform* screen,
     // With a subtitle the title takes the upper part of the area and the subtitle the lower.
     const float split = subtitle ? bottom + (top - bottom) * 0.45f : bottom;
     std::vector<engine::Graphic*> graphics = {art};
-    GameObject* text =
-        MakeRect("Title", banner->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, (split + top) / 2}, {500, 60});
+    GameObject* text = MakeRect("Title", banner->transform(), {500, 60}, {0, (split + top) / 2});
     graphics.push_back(AddText(text, title, 44, palette::kBannerText));
     if (subtitle) {
-        GameObject* sub =
-            MakeRect("Subtitle", banner->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, (bottom + split) / 2}, {520, 40});
+        GameObject* sub = MakeRect("Subtitle", banner->transform(), {520, 40}, {0, (bottom + split) / 2});
         *subtitle = AddText(sub, "", 28, palette::kBannerText, TextAnchor::MiddleCenter, false);
         graphics.push_back(*subtitle);
     }
@@ -205,8 +202,8 @@ engine::TweenAnimation* BuildBanner(const char* name, engine::Transform* screen,
 }
 
 void BuildDragGuide(engine::Transform* screen, UIGame* game) {
-    GameObject* guide = MakeRect("DragGuide", screen, {0.5f, 0}, {0.5f, 0.5f}, {0, kFieldOriginY + 230}, {420, 160});
-    GameObject* hand = MakeRect("Hand", guide->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {90, 90});
+    GameObject* guide = MakeRect("DragGuide", screen, {420, 160}, {0, kFieldOriginY + 230}, {0.5f, 0});
+    GameObject* hand = MakeRect("Hand", guide->transform(), {90, 90}, {0, 30});
     AddImage(hand, "Textures/Icons/icon_hand", Faded(Color::White(), 0.85f))->raycastTarget = false;
     auto* sway = hand->AddComponent<engine::TweenAnimation>();
     sway->kind = engine::TweenAnimation::Kind::AnchorPos;
@@ -214,7 +211,7 @@ void BuildDragGuide(engine::Transform* screen, UIGame* game) {
     sway->duration = 1.0f;
     sway->loops = -1;
     sway->autoPlay = true;
-    GameObject* text = MakeRect("Text", guide->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -50}, {420, 44});
+    GameObject* text = MakeRect("Text", guide->transform(), {420, 44}, {0, -50});
     AddText(text, "Drag to aim, release to shoot", 30, palette::kTextSoft, TextAnchor::MiddleCenter, false);
     game->mDragGuide = guide;
 }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
-#include "scene/SceneKit.h"
 
 namespace uikit {
 
@@ -13,7 +13,6 @@ using engine::Image;
 using engine::ImageType;
 using engine::Text;
 using engine::TextAnchor;
-using scenekit::AddImage;
 
 namespace {
 
@@ -37,7 +36,8 @@ const char* ColorName(ButtonColor c) {
     return "blue";
 }
 
-Button* AddButton(GameObject* go, Image* face, std::function<void()> onClick) {
+// A button whose face is an image already on the object.
+Button* AttachButton(GameObject* go, Image* face, std::function<void()> onClick) {
     auto* b = go->AddComponent<Button>();
     b->targetGraphic = face;
     if (onClick) b->onClick.AddListener(std::move(onClick));
@@ -59,11 +59,72 @@ std::string CircleSprite(ButtonColor color) {
 }
 
 // The rect builders are the scene layouts' own, with the pivot at the centre.
-GameObject* MakeRect(const std::string& name, Transform* parent, Vector2 size, Vector2 position, Vector2 anchor) {
-    return scenekit::MakeRect(name, parent, anchor, {0.5f, 0.5f}, position, size);
+GameObject* MakeRect(const std::string& name, Transform* parent, Vector2 size, Vector2 position, Vector2 anchor,
+                     Vector2 pivot) {
+    GameObject* go = GameObject::Create(name, parent);
+    Transform* t = go->transform();
+    t->SetAnchors(anchor, anchor);
+    t->SetPivot(pivot);
+    t->SetSizeDelta(size);
+    t->SetAnchoredPosition(position);
+    return go;
 }
 
-GameObject* MakeFill(const std::string& name, Transform* parent) { return scenekit::MakeFill(name, parent); }
+GameObject* MakeFill(const std::string& name, Transform* parent) {
+    GameObject* go = GameObject::Create(name, parent);
+    Transform* t = go->transform();
+    t->SetAnchors({0, 0}, {1, 1});
+    t->SetPivot({0.5f, 0.5f});
+    t->SetSizeDelta({0, 0});
+    t->SetAnchoredPosition({0, 0});
+    return go;
+}
+
+engine::Image* AddImage(GameObject* object, const std::string& sprite, Color color, engine::ImageType type) {
+    auto* image = object->AddComponent<engine::Image>();
+    if (!sprite.empty()) image->SetSprite(sprite);
+    image->color = color;
+    image->type = type;
+    return image;
+}
+
+engine::Text* AddText(GameObject* object, const std::string& text, float size, Color color,
+                      engine::TextAnchor alignment, bool bold) {
+    auto* label = object->AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = size;
+    label->color = color;
+    label->alignment = alignment;
+    label->bold = bold;
+    label->raycastTarget = false;
+    return label;
+}
+
+engine::Button* AddButton(GameObject* object, const std::string& sprite, std::function<void()> onClick, Color color) {
+    engine::Image* image = AddImage(object, sprite, color);
+    if (image->sprite && !image->sprite->border.IsZero()) image->type = engine::ImageType::Sliced;
+    auto* button = object->AddComponent<engine::Button>();
+    if (onClick) button->onClick.AddListener(std::move(onClick));
+    return button;
+}
+
+engine::Image* AddIcon(GameObject* parent, const std::string& sprite, Vector2 size, Color color) {
+    GameObject* icon = MakeRect(parent->name() + "Icon", parent->transform(), size);
+    engine::Image* image = AddImage(icon, sprite, color);
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    return image;
+}
+
+engine::TweenAnimation* AddPopAnimation(GameObject* object, float duration, engine::Ease ease) {
+    object->transform()->SetLocalScale({0, 0, 1});
+    auto* anim = object->AddComponent<engine::TweenAnimation>();
+    anim->kind = engine::TweenAnimation::Kind::Scale;
+    anim->endValue = {1, 1, 1};
+    anim->duration = duration;
+    anim->ease = ease;
+    return anim;
+}
 
 Image* Panel(Transform* parent, const std::string& name, Vector2 size, Vector2 position, PanelStyle style) {
     GameObject* go = MakeRect(name, parent, size, position);
@@ -72,7 +133,7 @@ Image* Panel(Transform* parent, const std::string& name, Vector2 size, Vector2 p
 }
 
 Text* Label(Transform* parent, const std::string& text, float fontSize, Color color, TextAnchor alignment, bool bold) {
-    Text* t = scenekit::AddText(MakeFill("Label", parent), text, fontSize, color, alignment, bold);
+    Text* t = AddText(MakeFill("Label", parent), text, fontSize, color, alignment, bold);
     t->raycastTarget = true;  // a label takes the pointer unless made passive
     return t;
 }
@@ -95,7 +156,7 @@ Button* TextButton(Transform* parent, const std::string& name, const std::string
     area->transform()->SetSizeDelta({-size.y * 0.4f, -size.y * 0.333f});
     area->transform()->SetAnchoredPosition({0, size.y * 0.042f});
     Passive(Label(area->transform(), label, std::min(44.f, size.y * 0.42f)));
-    return AddButton(go, face, std::move(onClick));
+    return AttachButton(go, face, std::move(onClick));
 }
 
 Button* IconButton(Transform* parent, const std::string& name, const std::string& icon, ButtonColor color,
@@ -104,13 +165,13 @@ Button* IconButton(Transform* parent, const std::string& name, const std::string
     Image* face = AddImage(go, CircleSprite(color));
     Image* glyph = Icon(go->transform(), icon, {diameter * 0.56f, diameter * 0.56f}, {0, diameter * 4.f / 128.f});
     glyph->raycastTarget = false;
-    return AddButton(go, face, std::move(onClick));
+    return AttachButton(go, face, std::move(onClick));
 }
 
 Button* CloseButton(Transform* parent, Vector2 position, std::function<void()> onClick, float size) {
     GameObject* go = MakeRect("Close", parent, {size, size}, position);
     Image* face = AddImage(go, "Textures/UI/button_close");
-    return AddButton(go, face, std::move(onClick));
+    return AttachButton(go, face, std::move(onClick));
 }
 
 Text* Badge(Transform* parent, const std::string& text, Vector2 position, float size) {

@@ -1,7 +1,9 @@
-// The game's reusable UI pieces as builders: panels, buttons with a label or an icon, the close
-// button, badges, progress bars, switches, titles and coin counters, all in the generated art's look
-// (Textures/UI, Textures/Icons). Each returns the component the caller wires or updates; sizes and
-// positions are canvas units. Dialog templates are assembled from these.
+// The one UI building kit of the scene: the building blocks (rect objects, and the images, texts,
+// buttons and authored show/hide animations put on them) and the game's reusable pieces made of
+// them (panels, buttons with a label or an icon, the close button, badges, progress bars, switches,
+// titles and coin counters), all in the generated art's look (Textures/UI, Textures/Icons). Each
+// returns what the caller wires or updates; sizes and positions are canvas units. Screen layouts and
+// dialog templates are assembled from these.
 #pragma once
 
 #include <functional>
@@ -9,6 +11,7 @@
 
 #include "common/Palette.h"
 #include "engine/core/GameObject.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -30,11 +33,30 @@ namespace colors = ::palette;
 enum class ButtonColor { Blue, Green, Red, Gold, Orange, Purple, Grey };
 enum class PanelStyle { Dark, Light };
 
-// A rect object centred on its anchor (anchors both at `anchor`, pivot at the centre).
+// ---- Building blocks ----
+
+// A rect object of a size at an anchored position: both anchors at `anchor`, the pivot at `pivot`
+// (by default centred on its anchor).
 GameObject* MakeRect(const std::string& name, Transform* parent, Vector2 size, Vector2 position = {},
-                     Vector2 anchor = {0.5f, 0.5f});
-// A rect object that fills its parent.
+                     Vector2 anchor = {0.5f, 0.5f}, Vector2 pivot = {0.5f, 0.5f});
+// A rect object that fills its parent (stretched anchors, no offset).
 GameObject* MakeFill(const std::string& name, Transform* parent);
+
+engine::Image* AddImage(GameObject* object, const std::string& sprite, Color color = Color::White(),
+                        engine::ImageType type = engine::ImageType::Simple);
+// A text that does not take the pointer.
+engine::Text* AddText(GameObject* object, const std::string& text, float size, Color color,
+                      engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter, bool bold = true);
+// A button with a picture (sliced when the sprite has borders) that calls onClick.
+engine::Button* AddButton(GameObject* object, const std::string& sprite, std::function<void()> onClick,
+                          Color color = Color::White());
+// An icon child centred on its parent.
+engine::Image* AddIcon(GameObject* parent, const std::string& sprite, Vector2 size, Color color = Color::White());
+// A scale animation from zero to one: the authored show (forward) / hide (backwards) of a button or
+// banner. The object starts hidden at scale zero.
+engine::TweenAnimation* AddPopAnimation(GameObject* object, float duration, engine::Ease ease = engine::Ease::OutBack);
+
+// ---- Pieces ----
 
 // A 9-sliced dialog panel.
 engine::Image* Panel(Transform* parent, const std::string& name, Vector2 size, Vector2 position = {},

@@ -63,7 +63,9 @@ void MessageBus::Cleanup() {
 
 int MessageBus::ListenerCount(std::string_view message) const {
     auto it = mListeners.find(message);
-    return it == mListeners.end() ? 0 : static_cast<int>(it->second.size());
+    if (it == mListeners.end()) return 0;
+    return static_cast<int>(std::count_if(it->second.begin(), it->second.end(),
+                                          [](const auto& listener) { return listener->OwnerLives(); }));
 }
 
 std::vector<std::shared_ptr<MessageBus::Listener>> MessageBus::Snapshot(std::string_view message) const {

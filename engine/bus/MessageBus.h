@@ -1,7 +1,9 @@
 // A string-keyed message bus: listeners sign up for a message name with a handler of zero to four typed
 // arguments, and a broadcast calls every listener of that name. Listeners may be added or removed during
 // a broadcast; a listener whose argument types differ from the broadcast's is logged as an error and skipped.
-// Main thread only.
+// A listener added with a component as its owner is bound to it: it is no longer called once the
+// component is marked for destruction, and dropped at the next broadcast, so nobody unsubscribes by
+// hand. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +18,9 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/LifeToken.h"
 
 namespace engine {
 
@@ -88,14 +93,12 @@ public:
     // owner, if given, lets RemoveListeners(owner) take away everything one object added.
     template <class... Args, class F>
     ListenerId AddListener(std::string_view message, F&& handler, const void* owner = nullptr) {
-        using Handler = std::decay_t<F>;
-        if constexpr (sizeof...(Args) > 0 || !bus_detail::Params<Handler>::known) {
-            return AddTyped<bus_detail::ArgT<Args>...>(message, std::forward<F>(handler), owner);
-        } else {
-            return [&]<class... A>(std::type_identity<std::tuple<A...>>) {
-                return AddTyped<bus_detail::ArgT<A>...>(message, std::forward<F>(handler), owner);
-            }(std::type_identity<typename bus_detail::Params<Handler>::type>{});
-        }
+        return AddDeduced<Args...>(message, std::forward<F>(handler), owner, nullptr);
+    }
+    // The same, bound to a component owner: it lives as long as the component does.
+    template <class... Args, class F>
+    ListenerId AddListener(std::string_view message, F&& handler, const Component* owner) {
+        return AddDeduced<Args...>(message, std::forward<F>(handler), owner, owner);
     }
 
     // False if the id is unknown (already removed, or cleaned up).
@@ -117,26 +120,44 @@ public:
 
 private:
     struct Listener {
-        Listener(std::type_index type, const void* by) : signature(type), owner(by) {}
+        Listener(std::type_index type, const void* by, const Component* boundTo)
+            : signature(type), owner(by), bound(boundTo != nullptr), life(boundTo) {}
         virtual ~Listener() = default;
+        // False once a bound owner is marked for destruction or gone.
+        bool OwnerLives() const { return !bound || life; }
         ListenerId id = 0;
         std::type_index signature;
         const void* owner;
+        bool bound;
+        Ref<const Component> life;
         std::string signatureName;
         bool removed = false;  // set when removed while a broadcast still holds it
     };
     template <class... Ts>
     struct TypedListener final : Listener {
         template <class F>
-        TypedListener(F&& f, const void* by) : Listener(typeid(void(Ts...)), by), handler(std::forward<F>(f)) {}
+        TypedListener(F&& f, const void* by, const Component* boundTo)
+            : Listener(typeid(void(Ts...)), by, boundTo), handler(std::forward<F>(f)) {}
         std::function<void(Ts...)> handler;
     };
 
+    template <class... Args, class F>
+    ListenerId AddDeduced(std::string_view message, F&& handler, const void* owner, const Component* boundTo) {
+        using Handler = std::decay_t<F>;
+        if constexpr (sizeof...(Args) > 0 || !bus_detail::Params<Handler>::known) {
+            return AddTyped<bus_detail::ArgT<Args>...>(message, std::forward<F>(handler), owner, boundTo);
+        } else {
+            return [&]<class... A>(std::type_identity<std::tuple<A...>>) {
+                return AddTyped<bus_detail::ArgT<A>...>(message, std::forward<F>(handler), owner, boundTo);
+            }(std::type_identity<typename bus_detail::Params<Handler>::type>{});
+        }
+    }
+
     template <class... Ts, class F>
-    ListenerId AddTyped(std::string_view message, F&& handler, const void* owner) {
+    ListenerId AddTyped(std::string_view message, F&& handler, const void* owner, const Component* boundTo) {
         static_assert(sizeof...(Ts) <= kMaxArguments, "a message carries at most four arguments");
         static_assert(std::is_invocable_v<F&, const Ts&...>, "the handler cannot take these argument types");
-        auto listener = std::make_shared<TypedListener<Ts...>>(std::forward<F>(handler), owner);
+        auto listener = std::make_shared<TypedListener<Ts...>>(std::forward<F>(handler), owner, boundTo);
         listener->signatureName = bus_detail::SignatureName<Ts...>();
         return Add(message, std::move(listener));
     }
@@ -150,6 +171,10 @@ private:
         const std::type_index signature = typeid(void(Ts...));
         for (const auto& listener : listeners) {
             if (listener->removed) continue;
+            if (!listener->OwnerLives()) {
+                RemoveListener(listener->id);
+                continue;
+            }
             if (listener->signature != signature) {
                 ReportMismatch(message, *listener, bus_detail::SignatureName<Ts...>());
                 continue;

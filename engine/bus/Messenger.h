@@ -19,6 +19,11 @@ public:
     static ListenerId AddListener(std::string_view message, F&& handler, const void* owner = nullptr) {
         return Bus().AddListener<Args...>(message, std::forward<F>(handler), owner);
     }
+    // Bound to a component owner: the listener goes when the component does.
+    template <class... Args, class F>
+    static ListenerId AddListener(std::string_view message, F&& handler, const Component* owner) {
+        return Bus().AddListener<Args...>(message, std::forward<F>(handler), owner);
+    }
     static bool RemoveListener(ListenerId id) { return Bus().RemoveListener(id); }
     static int RemoveListeners(const void* owner) { return Bus().RemoveListeners(owner); }
     template <class... Args>

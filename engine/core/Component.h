@@ -70,12 +70,14 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
+    friend bool IsPendingDestroy(const Component* component);
     GameObject* mGameObject = nullptr;
     LifeToken mToken;
     bool mEnabled = true;
     bool mAwoken = false;
     bool mStarted = false;
-    bool mEnabledCalled = false;  // OnEnable delivered and not yet matched by OnDisable
+    bool mEnabledCalled = false;   // OnEnable delivered and not yet matched by OnDisable
+    bool mDestroyPending = false;  // Destroy was called; it goes in the next destroy pass
     bool mDestroyed = false;
 };
 

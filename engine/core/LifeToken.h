@@ -1,10 +1,28 @@
 // Lets code hold a pointer to an engine object and ask later whether it still lives, the way a
 // destroyed engine object compares equal to null: the object owns a token, references watch it.
+//
+// The house rules for pointers and callbacks:
+// - A raw pointer to an object or component is kept only inside one object's own subtree (a screen
+//   to its buttons, a board to its brick container), where the owner outlives what it points at.
+// - Anything that crosses subtrees or outlives the frame holds a Ref, which reads null once its
+//   object is marked for destruction, or is bound to its owner so that it dies with it: routines
+//   (StartCoroutine on the owner), tweens (their target object), bus listeners (AddListener with the
+//   owning component), replies from other threads (dropped when their owner is gone).
+// - Nothing is unsubscribed or cancelled by hand to stay safe; the binding does it.
+// - Engine internals that must see an object up to the moment it is freed (the physics contacts,
+//   tweens finishing their frame) watch the token itself (LifeToken::Alive), not a Ref.
 #pragma once
 
 #include <memory>
 
 namespace engine {
+
+class GameObject;
+class Component;
+// Destroy was called on the object, or on one of its parents, and the destroy pass has not yet run.
+bool IsPendingDestroy(const GameObject* object);
+// The same for a component: it or its object is marked.
+bool IsPendingDestroy(const Component* component);
 
 class LifeToken {
 public:
@@ -20,7 +38,9 @@ private:
     std::shared_ptr<bool> mAlive;
 };
 
-// A non-owning reference that reads as null once its object is destroyed (or marked for destruction).
+// A non-owning reference to a game object or a component. It answers "alive and not pending
+// destruction": it reads null from the moment Destroy is called on its object, a parent of it, or
+// the component itself, and stays null after the object is freed.
 template <class T>
 class Ref {
 public:
@@ -37,7 +57,8 @@ public:
     }
     T* Get() const {
         auto alive = mToken.lock();
-        return alive && *alive ? mObject : nullptr;
+        if (!alive || !*alive) return nullptr;
+        return IsPendingDestroy(mObject) ? nullptr : mObject;
     }
     T* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }

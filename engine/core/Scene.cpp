@@ -10,24 +10,40 @@
 namespace engine {
 namespace {
 Scene* gCurrentScene = nullptr;
+std::vector<Scene*> gLiveScenes;  // in the order they were made
 std::uint64_t gNextSceneId = 1;
 }  // namespace
 
-Scene::Scene() : mPreviousCurrent(gCurrentScene), mId(gNextSceneId++) {
-    gCurrentScene = this;
+Scene::Scene() : mId(gNextSceneId++) {
     mComponents.reserve(4096);
-    Time::Reset();
+    gLiveScenes.push_back(this);
+    MakeCurrent();  // with a fresh clock
 }
 
 Scene::~Scene() {
+    // Its objects go while it is current, so what their OnDestroy does acts on this scene.
+    MakeCurrent();
     mRoutines.StopAll();
     // Tear down from the roots so OnDisable/OnDestroy see a consistent hierarchy.
     while (!mRoots.empty()) DestroyNow(mRoots.back());
     mSystems.clear();
-    if (gCurrentScene == this) gCurrentScene = mPreviousCurrent;
+    std::erase(gLiveScenes, this);
+    gCurrentScene = nullptr;
+    if (!gLiveScenes.empty()) {
+        gLiveScenes.back()->MakeCurrent();
+    } else {
+        Time::Reset();
+    }
 }
 
 Scene* Scene::Current() { return gCurrentScene; }
+
+void Scene::MakeCurrent() {
+    if (gCurrentScene == this) return;
+    if (gCurrentScene) gCurrentScene->mClock = Time::Save();
+    gCurrentScene = this;
+    Time::Load(mClock);
+}
 
 GameObject* Scene::CreateGameObject(const std::string& name, Transform* parent) {
     auto object = std::unique_ptr<GameObject>(new GameObject(name, this));
@@ -160,11 +176,12 @@ void Scene::Destroy(GameObject* object) {
 }
 
 void Scene::Destroy(Component* component) {
-    if (!component || component->mDestroyed) return;
+    if (!component || component->mDestroyed || component->mDestroyPending) return;
     if (dynamic_cast<Transform*>(component)) {
         Debug::LogError("a Transform cannot be destroyed on its own; destroy its object");
         return;
     }
+    component->mDestroyPending = true;
     mPendingComponentDestroy.push_back(component);
 }
 
@@ -186,6 +203,8 @@ void Scene::Unregister(Component* c) {
     }
     std::erase(mPendingStart, c);
     std::erase(mPendingAwake, c);
+    // A component marked during this pass may go with its object before its own turn comes.
+    std::erase(mPendingComponentDestroy, c);
 }
 
 bool Scene::IsTransform(const Component* c) { return dynamic_cast<const Transform*>(c) != nullptr; }
@@ -262,7 +281,7 @@ void Scene::ForEachLive(Fn fn) {
 }
 
 void Scene::Frame(float dt) {
-    gCurrentScene = this;
+    MakeCurrent();
 
     Time::unscaledDeltaTime = std::min(std::max(dt, 0.0f), Time::kMaximumDeltaTime);
     Time::deltaTime = Time::unscaledDeltaTime * Time::timeScale;

@@ -11,6 +11,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/routine/RoutineScheduler.h"
 
 namespace engine {
@@ -22,8 +23,9 @@ public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    // The scene that engine-wide calls (Instantiate, Destroy, tweens) act on: the last one created
-    // that still lives.
+    // The scene that engine-wide calls (Instantiate, Destroy, tweens) act on and whose clock Time
+    // shows: the one that ran a frame or was created last; when it goes, the newest scene that still
+    // lives. Never a destroyed scene.
     static Scene* Current();
     // A number no other scene of this run has had (tests make many scenes, often at one address).
     std::uint64_t id() const { return mId; }
@@ -80,6 +82,8 @@ private:
     void DeliverDisable(Component* c);
     // Marks a component destroyed and takes it off every list of the scene.
     void Unregister(Component* c);
+    // Makes this the current scene, keeping the clock of the one it replaces.
+    void MakeCurrent();
     static bool IsTransform(const Component* c);
     void CompactComponents();
     template <class Fn>
@@ -103,7 +107,7 @@ private:
     double mAccumulator = 0;
     int mBuildDepth = 0;
     bool mHasNullComponents = false;
-    Scene* mPreviousCurrent = nullptr;
+    Time::Clock mClock;  // this scene's time while another scene is current
     std::uint64_t mId;
 };
 

@@ -13,13 +13,22 @@ std::int64_t Time::frameCount = 0;
 std::int64_t Time::fixedTickCount = 0;
 bool Time::inFixedTimeStep = false;
 
-void Time::Reset() {
-    deltaTime = unscaledDeltaTime = 0;
-    time = unscaledTime = fixedTime = 0;
-    timeScale = 1;
-    fixedDeltaTime = kFixedDeltaTime;
-    frameCount = fixedTickCount = 0;
-    inFixedTimeStep = false;
+Time::Clock Time::Save() {
+    return {deltaTime,      unscaledDeltaTime, time,       unscaledTime,   timeScale,
+            fixedDeltaTime, fixedTime,         frameCount, fixedTickCount, inFixedTimeStep};
+}
+
+void Time::Load(const Clock& clock) {
+    deltaTime = clock.deltaTime;
+    unscaledDeltaTime = clock.unscaledDeltaTime;
+    time = clock.time;
+    unscaledTime = clock.unscaledTime;
+    timeScale = clock.timeScale;
+    fixedDeltaTime = clock.fixedDeltaTime;
+    fixedTime = clock.fixedTime;
+    frameCount = clock.frameCount;
+    fixedTickCount = clock.fixedTickCount;
+    inFixedTimeStep = clock.inFixedTimeStep;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 // Game time as components read it: the frame's scaled delta, time since start, the fixed step.
-// The scene's frame loop is the only writer.
+// Each scene owns its clock; these values are the clock of the current scene (Scene::Current), put
+// here when that scene becomes current and kept by it when another one does. The scene's frame loop
+// is the only writer.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +24,22 @@ public:
     static std::int64_t fixedTickCount;
     static bool inFixedTimeStep;
 
-    static void Reset();
+    // One scene's clock: every value above.
+    struct Clock {
+        float deltaTime = 0;
+        float unscaledDeltaTime = 0;
+        double time = 0;
+        double unscaledTime = 0;
+        float timeScale = 1;
+        float fixedDeltaTime = kFixedDeltaTime;
+        double fixedTime = 0;
+        std::int64_t frameCount = 0;
+        std::int64_t fixedTickCount = 0;
+        bool inFixedTimeStep = false;
+    };
+    static Clock Save();
+    static void Load(const Clock& clock);
+    static void Reset() { Load(Clock{}); }
 };
 
 }  // namespace engine

@@ -42,7 +42,8 @@ TweenPtr Tween::SetUpdate(bool ignoreTimeScale) {
 }
 
 TweenPtr Tween::SetTarget(GameObject* target) {
-    mTargetRef = target;
+    mTarget = target;
+    mTargetAlive = target ? target->Token().Watch() : std::weak_ptr<bool>{};
     mHasTarget = target != nullptr;
     return shared_from_this();
 }

@@ -49,8 +49,12 @@ public:
     float Delay() const { return mDelay; }
     int Loops() const { return mLoops; }
     Ease GetEase() const { return mEase; }
-    GameObject* Target() const { return mTargetRef.Get(); }
-    bool TargetGone() const { return mHasTarget && !mTargetRef.Get(); }
+    // A tween plays out the frame in which its target is marked and dies when the target is freed.
+    GameObject* Target() const {
+        const auto alive = mTargetAlive.lock();
+        return alive && *alive ? mTarget : nullptr;
+    }
+    bool TargetGone() const { return mHasTarget && !Target(); }
     bool ignoresTimeScale() const { return mIgnoreTimeScale; }
 
     // Advanced by the tween manager once per frame.
@@ -74,7 +78,8 @@ private:
     Ease mEase = Ease::OutQuad;
     float mOvershoot = kDefaultOvershoot;
     std::function<void()> mOnComplete;
-    Ref<GameObject> mTargetRef;
+    GameObject* mTarget = nullptr;
+    std::weak_ptr<bool> mTargetAlive;
     bool mHasTarget = false;
     bool mAutoKill = true;
     bool mIgnoreTimeScale = false;

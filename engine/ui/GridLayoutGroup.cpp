@@ -32,8 +32,13 @@ Vector2 GridLayoutGroup::PreferredSize() const {
                 static_cast<float>(std::max(0, rows - 1)) * spacing.y};
 }
 
+void GridLayoutGroup::AppendSettings(std::vector<float>& out) const {
+    out.insert(out.end(), {cellSize.x, cellSize.y, spacing.x, spacing.y, static_cast<float>(constraint),
+                           static_cast<float>(constraintCount)});
+}
+
 void GridLayoutGroup::Arrange() {
-    const auto children = LayoutChildren();
+    const std::vector<Transform*>& children = LayoutChildren();
     if (children.empty()) return;
     const int n = static_cast<int>(children.size());
     const int cols = ColumnCount(n);

@@ -21,6 +21,7 @@ public:
 
 protected:
     void Arrange() override;
+    void AppendSettings(std::vector<float>& out) const override;
 };
 
 }  // namespace engine

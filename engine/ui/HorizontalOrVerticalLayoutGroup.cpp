@@ -5,7 +5,7 @@
 namespace engine {
 
 Vector2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
-    const auto children = LayoutChildren();
+    const std::vector<Transform*>& children = LayoutChildren();
     float along = 0, across = 0;
     for (Transform* c : children) {
         const Vector2 s = c->rect().size();
@@ -18,8 +18,13 @@ Vector2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
     return mAxis == 0 ? Vector2{along + padAlong, across + padAcross} : Vector2{across + padAcross, along + padAlong};
 }
 
+void HorizontalOrVerticalLayoutGroup::AppendSettings(std::vector<float>& out) const {
+    out.insert(out.end(), {spacing, static_cast<float>(childControlWidth), static_cast<float>(childControlHeight),
+                           static_cast<float>(childForceExpandWidth), static_cast<float>(childForceExpandHeight)});
+}
+
 void HorizontalOrVerticalLayoutGroup::Arrange() {
-    const auto children = LayoutChildren();
+    const std::vector<Transform*>& children = LayoutChildren();
     if (children.empty()) return;
     const Rect r = transform()->rect();
     const float innerW = r.width - padding.left - padding.right;
@@ -33,7 +38,8 @@ void HorizontalOrVerticalLayoutGroup::Arrange() {
     const float n = static_cast<float>(children.size());
     const float shared = (inner - spacing * (n - 1)) / n;
 
-    std::vector<Vector2> sizes;
+    std::vector<Vector2>& sizes = mSizes;
+    sizes.clear();
     float total = spacing * (n - 1);
     for (Transform* c : children) {
         Vector2 s = c->rect().size();

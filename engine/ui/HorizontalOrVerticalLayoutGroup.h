@@ -20,9 +20,11 @@ public:
 protected:
     explicit HorizontalOrVerticalLayoutGroup(int axis) : mAxis(axis) {}
     void Arrange() override;
+    void AppendSettings(std::vector<float>& out) const override;
 
 private:
-    int mAxis;  // 0: a row, 1: a column
+    int mAxis;                    // 0: a row, 1: a column
+    std::vector<Vector2> mSizes;  // reused by Arrange
 };
 
 }  // namespace engine

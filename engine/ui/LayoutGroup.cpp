@@ -2,12 +2,12 @@
 
 namespace engine {
 
-std::vector<Transform*> LayoutGroup::LayoutChildren() const {
-    std::vector<Transform*> out;
+const std::vector<Transform*>& LayoutGroup::LayoutChildren() const {
+    mLayoutChildren.clear();
     for (Transform* child : transform()->children()) {
-        if (child->gameObject()->activeSelf() && !child->gameObject()->IsDestroyed()) out.push_back(child);
+        if (child->gameObject()->activeSelf() && !child->gameObject()->IsDestroyed()) mLayoutChildren.push_back(child);
     }
-    return out;
+    return mLayoutChildren;
 }
 
 void LayoutGroup::PlaceChild(Transform* child, float x, float y, float width, float height) {
@@ -15,6 +15,34 @@ void LayoutGroup::PlaceChild(Transform* child, float x, float y, float width, fl
     child->SetSizeDelta({width, height});
     const Vector2 pivot = child->pivot();
     child->SetAnchoredPosition({x + width * pivot.x, -(y + height * (1 - pivot.y))});
+}
+
+void LayoutGroup::Capture(std::vector<ChildState>& children, std::vector<float>& settings) const {
+    settings.clear();
+    const Transform* t = transform();
+    const Vector2 size = t->rect().size();
+    settings.insert(settings.end(), {size.x, size.y, padding.left, padding.right, padding.top, padding.bottom,
+                                     static_cast<float>(childAlignment)});
+    if (const auto* fitter = GetComponent<ContentSizeFitter>()) {
+        settings.push_back(static_cast<float>(fitter->horizontalFit));
+        settings.push_back(static_cast<float>(fitter->verticalFit));
+    }
+    AppendSettings(settings);
+    children.clear();
+    for (const Transform* child : LayoutChildren()) {
+        children.push_back({child, child->anchorMin(), child->anchorMax(), child->pivot(), child->sizeDelta(),
+                            child->anchoredPosition(), child->rect().size()});
+    }
+}
+
+bool LayoutGroup::NeedsRebuild() const {
+    if (mDirty) return true;
+    Capture(mNow, mNowSettings);
+    return mNow != mLaidOut || mNowSettings != mLaidOutSettings;
+}
+
+void LayoutGroup::LateUpdate() {
+    if (NeedsRebuild()) Rebuild();
 }
 
 void LayoutGroup::Rebuild() {
@@ -26,6 +54,8 @@ void LayoutGroup::Rebuild() {
         if (fitter->verticalFit == ContentSizeFitter::FitMode::PreferredSize) t->SetSizeWithCurrentAnchors(1, want.y);
     }
     Arrange();
+    Capture(mLaidOut, mLaidOutSettings);
+    mDirty = false;
 }
 
 }  // namespace engine

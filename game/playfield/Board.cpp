@@ -49,10 +49,10 @@ int DrawColumn(const std::vector<int>& floorList, Test test) {
 
 template <class T>
 void UpdateItems(const std::vector<engine::Ref<T>>& items) {
-    // Refreshing may remove an item, never add one: the list does not grow under the loop.
+    // Refreshing may remove an item, never add one: the list does not grow under the loop. An item
+    // already removed reads null.
     for (const engine::Ref<T>& ref : items) {
-        T* item = ref.Get();
-        if (item && !item->gameObject()->IsDestroyed()) item->UpdateState();
+        if (T* item = ref.Get()) item->UpdateState();
     }
 }
 

@@ -27,6 +27,7 @@ public:
     // The bricks a bomb brick in this cell breaks with it; only the one-shot board has any.
     virtual std::vector<NewBrick*> GetBombBricks(int /*rowIndex*/, int /*columnIndex*/) const { return {}; }
 
-    // The launcher's last ball of a volley is back.
+    // The launcher's last ball of a volley is back: the endless and daily boards bring the next floor.
+    // (A one-shot launcher ends its game there instead and never asks.)
     virtual void NextFloor() = 0;
 };

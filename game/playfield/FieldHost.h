@@ -43,8 +43,7 @@ public:
     virtual void SetBallSpeed(int speed) = 0;
     virtual const std::vector<engine::Sprite*>& Skins() const = 0;
 
-    virtual void ShowBrickBreakEffect(engine::Vector3 position, engine::Color color) = 0;
-    virtual void ShowBrickBreakChallengeEffect(engine::Vector3 position, engine::Color color) = 0;
+    // The effects the cell objects show (a brick's burst is its screen's: FieldScreen::ShowBrickBreak).
     virtual void ShowAddBallBreakEffect(engine::Vector3 position) = 0;
     virtual void ShowAddCoinBreakEffect(engine::Vector3 position) = 0;
     virtual void ShowBomb(engine::Vector3 position) = 0;

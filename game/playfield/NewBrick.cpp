@@ -102,21 +102,21 @@ void NewBrick::BrickDead(Callback checkPoint, bool brickPropEffect) {
 }
 
 void NewBrick::BrickPropEffect() {
-    FieldHost* control = Host();
+    FieldHost* host = Host();
     FieldBoard* board = ActiveBoard();
     const engine::Vector3 position = transform()->position();
     std::vector<NewBrick*> bricks;
     if (isBombBrick) {
-        if (control) control->ShowBomb(position);
+        if (host) host->ShowBomb(position);
         if (board) bricks = board->GetBombBricks(mRow, mColumn);
     } else if (isRowLaserBrick) {
-        if (control) control->ShowRowLaserEffect(position);
+        if (host) host->ShowRowLaserEffect(position);
         if (board) bricks = board->GetRowBricks(mRow);
     } else if (isColumnBrick) {
-        if (control) control->ShowColumnEffect(position);
+        if (host) host->ShowColumnEffect(position);
         if (board) bricks = board->GetColumnBricks(mColumn);
     } else if (isCrossBrick) {
-        if (control) control->ShowCrossLaserEffert(position);
+        if (host) host->ShowCrossLaserEffert(position);
         if (board) bricks = board->GetCrossBricks(mRow, mColumn);
     }
     for (NewBrick* brick : bricks) brick->BrickDead(AfterBreakCheck(), true);

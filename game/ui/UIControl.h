@@ -43,8 +43,8 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    void ShowBrickBreakEffect(engine::Vector3 position, engine::Color color) override;
-    void ShowBrickBreakChallengeEffect(engine::Vector3 position, engine::Color color) override;
+    void ShowBrickBreakEffect(engine::Vector3 position, engine::Color color);
+    void ShowBrickBreakChallengeEffect(engine::Vector3 position, engine::Color color);
     void ShowAddBallBreakEffect(engine::Vector3 position) override;
     void ShowAddCoinBreakEffect(engine::Vector3 position) override;
     void ShowBomb(engine::Vector3 position) override;

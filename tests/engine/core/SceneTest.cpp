@@ -163,8 +163,9 @@ TEST_F(SceneTest, DestroyTakesEffectAtTheEndOfTheFrame) {
     trace.clear();
 
     Destroy(parent);
-    EXPECT_TRUE(childRef) << "still alive until the end of the frame";
+    EXPECT_FALSE(childRef) << "a reference reads null once its object (or a parent) is marked";
     EXPECT_EQ(scene.Find("parent"), nullptr) << "an object marked for destruction is not found";
+    EXPECT_EQ(scene.ObjectCount(), 2u) << "the objects themselves live until the end of the frame";
     scene.Frame(0.005f);
     EXPECT_FALSE(childRef);
     EXPECT_EQ(scene.ObjectCount(), 0u);

@@ -1,0 +1,161 @@
+// Lifetimes across the scene: a destroy pass that destroys more, scenes made and destroyed in any
+// order, each scene's own clock, references that read null from the moment their object is marked,
+// and bus listeners bound to a component.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/bus/MessageBus.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+using namespace engine;
+
+namespace {
+
+// Counts its OnDestroy calls in a shared tally; optionally destroys another component when it goes.
+class Mortal : public Component {
+public:
+    int* destroyed = nullptr;
+    Component* takesAlong = nullptr;
+    void OnDestroy() override {
+        if (destroyed) ++*destroyed;
+        if (takesAlong) Destroy(takesAlong);
+    }
+};
+
+}  // namespace
+
+TEST(Lifetime, ADestroyPassThatDestroysAComponentOfAnObjectDyingWithItLeavesNothingBehind) {
+    // The component belongs to the same object (its OnDestroy comes later in the pass) or to
+    // another object marked in the same frame, which the pass frees afterwards.
+    enum class Where { SameObject, OtherObject };
+    for (Where where : {Where::SameObject, Where::OtherObject}) {
+        Scene scene;
+        int destroyed = 0;
+        GameObject* dying = scene.CreateGameObject("dying");
+        GameObject* holder = where == Where::SameObject ? dying : scene.CreateGameObject("other");
+        auto* victim = holder->AddComponent<Mortal>();
+        victim->destroyed = &destroyed;
+        auto* killer = dying->AddComponent<Mortal>();
+        killer->takesAlong = victim;
+        scene.Frame(0.01f);
+
+        Destroy(dying);
+        if (holder != dying) Destroy(holder);
+        scene.Frame(0.01f);  // the pass: the victim is freed with its object
+        scene.Frame(0.01f);  // a later pass must not touch it again
+        EXPECT_EQ(destroyed, 1) << "case " << static_cast<int>(where);
+        EXPECT_EQ(scene.ObjectCount(), 0u) << "case " << static_cast<int>(where);
+    }
+}
+
+TEST(Lifetime, CurrentSceneIsNeverAFreedOneWhateverTheOrderScenesGo) {
+    struct Case {
+        const char* name;
+        std::vector<int> destroyOrder;  // indices of the three scenes, in the order they go
+    };
+    const std::vector<Case> cases = {
+        {"newest first", {2, 1, 0}},
+        {"oldest first", {0, 1, 2}},
+        {"middle first", {1, 0, 2}},
+        {"middle, newest, oldest", {1, 2, 0}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::unique_ptr<Scene>> scenes;
+        for (int i = 0; i < 3; ++i) scenes.push_back(std::make_unique<Scene>());
+        std::vector<Scene*> alive = {scenes[0].get(), scenes[1].get(), scenes[2].get()};
+        for (int index : c.destroyOrder) {
+            std::erase(alive, scenes[static_cast<std::size_t>(index)].get());
+            scenes[static_cast<std::size_t>(index)].reset();
+            Scene* current = Scene::Current();
+            if (alive.empty()) {
+                EXPECT_EQ(current, nullptr) << c.name;
+            } else {
+                // The newest scene that still lives.
+                EXPECT_EQ(current, alive.back()) << c.name;
+            }
+        }
+    }
+}
+
+TEST(Lifetime, EachSceneKeepsItsOwnTime) {
+    Scene first;
+    first.Step(10, 0.02f);
+    ASSERT_EQ(Time::frameCount, 10);
+
+    auto second = std::make_unique<Scene>();
+    EXPECT_EQ(Time::frameCount, 0) << "a new scene starts its own clock";
+    second->Step(3, 0.02f);
+    EXPECT_EQ(Time::frameCount, 3);
+
+    first.Frame(0.02f);
+    EXPECT_EQ(Time::frameCount, 11) << "the second scene must not reset the first one's time";
+    EXPECT_NEAR(Time::time, 0.22, 1e-6);
+    EXPECT_EQ(Time::fixedTickCount, 11);
+
+    second->Frame(0.02f);
+    EXPECT_EQ(Time::frameCount, 4);
+    second.reset();
+    EXPECT_EQ(Scene::Current(), &first);
+    EXPECT_EQ(Time::frameCount, 11) << "the clock of the scene left current";
+}
+
+TEST(Lifetime, ARefReadsNullFromTheMomentItsObjectIsMarkedForDestruction) {
+    Scene scene;
+    GameObject* parent = scene.CreateGameObject("parent");
+    GameObject* child = scene.CreateGameObject("child", parent->transform());
+    GameObject* other = scene.CreateGameObject("other");
+    auto* childPart = child->AddComponent<Mortal>();
+    auto* otherPart = other->AddComponent<Mortal>();
+    auto* otherKept = other->AddComponent<Mortal>();
+    Ref<GameObject> parentRef(parent), childRef(child), otherRef(other);
+    Ref<Mortal> childPartRef(childPart), otherPartRef(otherPart), otherKeptRef(otherKept);
+    scene.Frame(0.01f);
+
+    Destroy(parent);
+    Destroy(otherPart);
+    struct Case {
+        const char* what;
+        bool live;
+        bool expected;
+    };
+    const std::vector<Case> marked = {
+        {"the marked object", static_cast<bool>(parentRef), false},
+        {"its child", static_cast<bool>(childRef), false},
+        {"a component of its child", static_cast<bool>(childPartRef), false},
+        {"a marked component", static_cast<bool>(otherPartRef), false},
+        {"the marked component's object", static_cast<bool>(otherRef), true},
+        {"its other component", static_cast<bool>(otherKeptRef), true},
+    };
+    for (const Case& c : marked) EXPECT_EQ(c.live, c.expected) << c.what << ", before the pass";
+
+    scene.Frame(0.01f);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(otherPartRef);
+    EXPECT_TRUE(otherKeptRef);
+}
+
+TEST(Lifetime, ABusListenerOwnedByAComponentGoesWithIt) {
+    Scene scene;
+    MessageBus bus;
+    GameObject* popup = scene.CreateGameObject("popup");
+    auto* owner = popup->AddComponent<Mortal>();
+    auto* stays = scene.CreateGameObject("stays")->AddComponent<Mortal>();
+    std::vector<std::string> calls;
+    bus.AddListener(
+        "M", [&] { calls.push_back("popup"); }, owner);
+    bus.AddListener(
+        "M", [&] { calls.push_back("stays"); }, stays);
+    bus.Broadcast("M");
+    EXPECT_EQ(calls, (std::vector<std::string>{"popup", "stays"}));
+
+    Destroy(popup);
+    scene.Frame(0.01f);
+    calls.clear();
+    bus.Broadcast("M");
+    EXPECT_EQ(calls, (std::vector<std::string>{"stays"}));
+    EXPECT_EQ(bus.ListenerCount("M"), 1) << "the dead owner's listener is dropped";
+}
