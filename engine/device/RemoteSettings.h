@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
-#include "engine/core/LifeToken.h"
+#include "engine/core/OwnerRef.h"
 
 namespace engine {
 
@@ -58,7 +58,7 @@ public:
     // listener(owner) runs after every change of the values while owner lives.
     template <class Owner>
     void OnUpdated(Owner* owner, std::function<void(Owner&)> listener) {
-        Ref<Owner> ref(owner);
+        OwnerRef<Owner> ref(owner);
         mListeners.push_back({owner->Token().Watch(), [ref, listener = std::move(listener)] {
                                   if (Owner* alive = ref.Get()) listener(*alive);
                               }});
