@@ -7,16 +7,20 @@
 #include <filesystem>
 #include <memory>
 
+#include "ads/DefaultConfig.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/device/DeviceSettings.h"
+#include "engine/device/RemoteSettings.h"
 #include "engine/input/EventPump.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/sdk/AnalyticsLog.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
 #include "game/modes/AutoPlayer.h"
@@ -67,6 +71,15 @@ int RunGame(const CommandLine& cl) {
         return 3;
     }
     if (!cl.assetsDir.empty()) Resources::SetRoot(cl.assetsDir);
+    DeviceSettings device = DeviceSettings::Load(Application::persistentDataPath);
+    if (!cl.servicesUrl.empty()) device.servicesUrl = cl.servicesUrl;
+    DeviceSettings::SetCurrent(device);
+    if (!cl.noSave) {
+        sdk::AnalyticsLogOptions analytics;
+        analytics.folder = Application::persistentDataPath;
+        analytics.collectorUrl = device.collectorUrl;
+        sdk::AnalyticsLog::Open(analytics);
+    }
     if (cl.seed) Random::InitState(*cl.seed);
 
     if (cl.headless) {
@@ -102,6 +115,12 @@ int RunGame(const CommandLine& cl) {
         };
         if (!cl.headless) addRenderer();
         scene.AddSystem<EventSystem>(scene);
+        RemoteSettings::Options settings;
+        settings.url = device.servicesUrl;
+        settings.cacheFolder = Application::persistentDataPath;
+        settings.writeCache = !cl.noSave;
+        settings.bundled = DefaultConfig::ReadResource();
+        RemoteSettings::Of(scene).Start(std::move(settings));
         if (cl.artSheet) {
             BuildArtSheet(scene);
             scene.CreateGameObject("App")->AddComponent<QuitOnBack>();
@@ -126,6 +145,7 @@ int RunGame(const CommandLine& cl) {
         }
     }
     SDL_Quit();
+    sdk::AnalyticsLog::Close();
     PlayerPrefs::Close();
     Debug::CloseFile();
     return exitCode;

@@ -8,6 +8,7 @@
 #include "game/playfield/Board.h"
 #include "game/playfield/Player.h"
 #include "game/ui/UIControl.h"
+#include "services/AnalyticsManager.h"
 
 namespace {
 void SetText(engine::Text* text, const std::string& value) {
@@ -130,6 +131,7 @@ void UIGame::GameOver(int overFloorIndex) {
     const bool firstReport = gameOverFloorIndex == -1;
     gameOverFloorIndex = overFloorIndex;
     DataUser::Instance()->ClearData();
+    AnalyticsManager::Instance()->OnEvent("GameOver", std::to_string(overFloorIndex));
     engine::Debug::Log("GameOver!");
     // Until the one-more-chance pop-up is part of the game, a lost game is given up: the board
     // clears and a fresh game starts from the checkpoint.

@@ -1,5 +1,6 @@
 #include "game/ui/UIControl.h"
 
+#include "ads/AdConfig.h"
 #include "common/Define.h"
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
@@ -9,6 +10,7 @@
 #include "game/playfield/UIEFColumnLaser.h"
 #include "game/playfield/UIEFRowLaser.h"
 #include "game/playfield/WidgetPool.h"
+#include "services/AnalyticsManager.h"
 
 using engine::Color;
 using engine::Vector3;
@@ -29,8 +31,16 @@ void RecolourBurst(engine::GameObject* burst, Color color) {
 
 void UIControl::Awake() { SignIn(this); }
 
+void UIControl::StartServices() {
+    // The remote configuration, then analytics, as the start-up manager of the services will order
+    // them; until it is part of the game, the root controller starts them itself.
+    AdConfig::Instance()->Init();
+    AnalyticsManager::Instance()->Init();
+}
+
 void UIControl::Start() {
     gUIControl = this;
+    StartServices();
     mBallSpeed = DEFAULT_BALL_SPEED;
     mSkins = engine::Sprite::LoadAll("Textures/Skin");
     WidgetPool::Instance()->Init();

@@ -42,6 +42,8 @@ public:
     // Loads the skins, fills the effect pools and opens the endless screen.
     void Start() override;
     void OnDestroy() override;
+    // The ad configuration and analytics.
+    void StartServices();
 
     void ShowBrickBreakEffect(engine::Vector3 position, engine::Color color);
     void ShowBrickBreakChallengeEffect(engine::Vector3 position, engine::Color color);
