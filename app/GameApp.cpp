@@ -21,6 +21,8 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdk/AnalyticsLog.h"
+#include "engine/sdk/FacebookSdk.h"
+#include "engine/sdk/UmengGameAgent.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
 #include "game/modes/AutoPlayer.h"
@@ -80,6 +82,9 @@ int RunGame(const CommandLine& cl) {
         analytics.collectorUrl = device.collectorUrl;
         sdk::AnalyticsLog::Open(analytics);
     }
+    // A run of the game is a run of the app: the SDKs start afresh (tests run many in one process).
+    sdk::UMGameAgent::Reset();
+    sdk::FacebookSdk::Reset();
     if (cl.seed) Random::InitState(*cl.seed);
 
     if (cl.headless) {
