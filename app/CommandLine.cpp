@@ -126,6 +126,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                 cl.error = "--screen-size takes WIDTHxHEIGHT in pixels from 16 to 8192, like 720x1280, not '" + v + "'";
                 break;
             }
+        } else if (a == "--renderer") {
+            if (!value(v)) break;
+            const auto choice = engine::ParseRendererChoice(v);
+            if (!choice) {
+                cl.error = "--renderer takes auto, gpu or software, not '" + v + "'";
+                break;
+            }
+            cl.renderer = *choice;
         } else {
             cl.error = "unknown option '" + a + "'";
             break;
@@ -144,6 +152,8 @@ std::string CommandLine::Usage() {
            "  --assets-dir DIR    load the game's data from DIR\n"
            "  --screenshot PATH   write a PNG of the last frame drawn\n"
            "  --screen-size WxH   the window's size in pixels (headless: the screen's), e.g. 720x1600\n"
+           "  --renderer WHICH    the window's renderer: auto (the GPU's, or software where OpenGL would run\n"
+           "                      on the CPU), gpu or software\n"
            "  --services URL      fetch the remote settings from URL (else device.json's \"services\")\n"
            "  --autoplay          let the game play itself\n"
            "  --no-save           with --headless: save nothing, even when another game uses the data folder\n"

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/RendererChoice.h"
+
 namespace brickfall {
 
 struct CommandLine {
@@ -19,6 +21,7 @@ struct CommandLine {
     std::string screenshot;  // PNG written after the last frame
     int screenWidth = 0;     // 0: the default window, or the phone's 720 x 1280 headless
     int screenHeight = 0;
+    engine::RendererChoice renderer = engine::RendererChoice::Auto;  // the window's
     std::string servicesUrl;  // the remote-settings address; empty: the one of the device settings, if any
     bool autoplay = false;
     bool noSave = false;    // headless only: read the data folder, write nothing (also when it is in use)

@@ -105,6 +105,7 @@ int RunGame(const CommandLine& cl) {
         video.offscreen = cl.headless;
         video.width = cl.screenWidth;
         video.height = cl.screenHeight;
+        video.choice = cl.renderer;
         // Headless the renderer may come only for the last frame: the game is laid out for this screen
         // from the start.
         if (cl.headless) {

@@ -28,7 +28,7 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
     const CommandLine all =
         CommandLine::Parse({"--headless", "--frames", "120", "--seed", "7", "--data-dir", data, "--assets-dir",
                             assets.Path().string(), "--screenshot", "s.png", "--autoplay", "--no-save", "--screen-size",
-                            "720x1600", "--services", "http://127.0.0.1:1/settings"});
+                            "720x1600", "--renderer", "software", "--services", "http://127.0.0.1:1/settings"});
     EXPECT_TRUE(all.error.empty()) << all.error;
     EXPECT_TRUE(all.headless);
     EXPECT_EQ(all.frames, 120);
@@ -43,6 +43,9 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
     EXPECT_EQ(all.screenHeight, 1600);
     EXPECT_EQ(all.servicesUrl, "http://127.0.0.1:1/settings");
     EXPECT_FALSE(all.artSheet);
+    EXPECT_EQ(all.renderer, engine::RendererChoice::Software);
+    EXPECT_EQ(CommandLine::Parse({}).renderer, engine::RendererChoice::Auto);
+    EXPECT_EQ(CommandLine::Parse({"--renderer", "gpu"}).renderer, engine::RendererChoice::Gpu);
     EXPECT_EQ(CommandLine::Parse({}).frames, -1) << "no --frames: run until quit";
 
     const struct {
@@ -55,6 +58,8 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
         {{"--seed", "4294967296"}, "--seed takes a whole number from 0 to 4294967295, not '4294967296'"},
         {{"--headless", "--data-dir"}, "--data-dir needs a value"},
         {{"--window"}, "unknown option '--window'"},
+        {{"--renderer", "opengl"}, "--renderer takes auto, gpu or software, not 'opengl'"},
+        {{"--renderer"}, "--renderer needs a value"},
         {{"--services", "file:///etc/passwd"},
          "--services takes an http:// or https:// address, not 'file:///etc/passwd'"},
         {{"--no-save"}, "--no-save runs only with --headless"},
