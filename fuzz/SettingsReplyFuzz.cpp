@@ -4,22 +4,15 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "engine/device/SettingsReply.h"
+#include "fuzz/FuzzPromise.h"
 
 namespace {
 
 namespace reply = engine::SettingsReply;
-
-void Check(bool holds, const char* promise) {
-    if (holds) return;
-    std::fprintf(stderr, "broken promise: %s\n", promise);
-    std::abort();
-}
 
 }  // namespace
 
@@ -28,17 +21,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string why;
     const auto values = reply::Parse(text, &why);
     if (!values) {
-        Check(!why.empty(), "a refused reply says why");
+        CheckPromise(!why.empty(), "a refused reply says why");
         return 0;
     }
-    Check(values->size() <= reply::kMaxKeys, "no more settings than the limit");
+    CheckPromise(values->size() <= reply::kMaxKeys, "no more settings than the limit");
     nlohmann::json again = nlohmann::json::object();
     for (const auto& [key, value] : *values) {
-        Check(!key.empty() && key.size() <= reply::kMaxKeyBytes, "names within the limit");
-        Check(value.size() <= reply::kMaxValueBytes, "texts within the limit");
+        CheckPromise(!key.empty() && key.size() <= reply::kMaxKeyBytes, "names within the limit");
+        CheckPromise(value.size() <= reply::kMaxValueBytes, "texts within the limit");
         again[key] = value;
     }
     const auto reread = reply::Parse(again.dump());
-    Check(reread && *reread == *values, "the settings written back are taken as themselves");
+    CheckPromise(reread && *reread == *values, "the settings written back are taken as themselves");
     return 0;
 }

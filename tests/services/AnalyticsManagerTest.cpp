@@ -3,25 +3,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sstream>
-
 #include "engine/core/Scene.h"
-#include "engine/sdk/AnalyticsLog.h"
-#include "engine/sdk/FacebookSdk.h"
-#include "engine/sdk/UmengGameAgent.h"
-#include "support/TempFolder.h"
+#include "support/AnalyticsLogFolder.h"
 
 namespace {
 
-using engine::sdk::AnalyticsLog;
-
 TEST(AnalyticsManager, DropsEventsBeforeInitThenFansEveryCallOut) {
-    testsupport::TempFolder folder;
-    engine::sdk::UMGameAgent::Reset();
-    engine::sdk::FacebookSdk::Reset();
-    engine::sdk::AnalyticsLogOptions options;
-    options.folder = folder.Path();
-    AnalyticsLog::Open(options);
+    testsupport::AnalyticsLogFolder log;
     {
         engine::Scene scene;
         AnalyticsManager* analytics = AnalyticsManager::Instance();
@@ -33,12 +21,8 @@ TEST(AnalyticsManager, DropsEventsBeforeInitThenFansEveryCallOut) {
         scene.SendApplicationPause(true);
         scene.SendApplicationPause(false);
     }
-    ASSERT_TRUE(AnalyticsLog::WaitUntilWritten(std::chrono::seconds(5)));
-    AnalyticsLog::Close();
-    std::istringstream text(testsupport::ReadBytes(folder.Path() / AnalyticsLog::kLogFileName));
     std::vector<std::string> calls;
-    for (std::string line; std::getline(text, line);) {
-        const auto json = nlohmann::json::parse(line);
+    for (const auto& json : log.Lines()) {
         std::string call = json["call"].get<std::string>() + " " + json.value("key", "");
         if (json.contains("value")) call += "=" + json["value"].get<std::string>();
         if (json.contains("values")) call += "=" + json["values"].dump();

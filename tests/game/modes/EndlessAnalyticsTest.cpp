@@ -1,38 +1,17 @@
 // What an endless game leaves in the analytics log.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
-#include <sstream>
-
-#include "engine/sdk/AnalyticsLog.h"
-#include "engine/sdk/FacebookSdk.h"
-#include "engine/sdk/UmengGameAgent.h"
 #include "engine/store/JsonRecord.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/data/DataUser.h"
 #include "game/data/DataUserSave.h"
 #include "game/modes/EndlessFixture.h"
-#include "support/TempFolder.h"
+#include "support/AnalyticsLogFolder.h"
 
 namespace {
 
-using engine::sdk::AnalyticsLog;
-
-std::vector<nlohmann::json> LoggedLines(const testsupport::TempFolder& folder) {
-    EXPECT_TRUE(AnalyticsLog::WaitUntilWritten(std::chrono::seconds(5)));
-    std::vector<nlohmann::json> lines;
-    std::istringstream text(testsupport::ReadBytes(folder.Path() / AnalyticsLog::kLogFileName));
-    for (std::string line; std::getline(text, line);) lines.push_back(nlohmann::json::parse(line));
-    return lines;
-}
-
 TEST(EndlessAnalytics, AGameStartsTheBackEndsAndEachBrickAtTheDeadLineSendsGameOver) {
-    testsupport::TempFolder folder;
-    engine::sdk::UMGameAgent::Reset();
-    engine::sdk::FacebookSdk::Reset();
-    engine::sdk::AnalyticsLogOptions options;
-    options.folder = folder.Path();
-    AnalyticsLog::Open(options);
+    testsupport::AnalyticsLogFolder analytics;
     {
         EndlessFixture f;
         f.StepSeconds(0.5f);
@@ -47,8 +26,7 @@ TEST(EndlessAnalytics, AGameStartsTheBackEndsAndEachBrickAtTheDeadLineSendsGameO
         f.Restart();
         f.StepSeconds(1.0f);
     }
-    const auto lines = LoggedLines(folder);
-    AnalyticsLog::Close();
+    const auto lines = analytics.Lines();
     std::vector<std::string> calls;
     std::vector<std::string> gameOvers;
     for (const auto& line : lines) {
