@@ -13,11 +13,15 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/EventSystem.h"
 #include "game/data/DataUser.h"
 #include "game/playfield/Board.h"
 #include "game/playfield/BottomBorderCheck.h"
 #include "game/playfield/NewBall.h"
 #include "game/playfield/NewBrick.h"
+#include "game/ui/UIHome.h"
+#include "game/ui/UILoadingScene.h"
+#include "game/ui/UITipGuide.h"
 #include "scene/EndlessScreen.h"
 #include "scene/GameScene.h"
 
@@ -49,11 +53,17 @@ EndlessGame::EndlessGame(const EndlessSetup& setup) : mFloors(setup.floors), mBr
     mScene = std::make_unique<engine::Scene>();
     auto* pump = mScene->AddSystem<engine::EventPump>();
     mScene->AddSystem<engine::Input>(pump);
+    mScene->AddSystem<engine::EventSystem>(*mScene);  // taps reach the buttons, as in the program
     if (setup.draw) {
         mScene->AddSystem<engine::Renderer>(*mScene, engine::RendererOptions{true, 720, 1280, "bench"});
     }
     mProbe = std::make_unique<FrameProbe>(*mScene);
     mControl = game_scene::Build(*mScene);
+    // Through the loading screen to home, and on into the endless game with its guide put away.
+    for (int i = 0; i < 600 && mControl->uiLoadingScene->gameObject()->activeSelf(); ++i) Step(1);
+    mControl->uiHome->ShowGame();
+    for (int i = 0; i < 120 && !game()->IsShow(); ++i) Step(1);
+    if (UITipGuide* guide = mControl->uiGuide.Get()) guide->Close(false);
     Step(120);  // the resumed board comes down and its banner goes
 }
 

@@ -3,18 +3,34 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/Camera.h"
 #include "game/modes/UIGame.h"
 #include "game/playfield/Board.h"
 #include "game/playfield/NewAddBall.h"
 #include "game/playfield/NewBrick.h"
 #include "game/playfield/Player.h"
+#include "game/ui/UIContinue.h"
 #include "game/ui/UIControl.h"
+#include "game/ui/UIHome.h"
+#include "game/ui/UILoadingScene.h"
+#include "game/ui/UIOneMoreChance.h"
+#include "game/ui/UITipGuide.h"
 
 using engine::Vector2;
+
+namespace {
+
+// Whole screen pixels, as a mouse or finger reports them, so a record of the bot's input is exact.
+Vector2 Pixel(Vector2 p) { return {std::round(p.x), std::round(p.y)}; }
+
+}  // namespace
+
+float AutoPlayer::Range(float min, float max) { return std::uniform_real_distribution<float>(min, max)(mRandom); }
+
+int AutoPlayer::Range(int min, int max) { return std::uniform_int_distribution<int>(min, max - 1)(mRandom); }
 
 float AutoPlayer::ChooseAngle(const UIGame& game) {
     const Board* board = game.mBoard;
@@ -24,13 +40,13 @@ float AutoPlayer::ChooseAngle(const UIGame& game) {
     auto aimAt = [&](const engine::Transform* target) {
         const engine::Vector3 to = target->position();
         const float angle = std::atan2(to.y - from.y, to.x - from.x) * engine::Rad2Deg;
-        return std::clamp(angle + engine::Random::Range(-3.0f, 3.0f), 12.0f, 168.0f);
+        return std::clamp(angle + Range(-25.0f, 25.0f), 12.0f, 168.0f);
     };
-    // More balls win more games: go for an extra ball more often than not.
+    // An extra ball now and then, but not always: a bot that never loses would never meet the
+    // game-over pop-ups it is there to walk through.
     const auto pickups = board->mBrickParent->gameObject()->GetComponentsInChildren<NewAddBall>();
-    if (!pickups.empty() && engine::Random::Range(0, 10) < 6) {
-        return aimAt(
-            pickups[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pickups.size())))]->transform());
+    if (!pickups.empty() && Range(0, 10) < 2) {
+        return aimAt(pickups[static_cast<std::size_t>(Range(0, static_cast<int>(pickups.size())))]->transform());
     }
     for (const auto& row : board->mAllBricks) {
         std::vector<NewBrick*> live;
@@ -38,8 +54,7 @@ float AutoPlayer::ChooseAngle(const UIGame& game) {
             if (NewBrick* brick = ref.Get()) live.push_back(brick);
         }
         if (live.empty()) continue;
-        return aimAt(
-            live[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(live.size())))]->transform());
+        return aimAt(live[static_cast<std::size_t>(Range(0, static_cast<int>(live.size())))]->transform());
     }
     return 90;
 }
@@ -50,9 +65,49 @@ bool AutoPlayer::LauncherIdle(const UIGame& game) const {
            game.gameOverFloorIndex == -1;
 }
 
+// Taps the middle of the button at path under a screen, as a finger would: pressed this frame,
+// released the next. False when there is no such button.
+bool AutoPlayer::Tap(const engine::Component& screen, std::string_view path) {
+    const engine::Transform* button = screen.transform()->Find(path);
+    const engine::Camera* camera = engine::Camera::main();
+    if (!button || !camera) return false;
+    const engine::Vector3 at = camera->WorldToScreenPoint(button->position());
+    engine::ScriptedInput::Press(Pixel({at.x, at.y}));
+    engine::ScriptedInput::NextFrame();
+    engine::ScriptedInput::Release();
+    engine::ScriptedInput::NextFrame();
+    mTapWait = tapSettleSeconds;
+    return true;
+}
+
+// Around the game it acts as a player who never pays, with taps: from home it picks the endless
+// game, it puts the guide away, lets the one-more-chance countdown run out and retries in the
+// continue pop-up. After each tap it gives the screens a moment to answer.
+bool AutoPlayer::HandleScreens(UIControl& control) {
+    if (mTapWait > 0) {
+        mTapWait -= engine::Time::deltaTime;
+        return true;
+    }
+    if (control.uiLoadingScene && control.uiLoadingScene->gameObject()->activeSelf()) return true;
+    if (control.uiHome && control.uiHome->IsShow()) {
+        if (control.uiHome->floatSonDialog.empty()) Tap(*control.uiHome, "Content/ShowGame");
+        return true;
+    }
+    if (UITipGuide* guide = control.uiGuide.Get()) {
+        Tap(*guide, "Panel/GotIt");
+        return true;
+    }
+    if (UIContinue* choice = control.uiContinue.Get()) {
+        if (choice->mDialogButtonClickReady && Tap(*choice, "Panel/Retry")) ++mRetries;
+        return true;
+    }
+    return static_cast<bool>(control.uiOneMoreChance);
+}
+
 void AutoPlayer::Update() {
     UIControl* control = UIControl::gUIControl;
-    UIGame* game = control ? control->uiGame : nullptr;
+    if (!control || HandleScreens(*control)) return;
+    UIGame* game = control->uiGame;
     if (!game || !game->IsShow()) return;
 
     switch (mState) {
@@ -62,7 +117,7 @@ void AutoPlayer::Update() {
             const float angle = ChooseAngle(*game) * engine::Deg2Rad;
             mDragDirection = {std::cos(angle), std::sin(angle)};
             mDragStart = {engine::Screen::width * 0.5f, engine::Screen::height * 0.5f};
-            engine::ScriptedInput::Press(mDragStart);
+            engine::ScriptedInput::Press(Pixel(mDragStart));
             engine::ScriptedInput::NextFrame();
             mDragStep = 0;
             mState = State::Dragging;
@@ -71,20 +126,21 @@ void AutoPlayer::Update() {
         case State::Dragging: {
             ++mDragStep;
             const float reach = dragPixels * static_cast<float>(mDragStep) / static_cast<float>(dragFrames);
-            engine::ScriptedInput::Move(mDragStart + mDragDirection * reach);
+            engine::ScriptedInput::Move(Pixel(mDragStart + mDragDirection * reach));
             engine::ScriptedInput::NextFrame();
             if (mDragStep < dragFrames) return;
             engine::ScriptedInput::Release();
             engine::ScriptedInput::NextFrame();
             ++mVolleys;
             mFlightSeconds = 0;
+            mSpedUp = false;
             mState = State::Flying;
             return;
         }
         case State::Flying: {
             mFlightSeconds += engine::Time::deltaTime;
             // Slow volleys get the speed-up the screen offers after ten seconds.
-            if (mFlightSeconds > 10.5f) game->BallsSpeedUp();
+            if (mFlightSeconds > 10.5f && !mSpedUp) mSpedUp = Tap(*game, "SpeedUpBtn");
             if (mFlightSeconds > 0.5f && (LauncherIdle(*game) || game->gameOverFloorIndex != -1)) {
                 mIdleSeconds = 0;
                 mState = State::Waiting;
