@@ -216,15 +216,18 @@ void UIControl::ShowPayConfirm(const std::string& desc, int price, Callback conf
 
 void UIControl::ShowVideoOpen() {
     if (UITipVideoOpen* dialog = Open(uiVideoOpen)) dialog->Show(true);
+    AnalyticsManager::Instance()->OnEvent("UmengClickToWatchVideo", "True");
 }
 
 void UIControl::ShowVideoUnavailable() {
     if (UITipVideoUnavailable* dialog = Open(uiVideoUnavailable)) dialog->Show(true);
+    AnalyticsManager::Instance()->OnEvent("UmengClickToWatchVideo", "False");
 }
 
 void UIControl::ShowVideoToPay(Callback /*videoFinishedCallback*/) {
     // The video itself, and so the callback, comes from the ad layer once it is part of the game.
     if (UITipVideoOpen* dialog = Open(uiVideoOpen)) dialog->Show(true);
+    AnalyticsManager::Instance()->OnEvent("UmengClickToWatchVideo", "True");
 }
 
 void UIControl::ShowAdsGetGift() {

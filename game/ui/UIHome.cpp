@@ -7,6 +7,7 @@
 #include "game/ui/RewardedVideo.h"
 #include "game/ui/UIControl.h"
 #include "game/ui/UISkin.h"
+#include "services/AnalyticsManager.h"
 
 std::string UIHome::CheckpointText(int checkpoint) { return UIGame::StartCheckpointText(checkpoint); }
 
@@ -18,6 +19,7 @@ void UIHome::ShowGame() {
     UIControl* control = UIControl::gUIControl;
     // A second press while home is already closing towards its son does nothing.
     if (!control || !control->uiGame || sonDialog) return;
+    AnalyticsManager::Instance()->OnEvent("GameModePlayTimes", "PlayEndless");
     control->mGameMode = static_cast<int>(GameMode::normal);
     SetSonDialog(control->uiGame);
     Close(true);
