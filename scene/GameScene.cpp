@@ -16,6 +16,7 @@
 #include "game/ui/UIControl.h"
 #include "scene/EndlessScreen.h"
 #include "scene/HomeScreen.h"
+#include "scene/LevelDatabase.h"
 #include "scene/LoadingScreen.h"
 #include "scene/Prefabs.h"
 #include "scene/SkinShopScreen.h"
@@ -88,6 +89,7 @@ UIControl* Build(engine::Scene& scene) {
     engine::GameObject* root = scene.CreateGameObject("UIControl");
     UIControl* control = root->AddComponent<UIControl>();
     control->canvas = canvas->transform();
+    control->dbLevelManager = level_database::Build(scene);
     control->canvasScaler = canvas->GetComponent<engine::CanvasScaler>();
     control->uiGame = endless_screen::Build(canvas->transform());
     control->uiHome = home_screen::Build(canvas->transform());

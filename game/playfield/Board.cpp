@@ -1,6 +1,7 @@
 #include "game/playfield/Board.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -125,7 +126,7 @@ void Board::ContinueGame(int rowFrom) {
 }
 
 void Board::BricksCutValue() {
-    for (NewBrick* brick : LiveBricks()) brick->CutValue();
+    ForEachLiveBrick([](NewBrick* brick) { brick->CutValue(); });
     Speaker::Instance()->PlayBreakBrick();
     SaveProgress();
 }
@@ -209,11 +210,12 @@ void Board::UpdateSituation() {
 }
 
 void Board::UpdateAllBrickWarningState() {
-    for (NewBrick* brick : LiveBricks()) brick->UpdateWarningState(mCurrentFloorIndex + 1);
+    const int currentFloor = mCurrentFloorIndex + 1;
+    ForEachLiveBrick([currentFloor](NewBrick* brick) { brick->UpdateWarningState(currentFloor); });
 }
 
 void Board::SetAllBrickCollider(bool isOn) {
-    for (NewBrick* brick : LiveBricks()) brick->SetColliderOn(isOn);
+    ForEachLiveBrick([isOn](NewBrick* brick) { brick->SetColliderOn(isOn); });
 }
 
 void Board::UpdateDoubleLifesState() { UpdateItems(mDoubleLifeList); }
@@ -287,6 +289,15 @@ std::vector<NewBrick*> Board::LiveBricks() const {
         }
     }
     return bricks;
+}
+
+template <class Visit>
+void Board::ForEachLiveBrick(Visit visit) const {
+    for (int row = 0; row < static_cast<int>(mAllBricks.size()); ++row) {
+        for (int column = 0; column < COLUMN_NUM; ++column) {
+            if (NewBrick* brick = BrickAt(row, column)) visit(brick);
+        }
+    }
 }
 
 bool Board::HasLiveBrick() const {
@@ -463,10 +474,13 @@ std::vector<int> Board::GetFloorValueList(const std::vector<int>& floorList) con
 }
 
 void Board::CreateCurrentFloor(const std::vector<int>& floorList, const std::vector<int>& brickValueList) {
-    const std::vector<int> codes = SevenCells(&floorList, CODE_EMPTY);
-    const std::vector<int> values = SevenCells(&brickValueList, mCurrentFloorIndex + 1);
-    mBoardBrickList.push_back(codes);
-    mBoardValueList.push_back(values);
+    mBoardBrickList.push_back(SevenCells(&floorList, CODE_EMPTY));
+    mBoardValueList.push_back(SevenCells(&brickValueList, mCurrentFloorIndex + 1));
+    // The cells as they were made; the objects below may change the stored rows while they are laid.
+    std::array<int, COLUMN_NUM> codes{};
+    std::array<int, COLUMN_NUM> values{};
+    std::copy_n(mBoardBrickList.back().begin(), COLUMN_NUM, codes.begin());
+    std::copy_n(mBoardValueList.back().begin(), COLUMN_NUM, values.begin());
     std::vector<engine::Ref<NewBrick>> bricks(COLUMN_NUM);
     const int row = mCurrentFloorIndex;
     for (int column = 0; column < COLUMN_NUM; ++column) {

@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "game/data/DataCsvReader.h"
+#include "game/data/DataLevelManager.h"
 #include "game/data/DataSetting.h"
 #include "game/data/DataStatistics.h"
 #include "game/data/DataUser.h"
@@ -62,8 +64,8 @@ void UIControl::StartServices() {
 void UIControl::Start() { StartCoroutine(StartUp()); }
 
 // One step per frame; the loading screen climbs towards the progress each step leaves. The steps of
-// the parts this build does not have yet (the ad start-up and banner, the level text and database,
-// the one-shot, skins, calendar and daily screens, the cross-promotion banner) only raise the progress.
+// the parts this build does not have yet (the ad start-up and banner, the one-shot, calendar and daily
+// screens, the cross-promotion banner) only raise the progress.
 engine::Routine UIControl::StartUp() {
     engine::Application::targetFrameRate = 60;
     gUIControl = this;
@@ -82,12 +84,16 @@ engine::Routine UIControl::StartUp() {
     mLoadingProgress = 10;
     co_await engine::NextFrame{};
 
+    InitLevelType_100();
     mLoadingProgress = 15;
     co_await engine::NextFrame{};
 
+    InitLevelValue_100();
+    InitLevelConfig_100();
     mLoadingProgress = 20;
     co_await engine::NextFrame{};
 
+    InitLevelData();
     mSkins = engine::Sprite::LoadAll("Textures/Skin");
     WidgetPool::Instance()->Init();
     mLoadingProgress = 30;
@@ -130,6 +136,20 @@ void UIControl::OnDestroy() {
     if (gUIControl == this) gUIControl = nullptr;
     SignOut(this);
 }
+
+void UIControl::InitLevelType_100() {
+    mOneShotLevelTypes = DataCsvReader::Instance()->ReadResourceLevelToString("LevelType_100");
+}
+
+void UIControl::InitLevelValue_100() {
+    mOneShotLevelValues = DataCsvReader::Instance()->ReadResourceLevelToString("LevelValue_100");
+}
+
+void UIControl::InitLevelConfig_100() {
+    mOneShotLevelConfigs = DataCsvReader::Instance()->ReadResourceLevelToString("LevelConfig_100");
+}
+
+void UIControl::InitLevelData() { DataLevelManager::Instance()->Init(dbLevelManager); }
 
 void UIControl::LoadingComplete() {
     if (uiHome) uiHome->Show(true);

@@ -20,6 +20,9 @@
 namespace engine {
 class CanvasScaler;
 class Sprite;
+namespace db {
+class SqliteDatabase;
+}
 }  // namespace engine
 class UIGame;
 class UIHome;
@@ -46,11 +49,15 @@ public:
     // Matches width on portrait screens (width / height <= 0.5625) and height on wider ones.
     engine::CanvasScaler* canvasScaler = nullptr;
     UILoadingScene* uiLoadingScene = nullptr;
+    engine::db::SqliteDatabase* dbLevelManager = nullptr;  // the level database, handed to the level store
     int mBallSpeed = DEFAULT_BALL_SPEED;
     int mGameMode = 0;
     UIHome* uiHome = nullptr;
     UISkin* uiSkin = nullptr;
     UIGame* uiGame = nullptr;
+    std::vector<std::string> mOneShotLevelTypes;  // one line per one-shot level
+    std::vector<std::string> mOneShotLevelValues;
+    std::vector<std::string> mOneShotLevelConfigs;
     // The pop-ups this controller opened; each reads empty once its pop-up has closed.
     engine::Ref<UIOption> uiOption;
     engine::Ref<UIPause> uiPause;
@@ -86,6 +93,12 @@ public:
     void OnDestroy() override;
     // The ad configuration and analytics.
     void StartServices();
+
+    // The level loading of the start-up: the one-shot level text, then the level table.
+    void InitLevelType_100();
+    void InitLevelValue_100();
+    void InitLevelConfig_100();
+    void InitLevelData();
 
     // Called by the loading screen when its percentage reaches 100: shows home, applies the music.
     void LoadingComplete();
