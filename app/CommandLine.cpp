@@ -114,6 +114,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (!value(cl.dataDir) || !NamedPath(a, cl.dataDir, "folder", cl.error)) break;
         } else if (a == "--assets-dir") {
             if (!value(cl.assetsDir) || !NamedPath(a, cl.assetsDir, "folder", cl.error)) break;
+        } else if (a == "--mode") {
+            if (!value(v)) break;
+            if (v != "endless" && v != "oneshot") {
+                cl.error = "--mode takes endless or oneshot, not '" + v + "'";
+                break;
+            }
+            cl.mode = v;
         } else if (a == "--screenshot") {
             if (!value(cl.screenshot) || !NamedPath(a, cl.screenshot, "file name", cl.error)) break;
         } else if (a == "--services") {
@@ -162,6 +169,8 @@ std::string CommandLine::Usage() {
            "                      (the format is in the README; a bad line is refused with its number)\n"
            "  --record-input FILE write what you do, with the seed, to FILE for --input-script\n"
            "  --verbose           show the informational log lines on the terminal too\n"
+           "  --mode MODE         open MODE (endless or oneshot) from home as its button would; with\n"
+           "                      --autoplay the bot plays it (oneshot: level after level)\n"
            "  --no-save           with --headless: save nothing, even when another game uses the data folder\n"
            "  --art-sheet         show the art sample sheet\n"
            "  --help              show this help\n"

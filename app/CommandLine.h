@@ -27,8 +27,10 @@ struct CommandLine {
     std::string inputScript;  // replay this input script (taps, drags, keys, screenshots)
     std::string recordInput;  // write the player's input to this script as the game runs
     bool verbose = false;     // show the informational log lines on the terminal too
-    bool noSave = false;      // headless only: read the data folder, write nothing (also when it is in use)
-    bool artSheet = false;    // show the art sample sheet instead of the game
+    // The mode opened from home as its button would, "endless" or "oneshot"; empty: the default.
+    std::string mode;
+    bool noSave = false;    // headless only: read the data folder, write nothing (also when it is in use)
+    bool artSheet = false;  // show the art sample sheet instead of the game
     bool help = false;
     bool version = false;
     std::string error;  // non-empty when the arguments could not be understood

@@ -32,6 +32,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
 #include "game/modes/AutoPlayer.h"
+#include "game/modes/OneShotAutoPlayer.h"
 #include "game/ui/UIControl.h"
 #include "game/ui/UIFloatDialog.h"
 #include "scene/ArtSheet.h"
@@ -194,7 +195,11 @@ int RunGame(const CommandLine& cl) {
             scene.CreateGameObject("App")->AddComponent<QuitOnBack>();
         } else {
             control = game_scene::Build(scene);
-            if (cl.autoplay) {
+            const bool oneShot = cl.mode == "oneshot";
+            if (oneShot) control->mOpeningMode = GameMode::rotate;
+            if (cl.autoplay && oneShot) {
+                scene.CreateGameObject("OneShotAutoPlayer")->AddComponent<OneShotAutoPlayer>();
+            } else if (cl.autoplay) {
                 scene.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>()->SetSeed(seed.value_or(7));
             }
         }

@@ -18,6 +18,7 @@
 #include "scene/HomeScreen.h"
 #include "scene/LevelDatabase.h"
 #include "scene/LoadingScreen.h"
+#include "scene/OneShotScreen.h"
 #include "scene/Prefabs.h"
 #include "scene/SkinShopScreen.h"
 
@@ -90,6 +91,7 @@ UIControl* Build(engine::Scene& scene) {
     UIControl* control = root->AddComponent<UIControl>();
     control->canvas = canvas->transform();
     control->dbLevelManager = level_database::Build(scene);
+    control->uiGameOneshot = oneshot_screen::Build(canvas->transform());
     control->canvasScaler = canvas->GetComponent<engine::CanvasScaler>();
     control->uiGame = endless_screen::Build(canvas->transform());
     control->uiHome = home_screen::Build(canvas->transform());

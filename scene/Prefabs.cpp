@@ -1,6 +1,7 @@
 #include "scene/Prefabs.h"
 
 #include "scene/DialogPrefabs.h"
+#include "scene/OneShotPopups.h"
 
 void RegisterAllPrefabs() {
     static bool registered = false;
@@ -11,4 +12,6 @@ void RegisterAllPrefabs() {
     RegisterBallPrefabs();
     RegisterEffectPrefabs();
     RegisterDialogPrefabs();
+    RegisterOneShotWinPopup();
+    RegisterTipOneShot();
 }

@@ -4,7 +4,12 @@
 Writes, under assets/Level/ (or the folder given):
   LevelType_100.txt, LevelValue_100.txt, LevelConfig_100.txt        the one-shot levels, one per line
   ReplaceReverseFuckYouLevelType.txt, ...Value.txt, ...Config.txt   the daily levels (ids 1 to 360)
+  LevelAim_100.txt                                                  each one-shot level's surest aim (the bot's)
   LevelDataVersion.txt                                              the content version of the level database
+
+The one-shot targets and aims come from play: tools/one_shot_tuning.txt holds, per level, the target
+and the surest aim that brickfall_level_tool found by playing every aim on the real board. A level
+the file does not name keeps the target drawn from its share of breakable bricks and aims straight up.
 
     /usr/bin/python3 tools/gen_levels.py [out_folder]
 
@@ -406,8 +411,8 @@ F.7#F.7
 #######
 #F.?.7#
 #.....#
-#..I..#
-IIIIIII
+#I...I#
+III.III
 """, ("rows", [ORANGE, ORANGE, GOLD, GOLD, GOLD, GOLD]), first=20),
     M("star", """
 ...#...
@@ -919,6 +924,35 @@ def daily_levels(rng):
     return levels
 
 
+TUNING = os.path.join(ROOT, "tools", "one_shot_tuning.txt")
+
+
+def read_tuning(path=TUNING):
+    """level -> (target, aim) from the level tool's file; lines starting with # are comments."""
+    tuning = {}
+    if not os.path.exists(path):
+        return tuning
+    with open(path) as f:
+        for line in f:
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            level, target, aim = (int(x) for x in line.split(","))
+            tuning[level] = (target, aim)
+    return tuning
+
+
+def tuned(one_shot, tuning):
+    """The one-shot levels with their played targets, and each level's aim."""
+    levels, aims = [], []
+    for types, values, config in one_shot:
+        cols = config.split(",")
+        target, aim = tuning.get(int(cols[0]), (int(cols[3]), 90))
+        levels.append((types, values, ",".join(cols[:3] + [str(target)])))
+        aims.append(str(aim))
+    return levels, aims
+
+
 def write_lines(folder, name, lines):
     with open(os.path.join(folder, name + ".txt"), "w", newline="") as out:
         out.write("".join(line + LINE_END for line in lines))
@@ -927,11 +961,12 @@ def write_lines(folder, name, lines):
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "assets", "Level")
     os.makedirs(folder, exist_ok=True)
-    one_shot = one_shot_levels(random.Random(SEED))
+    one_shot, aims = tuned(one_shot_levels(random.Random(SEED)), read_tuning())
     daily = daily_levels(random.Random(SEED + 1))
     write_lines(folder, "LevelType_100", [encode(t) for t, _, _ in one_shot])
     write_lines(folder, "LevelValue_100", [encode(v) for _, v, _ in one_shot])
     write_lines(folder, "LevelConfig_100", [c for _, _, c in one_shot])
+    write_lines(folder, "LevelAim_100", aims)
     config, types, values = DAILY_NAMES
     write_lines(folder, config, [c for _, _, c in daily])
     write_lines(folder, types, [encode(t) for t, _, _ in daily])

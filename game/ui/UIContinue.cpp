@@ -17,7 +17,14 @@ engine::Ref<UIGame> EndlessScreen() {
 
 }  // namespace
 
-void UIContinue::AfterShow() { mDialogButtonClickReady = true; }
+void UIContinue::AfterShow() {
+    mDialogButtonClickReady = true;
+    // The rating prompt, which would come first when due, belongs to a later part of the game; a game
+    // lost at floor 300 or below is offered the one-shot levels.
+    UIControl* control = UIControl::gUIControl;
+    if (control && control->uiGame && control->uiGame->GetCurrentFloor() <= kOneShotOfferFloor)
+        control->ShowTipOneShot();
+}
 
 void UIContinue::AppendAfterClose(Callback next) {
     Callback before = std::move(afterCloseCallback);

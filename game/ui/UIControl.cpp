@@ -1,5 +1,7 @@
 #include "game/ui/UIControl.h"
 
+#include <string>
+
 #include "ads/AdConfig.h"
 #include "common/Define.h"
 #include "engine/bus/Messenger.h"
@@ -13,6 +15,9 @@
 #include "game/data/DataStatistics.h"
 #include "game/data/DataUser.h"
 #include "game/modes/UIGame.h"
+#include "game/modes/UIGameOneShot.h"
+#include "game/modes/UIOneShotWin.h"
+#include "game/modes/UITipOneShot.h"
 #include "game/playfield/UIEFBomb.h"
 #include "game/playfield/UIEFColumnLaser.h"
 #include "game/playfield/UIEFRowLaser.h"
@@ -64,8 +69,8 @@ void UIControl::StartServices() {
 void UIControl::Start() { StartCoroutine(StartUp()); }
 
 // One step per frame; the loading screen climbs towards the progress each step leaves. The steps of
-// the parts this build does not have yet (the ad start-up and banner, the one-shot, calendar and daily
-// screens, the cross-promotion banner) only raise the progress.
+// the parts this build does not have yet (the ad start-up and banner, the calendar and daily screens,
+// the cross-promotion banner) only raise the progress.
 engine::Routine UIControl::StartUp() {
     engine::Application::targetFrameRate = 60;
     gUIControl = this;
@@ -84,6 +89,7 @@ engine::Routine UIControl::StartUp() {
     mLoadingProgress = 10;
     co_await engine::NextFrame{};
 
+    if (uiGameOneshot) uiGameOneshot->InitWidgets();
     InitLevelType_100();
     mLoadingProgress = 15;
     co_await engine::NextFrame{};
@@ -153,6 +159,8 @@ void UIControl::InitLevelData() { DataLevelManager::Instance()->Init(dbLevelMana
 
 void UIControl::LoadingComplete() {
     if (uiHome) uiHome->Show(true);
+    // A mode asked for on the command line opens from home as its button would.
+    if (uiHome && mOpeningMode == GameMode::rotate) uiHome->ShowGameOneShot();
     ControlGameMusic(DataSetting::Instance()->GetGameMusic());
 }
 
@@ -160,14 +168,17 @@ FieldScreen* UIControl::ScreenOf(GameMode mode) const {
     switch (mode) {
         case GameMode::normal:
             return uiGame;
-        case GameMode::daily:
         case GameMode::rotate:
-            break;  // the daily and one-shot screens are not part of this build yet
+            return uiGameOneshot;
+        case GameMode::daily:
+            break;  // the daily screen is not part of this build yet
     }
     return nullptr;
 }
 
 BoardScreen* UIControl::EndlessScreen() const { return uiGame; }
+
+UIDialog* UIControl::HomeScreen() const { return uiHome; }
 
 void UIControl::ControlGameMusic(bool isOn) { Speaker::Instance()->SetGameMusic(isOn); }
 
@@ -184,6 +195,14 @@ T* UIControl::Open(engine::Ref<T>& ref) {
     T* dialog = UIDialog::Create<T>(canvas, "");
     ref = dialog;
     return dialog;
+}
+
+void UIControl::ShowOneShotWin() {
+    if (UIOneShotWin* dialog = Open(uiOneShotWin)) dialog->Show(true);
+}
+
+void UIControl::ShowTipOneShot() {
+    if (UITipOneShot* dialog = Open(uiTipOneShot)) dialog->Show(true);
 }
 
 void UIControl::ShowOption() {

@@ -40,6 +40,10 @@ class UITipNoStars;
 class UITipPayConfirm;
 class UITipVideoOpen;
 class UITipVideoUnavailable;
+class UIDialog;
+class UIGameOneShot;
+class UIOneShotWin;
+class UITipOneShot;
 
 class UIControl : public engine::Component, public FieldHost {
 public:
@@ -55,9 +59,7 @@ public:
     UIHome* uiHome = nullptr;
     UISkin* uiSkin = nullptr;
     UIGame* uiGame = nullptr;
-    std::vector<std::string> mOneShotLevelTypes;  // one line per one-shot level
-    std::vector<std::string> mOneShotLevelValues;
-    std::vector<std::string> mOneShotLevelConfigs;
+    UIGameOneShot* uiGameOneshot = nullptr;
     // The pop-ups this controller opened; each reads empty once its pop-up has closed.
     engine::Ref<UIOption> uiOption;
     engine::Ref<UIPause> uiPause;
@@ -72,8 +74,15 @@ public:
     engine::Ref<UITipPayConfirm> uiPayConfirm;
     engine::Ref<UITipVideoOpen> uiVideoOpen;
     engine::Ref<UITipVideoUnavailable> uiVideoUnavailable;
+    engine::Ref<UIOneShotWin> uiOneShotWin;
+    engine::Ref<UITipOneShot> uiTipOneShot;
+    std::vector<std::string> mOneShotLevelTypes;  // one line per one-shot level
+    std::vector<std::string> mOneShotLevelValues;
+    std::vector<std::string> mOneShotLevelConfigs;
     std::vector<engine::Sprite*> mSkins;
     int mLoadingProgress = 0;
+    // The mode the game opens in, as its button on home would open it (the command line's choice).
+    GameMode mOpeningMode = GameMode::normal;
 
     engine::Transform* CanvasTransform() const { return canvas; }
 
@@ -93,12 +102,6 @@ public:
     void OnDestroy() override;
     // The ad configuration and analytics.
     void StartServices();
-
-    // The level loading of the start-up: the one-shot level text, then the level table.
-    void InitLevelType_100();
-    void InitLevelValue_100();
-    void InitLevelConfig_100();
-    void InitLevelData();
 
     // Called by the loading screen when its percentage reaches 100: shows home, applies the music.
     void LoadingComplete();
@@ -122,6 +125,18 @@ public:
     void ShowVideoToPay(Callback videoFinishedCallback);
     void ShowAdsGetGift();
     void ShowDownloadsGetGift();
+
+    // The level loading of the start-up: the one-shot level text, then the level table.
+    void InitLevelType_100();
+    void InitLevelValue_100();
+    void InitLevelConfig_100();
+    void InitLevelData();
+
+    // The screen "home" jumps go to.
+    UIDialog* HomeScreen() const;
+    // Opens the one-shot result, or the one-shot offer, unless it is already open.
+    void ShowOneShotWin();
+    void ShowTipOneShot();
 
     void ShowBrickBreakEffect(engine::Vector3 position, engine::Color color);
     void ShowBrickBreakChallengeEffect(engine::Vector3 position, engine::Color color);

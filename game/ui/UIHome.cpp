@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/DataUser.h"
 #include "game/modes/UIGame.h"
+#include "game/modes/UIGameOneShot.h"
 #include "game/ui/RewardedVideo.h"
 #include "game/ui/UIControl.h"
 #include "game/ui/UISkin.h"
@@ -22,6 +23,15 @@ void UIHome::ShowGame() {
     AnalyticsManager::Instance()->OnEvent("GameModePlayTimes", "PlayEndless");
     control->mGameMode = static_cast<int>(GameMode::normal);
     SetSonDialog(control->uiGame);
+    Close(true);
+}
+
+void UIHome::ShowGameOneShot() {
+    UIControl* control = UIControl::gUIControl;
+    if (!control || !control->uiGameOneshot || sonDialog) return;
+    // The analytics events "GameModePlayTimes" / "PlayOneShot" come with the analytics layer.
+    control->mGameMode = static_cast<int>(GameMode::rotate);
+    SetSonDialog(control->uiGameOneshot);
     Close(true);
 }
 

@@ -21,6 +21,7 @@ public:
     void DoClose() override {}
 
     void ShowGame();
+    void ShowGameOneShot();
     // Opens the skins shop as this screen's son.
     void ShowSkin();
     void ShowOption();

@@ -44,6 +44,8 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
                                                 "software",
                                                 "--input-script",
                                                 "in.txt",
+                                                "--mode",
+                                                "oneshot",
                                                 "--record-input",
                                                 "out.txt",
                                                 "--verbose",
@@ -66,6 +68,7 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
     EXPECT_EQ(all.screenHeight, 1600);
     EXPECT_EQ(all.servicesUrl, "http://127.0.0.1:1/settings");
     EXPECT_FALSE(all.artSheet);
+    EXPECT_EQ(all.mode, "oneshot");
     EXPECT_EQ(all.renderer, engine::RendererChoice::Software);
     EXPECT_EQ(CommandLine::Parse({}).renderer, engine::RendererChoice::Auto);
     EXPECT_EQ(CommandLine::Parse({"--renderer", "gpu"}).renderer, engine::RendererChoice::Gpu);
@@ -82,6 +85,7 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
         {{"--headless", "--data-dir"}, "--data-dir needs a value"},
         {{"--input-script"}, "--input-script needs a value"},
         {{"--window"}, "unknown option '--window'"},
+        {{"--mode", "daily"}, "--mode takes endless or oneshot, not 'daily'"},
         {{"--renderer", "opengl"}, "--renderer takes auto, gpu or software, not 'opengl'"},
         {{"--renderer"}, "--renderer needs a value"},
         {{"--services", "file:///etc/passwd"},
