@@ -29,7 +29,7 @@ void UIHome::ShowGame() {
 void UIHome::ShowGameOneShot() {
     UIControl* control = UIControl::gUIControl;
     if (!control || !control->uiGameOneshot || sonDialog) return;
-    // The analytics events "GameModePlayTimes" / "PlayOneShot" come with the analytics layer.
+    AnalyticsManager::Instance()->OnEvent("GameModePlayTimes", "PlayOneShot");
     control->mGameMode = static_cast<int>(GameMode::rotate);
     SetSonDialog(control->uiGameOneshot);
     Close(true);
