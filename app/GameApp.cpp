@@ -13,6 +13,7 @@
 #include "ads/DefaultConfig.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
+#include "engine/core/LocalDate.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/Random.h"
@@ -137,6 +138,7 @@ int RunGame(const CommandLine& cl) {
     // A run of the game is a run of the app: the SDKs start afresh (tests run many in one process).
     sdk::UMGameAgent::Reset();
     sdk::FacebookSdk::Reset();
+    if (!cl.today.empty()) LocalDate::SetToday(LocalDate::Parse(cl.today));
     const std::optional<std::uint32_t> seed = RunSeed(cl, script);
     if (seed) Random::InitState(*seed);
 
