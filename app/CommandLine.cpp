@@ -130,6 +130,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             cl.mode = v;
         } else if (a == "--screenshot") {
             if (!value(cl.screenshot) || !NamedPath(a, cl.screenshot, "file name", cl.error)) break;
+        } else if (a == "--services") {
+            if (!value(cl.servicesUrl)) break;
+            if (!cl.servicesUrl.starts_with("http://") && !cl.servicesUrl.starts_with("https://")) {
+                cl.error = "--services takes an http:// or https:// address, not '" + cl.servicesUrl + "'";
+                break;
+            }
         } else if (a == "--screen-size") {
             if (!value(v)) break;
             if (!ParseScreenSize(v, cl.screenWidth, cl.screenHeight)) {
@@ -164,6 +170,7 @@ std::string CommandLine::Usage() {
            "  --screen-size WxH   the window's size in pixels (headless: the screen's), e.g. 720x1600\n"
            "  --renderer WHICH    the window's renderer: auto (the GPU's, or software where OpenGL would run\n"
            "                      on the CPU), gpu or software\n"
+           "  --services URL      fetch the remote settings from URL (else device.json's \"services\")\n"
            "  --mode MODE         open MODE (endless or oneshot) from home as its button would; with\n"
            "                      --autoplay the bot plays it (oneshot: level after level)\n"
            "  --autoplay          let the game play itself (it never pays: retries after a lost game)\n"

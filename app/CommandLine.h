@@ -22,6 +22,7 @@ struct CommandLine {
     int screenWidth = 0;     // 0: the default window, or the phone's 720 x 1280 headless
     int screenHeight = 0;
     engine::RendererChoice renderer = engine::RendererChoice::Auto;  // the window's
+    std::string servicesUrl;  // the remote-settings address; empty: the one of the device settings, if any
     bool autoplay = false;
     // The mode opened from home as its button would, "endless" or "oneshot"; empty: the default.
     std::string mode;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "ads/DefaultConfig.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/LocalDate.h"
@@ -17,6 +18,8 @@
 #include "engine/core/MainLoop.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/device/DeviceSettings.h"
+#include "engine/device/RemoteSettings.h"
 #include "engine/input/EventPump.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRecorder.h"
@@ -24,6 +27,9 @@
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/sdk/AnalyticsLog.h"
+#include "engine/sdk/FacebookSdk.h"
+#include "engine/sdk/UmengGameAgent.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
 #include "game/modes/AutoPlayer.h"
@@ -120,6 +126,18 @@ int RunGame(const CommandLine& cl) {
         return 3;
     }
     if (!cl.assetsDir.empty()) Resources::SetRoot(cl.assetsDir);
+    DeviceSettings device = DeviceSettings::Load(Application::persistentDataPath);
+    if (!cl.servicesUrl.empty()) device.servicesUrl = cl.servicesUrl;
+    DeviceSettings::SetCurrent(device);
+    if (!cl.noSave) {
+        sdk::AnalyticsLogOptions analytics;
+        analytics.folder = Application::persistentDataPath;
+        analytics.collectorUrl = device.collectorUrl;
+        sdk::AnalyticsLog::Open(analytics);
+    }
+    // A run of the game is a run of the app: the SDKs start afresh (tests run many in one process).
+    sdk::UMGameAgent::Reset();
+    sdk::FacebookSdk::Reset();
     if (!cl.today.empty()) LocalDate::SetToday(LocalDate::Parse(cl.today));
     const std::optional<std::uint32_t> seed = RunSeed(cl, script);
     if (seed) Random::InitState(*seed);
@@ -167,6 +185,12 @@ int RunGame(const CommandLine& cl) {
                                   [](const InputScript::Event& e) { return e.kind == InputScript::Event::Screenshot; });
         if (!cl.headless || scriptShoots) addRenderer();
         scene.AddSystem<EventSystem>(scene);
+        RemoteSettings::Options settings;
+        settings.url = device.servicesUrl;
+        settings.cacheFolder = Application::persistentDataPath;
+        settings.writeCache = !cl.noSave;
+        settings.bundled = DefaultConfig::ReadResource();
+        RemoteSettings::Of(scene).Start(std::move(settings));
         UIControl* control = nullptr;
         if (cl.artSheet) {
             BuildArtSheet(scene);
@@ -213,6 +237,7 @@ int RunGame(const CommandLine& cl) {
         }
     }
     SDL_Quit();
+    sdk::AnalyticsLog::Close();
     PlayerPrefs::Close();
     Debug::CloseFile();
     return exitCode;

@@ -9,6 +9,7 @@
 #include "game/playfield/Player.h"
 #include "game/sound/Speaker.h"
 #include "game/ui/UIControl.h"
+#include "services/AnalyticsManager.h"
 
 namespace {
 void SetText(engine::Text* text, const std::string& value) {
@@ -93,26 +94,30 @@ void UIGameLevel::CloseDragGuide() {
 }
 
 void UIGameLevel::BricksCutValue() {
-    SellPowerUp("Halve  Bricks  Level!", kBricksCutValuePrice, [](BoardLevel& board) { board.BricksCutValue(); });
+    SellPowerUp("Halve  Bricks  Level!", kBricksCutValuePrice, "LevelGameBricksCutValue",
+                [](BoardLevel& board) { board.BricksCutValue(); });
 }
 
 void UIGameLevel::BricksCutRow() {
-    SellPowerUp("Break  Bottom  Bricks!", kBricksCutRowPrice, [](BoardLevel& board) { board.BricksCutRow(); });
+    SellPowerUp("Break  Bottom  Bricks!", kBricksCutRowPrice, "LevelGameBricksCutRow",
+                [](BoardLevel& board) { board.BricksCutRow(); });
 }
 
-// The pay-confirm pop-up checks the balance; its confirm uses the power-up and takes the coins. The
-// analytics events "LevelGameBricksCutValue" / "LevelGameBricksCutRow" come with the analytics layer.
-void UIGameLevel::SellPowerUp(const std::string& desc, int price, std::function<void(BoardLevel&)> use) {
+// The pay-confirm pop-up checks the balance; its confirm uses the power-up, takes the coins and
+// reports the power-up (with an empty value, as the level modes do).
+void UIGameLevel::SellPowerUp(const std::string& desc, int price, const std::string& analyticsKey,
+                              std::function<void(BoardLevel&)> use) {
     UIControl* control = UIControl::gUIControl;
     BoardLevel* board = GetLevelBoard();
     if ((board && board->CheckFinishGame()) || gameOverFloorIndex != -1 || !control) return;
     engine::Ref<UIGameLevel> self(this);
-    control->ShowPayConfirm(desc, price, [self, price, use] {
+    control->ShowPayConfirm(desc, price, [self, price, analyticsKey, use] {
         UIGameLevel* game = self.Get();
         if (!game) return;
         if (BoardLevel* gameBoard = game->GetLevelBoard()) use(*gameBoard);
         DataUser::Instance()->ReduceCoins(price);
         game->UpdateDataState();
+        AnalyticsManager::Instance()->OnEvent(analyticsKey, "");
     });
 }
 

@@ -78,7 +78,8 @@ protected:
     void ShowScoreOf(int currentScore, bool roll);
 
 private:
-    void SellPowerUp(const std::string& desc, int price, std::function<void(BoardLevel&)> use);
+    void SellPowerUp(const std::string& desc, int price, const std::string& analyticsKey,
+                     std::function<void(BoardLevel&)> use);
     engine::Routine StarProgress(int toScore);
     void ShowScore();
 };

@@ -14,6 +14,7 @@
 #include "game/modes/PlayerOneShot.h"
 #include "game/sound/Speaker.h"
 #include "game/ui/UIControl.h"
+#include "services/AnalyticsManager.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void UIGameOneShot::BeforeShow() {
 }
 
 void UIGameOneShot::AfterClose() {
-    // The analytics event "OneShotContinuousLevels" comes with the analytics layer.
+    AnalyticsManager::Instance()->OnEvent("OneShotContinuousLevels", std::to_string(OneShotContinuousLevels));
     engine::Debug::Log("OneShotContinuousLevels = " + std::to_string(OneShotContinuousLevels));
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/AdConfig.h"
 #include "common/Define.h"
 #include "engine/bus/Messenger.h"
 #include "engine/core/Application.h"
@@ -41,6 +42,7 @@
 #include "game/ui/UITipSkinPayConfirm.h"
 #include "game/ui/UITipVideoOpen.h"
 #include "game/ui/UITipVideoUnavailable.h"
+#include "services/AnalyticsManager.h"
 
 using engine::Color;
 using engine::Vector3;
@@ -61,6 +63,13 @@ void RecolourBurst(engine::GameObject* burst, Color color) {
 
 void UIControl::Awake() { SignIn(this); }
 
+void UIControl::StartServices() {
+    // The remote configuration, then analytics, as the start-up manager of the services will order
+    // them; until it is part of the game, the root controller starts them itself.
+    AdConfig::Instance()->Init();
+    AnalyticsManager::Instance()->Init();
+}
+
 void UIControl::Start() { StartCoroutine(StartUp()); }
 
 // One step per frame; the loading screen climbs towards the progress each step leaves. The steps of
@@ -69,6 +78,7 @@ void UIControl::Start() { StartCoroutine(StartUp()); }
 engine::Routine UIControl::StartUp() {
     engine::Application::targetFrameRate = 60;
     gUIControl = this;
+    StartServices();
     mBallSpeed = DEFAULT_BALL_SPEED;
     mLoadingProgress = 0;
     co_await engine::NextFrame{};
@@ -262,15 +272,18 @@ void UIControl::ShowPayConfirm(const std::string& desc, int price, Callback conf
 
 void UIControl::ShowVideoOpen() {
     if (UITipVideoOpen* dialog = Open(uiVideoOpen)) dialog->Show(true);
+    AnalyticsManager::Instance()->OnEvent("UmengClickToWatchVideo", "True");
 }
 
 void UIControl::ShowVideoUnavailable() {
     if (UITipVideoUnavailable* dialog = Open(uiVideoUnavailable)) dialog->Show(true);
+    AnalyticsManager::Instance()->OnEvent("UmengClickToWatchVideo", "False");
 }
 
 void UIControl::ShowVideoToPay(Callback /*videoFinishedCallback*/) {
     // The video itself, and so the callback, comes from the ad layer once it is part of the game.
     if (UITipVideoOpen* dialog = Open(uiVideoOpen)) dialog->Show(true);
+    AnalyticsManager::Instance()->OnEvent("UmengClickToWatchVideo", "True");
 }
 
 void UIControl::ShowAdsGetGift() {

@@ -8,6 +8,7 @@
 #include "game/ui/SkinTable.h"
 #include "game/ui/UIControl.h"
 #include "game/ui/UISkin.h"
+#include "services/AnalyticsManager.h"
 
 UISkinItem* UISkinItem::Create(engine::Transform* parent) {
     engine::GameObject* object = engine::Instantiate("Prefabs/UISkinItem", parent);
@@ -102,4 +103,5 @@ void UISkinItem::ConfirmUnlock() {
     DataUser::Instance()->ReduceCoins(mPrice);
     if (control) control->UpdateCionsState();
     Select();
+    AnalyticsManager::Instance()->OnEvent("BallSkinUnlocked", std::to_string(mId + 1));
 }

@@ -1,0 +1,62 @@
+#include "engine/device/DeviceSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+std::string StringMember(const nlohmann::json& object, const char* name) {
+    auto it = object.find(name);
+    if (it == object.end()) return "";
+    if (!it->is_string()) {
+        Debug::LogWarning(std::string("device settings: \"") + name + "\" is not a text; ignored");
+        return "";
+    }
+    return it->get<std::string>();
+}
+
+DeviceSettings& CurrentSettings() {
+    static DeviceSettings settings;
+    return settings;
+}
+
+}  // namespace
+
+const DeviceSettings& DeviceSettings::Current() { return CurrentSettings(); }
+void DeviceSettings::SetCurrent(DeviceSettings settings) { CurrentSettings() = std::move(settings); }
+
+DeviceSettings DeviceSettings::Load(const std::filesystem::path& dataFolder) {
+    DeviceSettings settings;
+    const std::filesystem::path path = dataFolder / kFileName;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return settings;
+    if (std::filesystem::file_size(path, ec) > kMaxFileBytes || ec) {
+        Debug::LogWarning("device settings: " + path.string() + " is too large or unreadable; defaults used");
+        return settings;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!json.is_object()) {
+        Debug::LogWarning("device settings: " + path.string() + " is not a JSON object; defaults used");
+        return settings;
+    }
+    settings.servicesUrl = StringMember(json, "services");
+    settings.collectorUrl = StringMember(json, "collector");
+    if (auto it = json.find("packages"); it != json.end() && it->is_array()) {
+        for (const auto& name : *it) {
+            if (name.is_string() && settings.installedPackages.size() < kMaxPackages) {
+                settings.installedPackages.push_back(name.get<std::string>());
+            }
+        }
+    }
+    return settings;
+}
+
+}  // namespace engine
