@@ -12,6 +12,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
+#include "engine/core/LocalDate.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/Random.h"
@@ -119,6 +120,7 @@ int RunGame(const CommandLine& cl) {
         return 3;
     }
     if (!cl.assetsDir.empty()) Resources::SetRoot(cl.assetsDir);
+    if (!cl.today.empty()) LocalDate::SetToday(LocalDate::Parse(cl.today));
     const std::optional<std::uint32_t> seed = RunSeed(cl, script);
     if (seed) Random::InitState(*seed);
 

@@ -1,8 +1,6 @@
 #include "scene/EndlessScreen.h"
 
 #include "common/Palette.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "game/data/LayerManager.h"
 #include "game/modes/UIGame.h"
 #include "game/playfield/Board.h"
 #include "game/playfield/DeadLineCheck.h"
@@ -16,24 +14,9 @@ using engine::TextAnchor;
 namespace endless_screen {
 namespace {
 
-using palette::Faded;
-
 playfield_kit::Field BuildField(engine::Transform* screen, UIGame* game) {
     const playfield_kit::Field frame = playfield_kit::BuildField(screen, kFieldWidth);
-    engine::Transform* field = frame.field->transform();
-
-    GameObject* dead = MakeRect("DeadLine", field, {kFieldWidth - 20, kDeadLineTop - kDeadLineBottom},
-                                {kFieldWidth / 2, (kDeadLineBottom + kDeadLineTop) / 2}, {0, 0}, {0.5f, 0.5f});
-    dead->SetLayer(kLayerDeadLine);
-    auto* deadBox = dead->AddComponent<engine::BoxCollider2D>();
-    deadBox->SetSize({kFieldWidth - 20, kDeadLineTop - kDeadLineBottom});
-    deadBox->SetIsTrigger(true);
-    dead->AddComponent<DeadLineCheck>();
-    GameObject* deadLook = MakeRect("DeadLineLook", field, {kFieldWidth, 8}, {0, 0}, {0, 0}, {0, 0.5f});
-    AddImage(deadLook, "Textures/UI/dead_line", Faded(palette::kDeadLine, 0.8f), engine::ImageType::Tiled)
-        ->raycastTarget = false;
-    // The dead line's look goes under the bricks, which are drawn after it.
-    frame.mask->SetAsLastSibling();
+    playfield_kit::BuildDeadLine(frame, kFieldWidth, 0, kDeadLineBottom, kDeadLineTop)->AddComponent<DeadLineCheck>();
 
     // The board: its rect stands at (0, 790) when a game starts and moves down one floor per volley.
     GameObject* board = MakeRect("Board", frame.mask, {kFieldWidth, 100}, {0, kTopWall}, {0, 0}, {0, 0});

@@ -23,7 +23,7 @@ constexpr float kFieldOriginY = playfield_kit::kFieldOriginY;
 
 // Physics layers of the two lines (the others come from LayerManager).
 constexpr int kLayerBottomBorder = playfield_kit::kLayerBottomBorder;
-constexpr int kLayerDeadLine = 14;
+constexpr int kLayerDeadLine = playfield_kit::kLayerDeadLine;
 
 UIGame* Build(engine::Transform* canvas);
 

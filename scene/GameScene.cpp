@@ -14,6 +14,8 @@
 #include "game/data/LayerManager.h"
 #include "game/sound/Speaker.h"
 #include "game/ui/UIControl.h"
+#include "scene/CalendarScreen.h"
+#include "scene/ChallengeScreen.h"
 #include "scene/EndlessScreen.h"
 #include "scene/HomeScreen.h"
 #include "scene/LevelDatabase.h"
@@ -91,10 +93,12 @@ UIControl* Build(engine::Scene& scene) {
     UIControl* control = root->AddComponent<UIControl>();
     control->canvas = canvas->transform();
     control->dbLevelManager = level_database::Build(scene);
-    control->uiGameOneshot = oneshot_screen::Build(canvas->transform());
     control->canvasScaler = canvas->GetComponent<engine::CanvasScaler>();
+    control->uiGameOneshot = oneshot_screen::Build(canvas->transform());
     control->uiGame = endless_screen::Build(canvas->transform());
+    control->uiGameChallenge = challenge_screen::Build(canvas->transform());
     control->uiHome = home_screen::Build(canvas->transform());
+    control->uiDailyChallenge = calendar_screen::Build(canvas->transform());
     control->uiSkin = skin_shop_screen::Build(canvas->transform());
     control->uiLoadingScene = loading_screen::Build(canvas->transform());
     BuildSpeaker(scene);

@@ -14,12 +14,9 @@ namespace {
 
 void BuildBoard(engine::Transform* mask, UIGameOneShot* game) {
     // The board's rect stands at (0, 790) when a level starts and comes down once, by its floors.
-    GameObject* board =
-        MakeRect("Board", mask, {kFieldWidth, BoardOneShot::CELL_SIZE}, {0, playfield_kit::kTopWall}, {0, 0}, {0, 0});
-    const float half = BoardOneShot::CELL_SIZE / 2;
-    GameObject* bricks = MakeRect("BrickParent", board->transform(), {0, 0}, {half, half}, {0, 0}, {0, 0});
-    game->mBoard = board->AddComponent<BoardOneShot>();
-    game->mBoard->mBrickParent = bricks->transform();
+    engine::Transform* bricks = playfield_kit::BuildBoardObject(mask, kFieldWidth, BoardOneShot::CELL_SIZE);
+    game->mBoard = bricks->parent()->gameObject()->AddComponent<BoardOneShot>();
+    game->mBoard->mBrickParent = bricks;
 }
 
 void BuildHud(engine::Transform* screen, UIGameOneShot* game) {

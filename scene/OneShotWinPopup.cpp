@@ -3,8 +3,6 @@
 // would pay a reward again with its locked look, and retry, home and next-level buttons.
 #include <cmath>
 
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "game/modes/UIOneShotWin.h"
 #include "scene/OneShotPopups.h"
@@ -81,20 +79,7 @@ void Fill(UIOneShotWin* dialog, const Popup& frame) {
     TextButton(panel, "NextLevel", "Next", ButtonColor::Green, {210, 100}, {140, -290},
                [dialog] { dialog->NextLevel(); });
 
-    GameObject* fire = MakeRect("FireParticle", panel, {10, 10}, {0, 210});
-    auto* particles = fire->AddComponent<engine::ParticleSystem>();
-    particles->sprite = engine::Sprite::Load("Textures/Effects/spark");
-    particles->startColor = colors::kGold;
-    particles->playOnEnable = false;
-    particles->burstCount = 60;
-    particles->startSpeedMin = 200;
-    particles->startSpeedMax = 520;
-    particles->startSizeMin = 14;
-    particles->startSizeMax = 26;
-    particles->startLifetimeMin = 0.6f;
-    particles->startLifetimeMax = 1.2f;
-    particles->gravityModifier = 0.4f;
-    dialog->mFireParticle = particles;
+    dialog->mFireParticle = SparkBurst(panel, "FireParticle", {0, 210});
 }
 
 }  // namespace

@@ -100,6 +100,28 @@ Field BuildField(engine::Transform* screen, float width) {
     return {field, mask->transform(), backImage};
 }
 
+engine::Transform* BuildBoardObject(engine::Transform* mask, float width, float cell) {
+    GameObject* board = MakeRect("Board", mask, {width, cell}, {0, kTopWall}, {0, 0}, {0, 0});
+    const float half = cell / 2;
+    return MakeRect("BrickParent", board->transform(), {0, 0}, {half, half}, {0, 0}, {0, 0})->transform();
+}
+
+GameObject* BuildDeadLine(const Field& frame, float width, float lookY, float bottom, float top) {
+    engine::Transform* field = frame.field->transform();
+    GameObject* dead =
+        MakeRect("DeadLine", field, {width - 20, top - bottom}, {width / 2, (bottom + top) / 2}, {0, 0}, {0.5f, 0.5f});
+    dead->SetLayer(kLayerDeadLine);
+    auto* deadBox = dead->AddComponent<engine::BoxCollider2D>();
+    deadBox->SetSize({width - 20, top - bottom});
+    deadBox->SetIsTrigger(true);
+    GameObject* deadLook = MakeRect("DeadLineLook", field, {width, 8}, {0, lookY}, {0, 0}, {0, 0.5f});
+    AddImage(deadLook, "Textures/UI/dead_line", Faded(palette::kDeadLine, 0.8f), engine::ImageType::Tiled)
+        ->raycastTarget = false;
+    // The dead line's look goes under the bricks, which are drawn after it.
+    frame.mask->SetAsLastSibling();
+    return dead;
+}
+
 GameObject* BuildLauncherObject(engine::Transform* field, float width) {
     return MakeRect("Launcher", field, {0, 0}, {width / 2, kLauncherY}, {0, 0}, {0.5f, 0.5f});
 }

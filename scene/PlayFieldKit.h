@@ -24,8 +24,9 @@ constexpr float kLauncherY = -60;
 constexpr float kBottomBorderTop = -80;
 // Where a field's origin stands above the bottom of the canvas.
 constexpr float kFieldOriginY = 250;
-// Physics layer of the bottom border (the others come from LayerManager).
+// Physics layers of the bottom border and the dead line (the others come from LayerManager).
 constexpr int kLayerBottomBorder = 13;
+constexpr int kLayerDeadLine = 14;
 
 struct Field {
     engine::GameObject* field = nullptr;
@@ -38,6 +39,14 @@ engine::GameObject* BuildScreenBackground(engine::Transform* screen);
 Field BuildField(engine::Transform* screen, float width);
 // The background and the field's panel drawn once into one picture (they never change).
 void MakeStaticBackdrop(engine::GameObject* background, const Field& field);
+// The dead line across the field: its trigger between the heights bottom and top, and its look at
+// lookY. A brick or item entering the trigger is reported by the dead-line check the caller adds to
+// the returned object. Build it before the board: its look goes under the bricks.
+engine::GameObject* BuildDeadLine(const Field& frame, float width, float lookY, float bottom, float top);
+
+// The board's rect under the field's mask, standing at the top wall with a brick container whose
+// origin is the centre of the bottom-left cell; returns the container (the board is its parent).
+engine::Transform* BuildBoardObject(engine::Transform* mask, float width, float cell);
 
 // Builds the launcher's scene under a new object at the launcher's place in the field and adds a
 // launcher of type L to it, wired to its gun, display ball, count and aiming line.

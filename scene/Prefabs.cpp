@@ -1,5 +1,7 @@
 #include "scene/Prefabs.h"
 
+#include "scene/CalendarScreen.h"
+#include "scene/ChallengePopups.h"
 #include "scene/DialogPrefabs.h"
 #include "scene/OneShotPopups.h"
 
@@ -12,6 +14,9 @@ void RegisterAllPrefabs() {
     RegisterBallPrefabs();
     RegisterEffectPrefabs();
     RegisterDialogPrefabs();
+    calendar_screen::RegisterCalendarItemPrefabs();
     RegisterOneShotWinPopup();
     RegisterTipOneShot();
+    RegisterDailyChallengeWinPopup();
+    RegisterDailyChallengeLosePopup();
 }

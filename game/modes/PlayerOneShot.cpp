@@ -14,7 +14,9 @@ void PlayerOneShot::VolleyOver() {
     if (UIGameOneShot* screen = Screen()) screen->ShowOneShotWin();
 }
 
-bool PlayerOneShot::InputBlocked() const {
+bool PlayerOneShot::InputBlocked() const { return Player::InputBlocked() || !mRecycleBalls.empty() || LevelFinished(); }
+
+bool PlayerOneShot::LevelFinished() const {
     const UIGameOneShot* screen = Screen();
-    return Player::InputBlocked() || !mRecycleBalls.empty() || (screen && screen->mFinishedGame);
+    return screen && screen->mFinishedGame;
 }

@@ -14,4 +14,6 @@ protected:
     void VolleyOver() override;
     bool InputBlocked() const override;
     float BallScale() const override { return BALL_SCALE; }
+    // The level's game is won and over: no more aiming.
+    virtual bool LevelFinished() const;
 };

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "game/modes/LevelScreen.h"
 #include "game/playfield/FieldScreen.h"
 #include "game/ui/UIDialog.h"
 
@@ -19,7 +20,7 @@ class TweenAnimation;
 class BoardOneShot;
 class PlayerOneShot;
 
-class UIGameOneShot : public UIDialog, public FieldScreen {
+class UIGameOneShot : public UIDialog, public FieldScreen, public LevelScreen {
 public:
     static constexpr int BALLS_PER_LEVEL = 100;
     static constexpr float SCORE_ROLL_SECONDS = 1.0f;
@@ -71,11 +72,12 @@ public:
 
     void startNewGame();
     void PauseGame();
-    void UpdateState(int currentScore, int remainRow, bool runProgress);
+    void UpdateState(int currentScore, int remainRow, bool runProgress) override;
     void ShowOneShotWin();
     void ShowCheckPoint();
     int GetCompleteBrickRate() const;
-    bool GetPauseState() const { return !floatSonDialog.empty(); }
+    bool GetPauseState() const override { return !floatSonDialog.empty(); }
+    bool IsGameFinished() const override { return mFinishedGame; }
     void BricksCutValue();
     void BricksCutRow();
     void BallsSpeedUp();

@@ -13,7 +13,11 @@
 #include "game/data/DataSetting.h"
 #include "game/data/DataStatistics.h"
 #include "game/data/DataUser.h"
+#include "game/modes/UIDailyChallenge.h"
+#include "game/modes/UIDailyChallengeLose.h"
+#include "game/modes/UIDailyChallengeWin.h"
 #include "game/modes/UIGame.h"
+#include "game/modes/UIGameChallenge.h"
 #include "game/modes/UIGameOneShot.h"
 #include "game/modes/UIOneShotWin.h"
 #include "game/modes/UITipOneShot.h"
@@ -103,10 +107,12 @@ engine::Routine UIControl::StartUp() {
     mLoadingProgress = 50;
     co_await engine::NextFrame{};
 
+    if (uiDailyChallenge) uiDailyChallenge->InitWidgets();
     mLoadingProgress = 60;
     co_await engine::NextFrame{};
 
     if (uiGame) uiGame->InitWidgets();
+    if (uiGameChallenge) uiGameChallenge->InitWidgets();
     mLoadingProgress = 70;
     co_await engine::NextFrame{};
 
@@ -126,6 +132,19 @@ engine::Routine UIControl::StartUp() {
     co_await engine::NextFrame{};
 
     DataStatistics::Instance()->OpenApp();
+}
+
+UIDialog* UIControl::HomeScreen() const { return uiHome; }
+
+void UIControl::OpenGameMode(GameMode mode) {
+    // Every game screen is a dialog.
+    auto* screen = dynamic_cast<UIDialog*>(ScreenOf(mode));
+    if (!screen) {
+        engine::Debug::LogWarning("no screen to open for game mode " + std::to_string(static_cast<int>(mode)));
+        return;
+    }
+    mGameMode = static_cast<int>(mode);
+    screen->Show(true);
 }
 
 void UIControl::OnDestroy() {
@@ -150,7 +169,11 @@ void UIControl::InitLevelData() { DataLevelManager::Instance()->Init(dbLevelMana
 void UIControl::LoadingComplete() {
     if (uiHome) uiHome->Show(true);
     // A mode asked for on the command line opens from home as its button would.
-    if (uiHome && mOpeningMode == GameMode::rotate) uiHome->ShowGameOneShot();
+    if (uiHome && mOpeningMode == GameMode::rotate) {
+        uiHome->ShowGameOneShot();
+    } else if (mOpeningMode != GameMode::normal) {
+        OpenGameMode(mOpeningMode);
+    }
     ControlGameMusic(DataSetting::Instance()->GetGameMusic());
 }
 
@@ -161,19 +184,21 @@ FieldScreen* UIControl::ScreenOf(GameMode mode) const {
         case GameMode::rotate:
             return uiGameOneshot;
         case GameMode::daily:
-            break;  // the daily screen is not part of this build yet
+            return uiGameChallenge;
     }
     return nullptr;
 }
 
-BoardScreen* UIControl::EndlessScreen() const { return uiGame; }
+UIDialog* UIControl::DailyGameScreen() const { return uiGameChallenge; }
 
-UIDialog* UIControl::HomeScreen() const { return uiHome; }
+BoardScreen* UIControl::EndlessScreen() const { return uiGame; }
 
 void UIControl::ControlGameMusic(bool isOn) { Speaker::Instance()->SetGameMusic(isOn); }
 
 void UIControl::UpdateCionsState() {
     if (uiGame) uiGame->UpdateDataState();
+    if (uiGameChallenge) uiGameChallenge->UpdateDataState();
+    if (uiDailyChallenge) uiDailyChallenge->UpdateCoinsNum();
     if (uiSkin) uiSkin->UpdateCoinsNum();
 }
 
@@ -185,14 +210,6 @@ T* UIControl::Open(engine::Ref<T>& ref) {
     T* dialog = UIDialog::Create<T>(canvas, "");
     ref = dialog;
     return dialog;
-}
-
-void UIControl::ShowOneShotWin() {
-    if (UIOneShotWin* dialog = Open(uiOneShotWin)) dialog->Show(true);
-}
-
-void UIControl::ShowTipOneShot() {
-    if (UITipOneShot* dialog = Open(uiTipOneShot)) dialog->Show(true);
 }
 
 void UIControl::ShowOption() {
@@ -274,6 +291,25 @@ void UIControl::ShowGetGift(engine::Ref<UITipGetGift>& ref) {
 }
 
 // --- Effects -------------------------------------------------------------------------------------
+
+void UIControl::ShowOneShotWin() {
+    if (UIOneShotWin* dialog = Open(uiOneShotWin)) dialog->Show(true);
+}
+
+void UIControl::ShowTipOneShot() {
+    if (UITipOneShot* dialog = Open(uiTipOneShot)) dialog->Show(true);
+}
+
+void UIControl::ShowChallengeWin(int score) {
+    if (UIDailyChallengeWin* dialog = Open(uiDailyChallengeWin)) {
+        dialog->SetData(score);
+        dialog->Show(true);
+    }
+}
+
+void UIControl::ShowChallengeLose() {
+    if (UIDailyChallengeLose* dialog = Open(uiDailyChallengeLose)) dialog->Show(true);
+}
 
 void UIControl::ShowBrickBreakEffect(Vector3 position, Color color) {
     engine::GameObject* burst = WidgetPool::Instance()->PopBrickBreakEffect();

@@ -2,7 +2,9 @@
 
 #include "common/Define.h"
 #include "engine/ui/Text.h"
+#include "game/data/DataCalendarChallenge.h"
 #include "game/data/DataUser.h"
+#include "game/modes/UIDailyChallenge.h"
 #include "game/modes/UIGame.h"
 #include "game/modes/UIGameOneShot.h"
 #include "game/ui/RewardedVideo.h"
@@ -13,6 +15,8 @@ std::string UIHome::CheckpointText(int checkpoint) { return UIGame::StartCheckpo
 
 void UIHome::BeforeShow() {
     if (mCheckpointText) mCheckpointText->text = CheckpointText(DataUser::Instance()->GetCheckPoint());
+    // The badge stays while today's challenge is open.
+    if (mDailyChallengeTip) mDailyChallengeTip->SetActive(DataCalendarChallenge::Instance()->GetTodayChallenge());
 }
 
 void UIHome::ShowGame() {
@@ -21,6 +25,14 @@ void UIHome::ShowGame() {
     if (!control || !control->uiGame || sonDialog) return;
     control->mGameMode = static_cast<int>(GameMode::normal);
     SetSonDialog(control->uiGame);
+    Close(true);
+}
+
+void UIHome::ShowDailyChallenge() {
+    UIControl* control = UIControl::gUIControl;
+    if (!control || !control->uiDailyChallenge || sonDialog) return;
+    control->mGameMode = static_cast<int>(GameMode::daily);
+    SetSonDialog(control->uiDailyChallenge);
     Close(true);
 }
 

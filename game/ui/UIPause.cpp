@@ -2,7 +2,9 @@
 
 #include "common/Define.h"
 #include "engine/core/LifeToken.h"
+#include "game/modes/UIDailyChallenge.h"
 #include "game/modes/UIGame.h"
+#include "game/modes/UIGameChallenge.h"
 #include "game/modes/UIGameOneShot.h"
 #include "game/sound/Speaker.h"
 #include "game/ui/SoundToggles.h"
@@ -26,8 +28,8 @@ void UIPause::BackHome() { LeaveGame(true); }
 
 void UIPause::Quit() { LeaveGame(false); }
 
-// The daily screen is not part of the game yet: the endless and one-shot games can be left. Leaving a
-// one-shot level in any way moves the player on to the next level.
+// Leaving a one-shot level in any way moves the player on to the next level; a daily game is left
+// for the calendar.
 void UIPause::LeaveGame(bool saveProgress) {
     UIControl* control = UIControl::gUIControl;
     if (!control) return;
@@ -38,6 +40,16 @@ void UIPause::LeaveGame(bool saveProgress) {
             if (UIGameOneShot* screen = oneShot.Get()) screen->GameBackHome();
         };
         JumpTo(control->uiHome);
+        return;
+    }
+    if (control->mGameMode == static_cast<int>(GameMode::daily) && control->uiGameChallenge &&
+        control->uiDailyChallenge) {
+        // A smart interstitial would show first once the ad layer is part of the game.
+        engine::Ref<UIGameChallenge> daily(control->uiGameChallenge);
+        afterJumpToCallback = [daily] {
+            if (UIGameChallenge* screen = daily.Get()) screen->GameGiveUp();
+        };
+        JumpTo(control->uiDailyChallenge);
         return;
     }
     if (control->mGameMode != static_cast<int>(GameMode::normal) || !control->uiGame) return;

@@ -47,7 +47,11 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
                                                 "oneshot",
                                                 "--record-input",
                                                 "out.txt",
-                                                "--verbose"});
+                                                "--verbose",
+                                                "--mode",
+                                                "oneshot",
+                                                "--today",
+                                                "2020-02-29"});
     EXPECT_TRUE(all.error.empty()) << all.error;
     EXPECT_TRUE(all.headless);
     EXPECT_EQ(all.frames, 120);
@@ -65,6 +69,7 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
     EXPECT_EQ(all.screenHeight, 1600);
     EXPECT_FALSE(all.artSheet);
     EXPECT_EQ(all.mode, "oneshot");
+    EXPECT_EQ(all.today, "2020-02-29");
     EXPECT_EQ(all.renderer, engine::RendererChoice::Software);
     EXPECT_EQ(CommandLine::Parse({}).renderer, engine::RendererChoice::Auto);
     EXPECT_EQ(CommandLine::Parse({"--renderer", "gpu"}).renderer, engine::RendererChoice::Gpu);
@@ -82,6 +87,8 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
         {{"--input-script"}, "--input-script needs a value"},
         {{"--window"}, "unknown option '--window'"},
         {{"--mode", "daily"}, "--mode takes endless or oneshot, not 'daily'"},
+        {{"--today", "2019-02-29"},
+         "--today takes a date YYYY-MM-DD from 1970 to 9999, like 2019-03-15, not '2019-02-29'"},
         {{"--renderer", "opengl"}, "--renderer takes auto, gpu or software, not 'opengl'"},
         {{"--renderer"}, "--renderer needs a value"},
         {{"--no-save"}, "--no-save runs only with --headless"},

@@ -14,6 +14,7 @@
 #include "game/modes/OneShotFixture.h"
 #include "game/modes/UITipOneShot.h"
 #include "game/playfield/NewBrick.h"
+#include "game/ui/UIHome.h"
 
 using engine::PlayerPrefs;
 
