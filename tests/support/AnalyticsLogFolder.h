@@ -37,6 +37,17 @@ public:
         return lines;
     }
 
+    // The simple events among them, as "key=value".
+    std::vector<std::string> Events() const {
+        std::vector<std::string> events;
+        for (const auto& line : Lines()) {
+            if (line["call"] == "onEvent" && line.contains("value")) {
+                events.push_back(line["key"].get<std::string>() + "=" + line["value"].get<std::string>());
+            }
+        }
+        return events;
+    }
+
 private:
     TempFolder mFolder;
 };

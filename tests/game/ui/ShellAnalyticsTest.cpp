@@ -15,17 +15,6 @@
 
 namespace {
 
-// The simple events of the log, as "key=value".
-std::vector<std::string> Events(const testsupport::AnalyticsLogFolder& log) {
-    std::vector<std::string> events;
-    for (const auto& line : log.Lines()) {
-        if (line["call"] == "onEvent" && line.contains("value")) {
-            events.push_back(line["key"].get<std::string>() + "=" + line["value"].get<std::string>());
-        }
-    }
-    return events;
-}
-
 TEST(ShellAnalytics, AnEndlessGameReportsItsStartItsPowerUpItsLossAndTheVideoItCouldNotShow) {
     testsupport::AnalyticsLogFolder log;
     EndlessFixture f;  // through home into the endless game
@@ -40,7 +29,7 @@ TEST(ShellAnalytics, AnEndlessGameReportsItsStartItsPowerUpItsLossAndTheVideoItC
     f.StepSeconds(1.0f);
     f.Click(f.control->uiOneMoreChance.Get(), "Panel/WatchVideo");  // no video can be shown
     f.Step(1);
-    EXPECT_EQ(Events(log),
+    EXPECT_EQ(log.Events(),
               (std::vector<std::string>{"GameModePlayTimes=PlayEndless", "EndlessGameBricksCutRow=True", "GameOver=3",
                                         "UmengClickToWatchVideo=False", "PlayOneMoreChanceWatchVideo=false"}));
 }
@@ -58,7 +47,7 @@ TEST(ShellAnalytics, ASkinBoughtWithCoinsIsReportedByItsNumber) {
     ASSERT_TRUE(f.control->uiSkinPayConfirm);
     f.Click(f.control->uiSkinPayConfirm.Get(), "Panel/BuyBtn");
     f.StepSeconds(1);
-    EXPECT_EQ(Events(log), std::vector<std::string>{"BallSkinUnlocked=3"});
+    EXPECT_EQ(log.Events(), std::vector<std::string>{"BallSkinUnlocked=3"});
 }
 
 }  // namespace
