@@ -73,6 +73,7 @@ private:
     bool mActiveSelf = true;
     bool mActiveInHierarchy = true;
     bool mDestroyPending = false;
+    Ref<GameObject> mKeeper;  // set by Recycle: the object it goes under instead of being freed
     std::size_t mSceneIndex = 0;
 };
 

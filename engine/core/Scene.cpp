@@ -189,6 +189,60 @@ void Scene::Destroy(GameObject* object) {
     mPendingDestroy.push_back(object);
 }
 
+void Scene::Recycle(GameObject* object, Transform* keeper) {
+    if (!object || object->mDestroyPending) return;
+    Destroy(object);
+    object->mKeeper = keeper ? keeper->gameObject() : nullptr;
+}
+
+void Scene::LeavePlay(GameObject* object) {
+    // As the destroy pass takes an object apart, children first, but nothing is freed.
+    for (Transform* child : object->transform()->children()) LeavePlay(child->gameObject());
+    mRoutines.StopAllOf(object);
+    for (auto& c : object->mComponents) DeliverDisable(c.get());
+    for (auto it = object->mComponents.rbegin(); it != object->mComponents.rend(); ++it) {
+        Component* c = it->get();
+        if (!c->mDestroyed && c->mAwoken) c->OnRecycle();
+    }
+    for (auto& system : mSystems) system->OnObjectDestroyed(object);
+    object->mToken.Renew();
+    for (auto& c : object->mComponents) {
+        c->mToken.Renew();
+        std::erase(mPendingStart, c.get());
+    }
+    object->mActiveInHierarchy = false;
+}
+
+void Scene::KeepNow(GameObject* object, Transform* keeper) {
+    std::erase(mPendingDestroy, object);
+    object->mKeeper = nullptr;
+    object->mDestroyPending = false;
+    LeavePlay(object);
+    object->mActiveSelf = false;
+    object->transform()->SetParent(keeper, false);
+}
+
+void Scene::Reuse(GameObject* object) {
+    assert(object && !object->mActiveSelf && !object->mDestroyPending);
+    Transform* root = object->transform();
+    root->SetParent(nullptr, false);
+    // Components are listed in the order they were made; those of the object move to the end as
+    // a group, keeping that order (the list has room: it does not allocate in steady play).
+    const std::size_t n = mComponents.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = mComponents[i];
+        if (!c || !c->transform()->IsChildOf(root)) continue;
+        mComponents[i] = nullptr;
+        mHasNullComponents = true;
+        mComponents.push_back(c);
+        c->mStarted = false;
+    }
+    for (std::size_t i = n; i < mComponents.size(); ++i) {
+        if (!mComponents[i]->mDestroyed) mComponents[i]->OnReuse();
+    }
+    object->SetActive(true);
+}
+
 void Scene::Destroy(Component* component) {
     if (!component || component->mDestroyed || component->mDestroyPending) return;
     if (dynamic_cast<Transform*>(component)) {
@@ -261,7 +315,15 @@ void Scene::FlushDestroyed() {
         mPendingComponentDestroy.pop_back();
         DestroyComponentNow(c);
     }
-    while (!mPendingDestroy.empty()) DestroyNow(mPendingDestroy.front());
+    while (!mPendingDestroy.empty()) {
+        GameObject* object = mPendingDestroy.front();
+        GameObject* keeper = object->mKeeper.Get();
+        if (keeper && !keeper->transform()->IsChildOf(object->transform())) {
+            KeepNow(object, keeper->transform());
+        } else {
+            DestroyNow(object);
+        }
+    }
 }
 
 void Scene::CompactComponents() {

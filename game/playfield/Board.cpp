@@ -138,7 +138,13 @@ void Board::DestroyAllChild() {
     for (NewBrick* brick : LiveBricks()) brick->BrickDead(nullptr, false);
     if (mBrickParent) {
         for (engine::Transform* child : mBrickParent->children()) {
-            if (!child->gameObject()->GetComponent<NewBrick>()) engine::Destroy(child->gameObject());
+            engine::GameObject* object = child->gameObject();
+            if (object->GetComponent<NewBrick>()) continue;
+            if (auto* item = object->GetComponent<BoardItem>()) {
+                item->Discard();
+            } else {
+                engine::Destroy(object);
+            }
         }
     }
     ForgetCells();
@@ -426,31 +432,31 @@ void Board::CreateCurrentFloor(const std::vector<int>& floorList, const std::vec
         const brick_grid::CellPlacer place{mBrickParent, row, column};
         switch (codes[column]) {
             case CODE_BRICK:
-                if (NewBrick* brick = NewBrick::Create(NewBrick::ENDLESS_TYPE)) {
+                if (NewBrick* brick = NewBrick::Create(NewBrick::ENDLESS_TYPE, &mPool)) {
                     brick->Init(mBrickParent, row, column, values[column]);
                     bricks[column] = brick;
                 }
                 break;
             case CODE_ADD_BALL:
-                place.Place(NewAddBall::Create(NewBrick::ENDLESS_TYPE));
+                place.Place(NewAddBall::Create(NewBrick::ENDLESS_TYPE, &mPool));
                 break;
             case CODE_ADD_COIN:
-                place.Place(NewAddCoin::Create(NewBrick::ENDLESS_TYPE));
+                place.Place(NewAddCoin::Create(NewBrick::ENDLESS_TYPE, &mPool));
                 break;
             case CODE_DOUBLE_LIFE:
-                place.PlaceListed(NewDoubleLife::Create(NewBrick::ENDLESS_TYPE), mDoubleLifeList);
+                place.PlaceListed(NewDoubleLife::Create(NewBrick::ENDLESS_TYPE, &mPool), mDoubleLifeList);
                 break;
             case CODE_FAKER:
-                place.PlaceListed(NewFaker::Create(NewBrick::ENDLESS_TYPE), mFakerList);
+                place.PlaceListed(NewFaker::Create(NewBrick::ENDLESS_TYPE, &mPool), mFakerList);
                 break;
             case CODE_ROW_LASER:
-                place.PlaceListed(NewRowlaser::Create(NewBrick::ENDLESS_TYPE), mRowLaserList);
+                place.PlaceListed(NewRowlaser::Create(NewBrick::ENDLESS_TYPE, &mPool), mRowLaserList);
                 break;
             case CODE_COLUMN_LASER:
-                place.PlaceListed(NewColumnLaser::Create(NewBrick::ENDLESS_TYPE), mColumnLaserList);
+                place.PlaceListed(NewColumnLaser::Create(NewBrick::ENDLESS_TYPE, &mPool), mColumnLaserList);
                 break;
             case CODE_CROSS_LASER:
-                place.PlaceListed(NewCrossLaser::Create(NewBrick::ENDLESS_TYPE), mCrossLaserList);
+                place.PlaceListed(NewCrossLaser::Create(NewBrick::ENDLESS_TYPE, &mPool), mCrossLaserList);
                 break;
             default:
                 break;  // empty, or a code this board does not make
