@@ -1,17 +1,13 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
 #include <filesystem>
+
+#include "engine/core/ParseNumber.h"
 
 namespace brickfall {
 namespace {
 
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
+using engine::ParseNumber;
 
 // Non-empty text given to an option that names a path.
 bool NamedPath(const std::string& option, const std::string& path, const char* kind, std::string& error) {
@@ -86,6 +82,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             cl.headless = true;
         } else if (a == "--autoplay") {
             cl.autoplay = true;
+        } else if (a == "--verbose") {
+            cl.verbose = true;
+        } else if (a == "--input-script") {
+            if (!value(cl.inputScript) || !NamedPath(a, cl.inputScript, "file name", cl.error)) break;
+        } else if (a == "--record-input") {
+            if (!value(cl.recordInput) || !NamedPath(a, cl.recordInput, "file name", cl.error)) break;
         } else if (a == "--no-save") {
             cl.noSave = true;
         } else if (a == "--art-sheet") {
@@ -145,7 +147,11 @@ std::string CommandLine::Usage() {
            "  --screenshot PATH   write a PNG of the last frame drawn\n"
            "  --screen-size WxH   the window's size in pixels (headless: the screen's), e.g. 720x1600\n"
            "  --services URL      fetch the remote settings from URL (else device.json's \"services\")\n"
-           "  --autoplay          let the game play itself\n"
+           "  --autoplay          let the game play itself (it never pays: retries after a lost game)\n"
+           "  --input-script FILE replay the taps, drags, back-key presses and screenshots of FILE\n"
+           "                      (the format is in the README; a bad line is refused with its number)\n"
+           "  --record-input FILE write what you do, with the seed, to FILE for --input-script\n"
+           "  --verbose           show the informational log lines on the terminal too\n"
            "  --no-save           with --headless: save nothing, even when another game uses the data folder\n"
            "  --art-sheet         show the art sample sheet\n"
            "  --help              show this help\n"

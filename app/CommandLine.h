@@ -21,8 +21,11 @@ struct CommandLine {
     int screenHeight = 0;
     std::string servicesUrl;  // the remote-settings address; empty: the one of the device settings, if any
     bool autoplay = false;
-    bool noSave = false;    // headless only: read the data folder, write nothing (also when it is in use)
-    bool artSheet = false;  // show the art sample sheet instead of the game
+    std::string inputScript;  // replay this input script (taps, drags, keys, screenshots)
+    std::string recordInput;  // write the player's input to this script as the game runs
+    bool verbose = false;     // show the informational log lines on the terminal too
+    bool noSave = false;      // headless only: read the data folder, write nothing (also when it is in use)
+    bool artSheet = false;    // show the art sample sheet instead of the game
     bool help = false;
     bool version = false;
     std::string error;  // non-empty when the arguments could not be understood

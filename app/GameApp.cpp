@@ -2,10 +2,13 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
@@ -15,11 +18,16 @@
 #include "engine/core/Scene.h"
 #include "engine/input/EventPump.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputRecorder.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputScriptPlayer.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
 #include "game/modes/AutoPlayer.h"
+#include "game/ui/UIControl.h"
+#include "game/ui/UIFloatDialog.h"
 #include "scene/ArtSheet.h"
 #include "scene/GameScene.h"
 
@@ -36,6 +44,31 @@ bool PrepareDataFolder(const std::string& folder) {
     return true;
 }
 
+bool Set(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// A window needs an X11 or Wayland display, or a video driver the user chose for SDL.
+bool HasDisplay() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER"); }
+
+// The seed of the run: asked for, else the script's, else (when recording, so the record can
+// replay it) one from the clock.
+std::optional<std::uint32_t> RunSeed(const CommandLine& cl, const std::optional<engine::InputScript>& script) {
+    if (cl.seed) return cl.seed;
+    if (script && script->seed) return script->seed;
+    if (!cl.recordInput.empty()) {
+        return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    }
+    return std::nullopt;
+}
+
+// A script's `show`: the pop-up of that template, opened over the top screen as its opener would.
+void ShowPopup(UIControl* control, const std::string& name) {
+    if (!control) return;
+    if (UIFloatDialog* popup = UIDialog::Create<UIFloatDialog>(control->canvas, name)) popup->Show(true);
+}
+
 // Where no screen takes the back key (the art sheet), it quits the program.
 class QuitOnBack : public engine::Component {
 public:
@@ -46,8 +79,26 @@ public:
 
 }  // namespace
 
+const char* const kNoDisplayLine =
+    "brickfall: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); to run without a "
+    "window use --headless, for example: brickfall --headless --autoplay --frames 3000 --screenshot shot.png\n";
+
 int RunGame(const CommandLine& cl) {
     using namespace engine;
+    Debug::SetStderrLevel(cl.verbose ? LogLevel::Info : LogLevel::Warning);
+    if (!cl.headless && !HasDisplay()) {
+        std::fputs(kNoDisplayLine, stderr);
+        return 1;
+    }
+    std::optional<InputScript> script;
+    if (!cl.inputScript.empty()) {
+        std::string error;
+        script = InputScript::Load(cl.inputScript, error);
+        if (!script) {
+            std::fprintf(stderr, "brickfall: %s\n", error.c_str());
+            return 2;
+        }
+    }
     Application::headless = cl.headless;
     Application::persistentDataPath = cl.dataDir.empty() ? Application::DefaultDataPath() : cl.dataDir;
     // A run that saves nothing writes nothing into the folder, not even its log.
@@ -67,7 +118,8 @@ int RunGame(const CommandLine& cl) {
         return 3;
     }
     if (!cl.assetsDir.empty()) Resources::SetRoot(cl.assetsDir);
-    if (cl.seed) Random::InitState(*cl.seed);
+    const std::optional<std::uint32_t> seed = RunSeed(cl, script);
+    if (seed) Random::InitState(*seed);
 
     if (cl.headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -87,6 +139,11 @@ int RunGame(const CommandLine& cl) {
         video.offscreen = cl.headless;
         video.width = cl.screenWidth;
         video.height = cl.screenHeight;
+        // A recorded game replays headless on the screen it was played on, unless told otherwise.
+        if (cl.headless && video.width <= 0 && script && script->screenGiven) {
+            video.width = static_cast<int>(script->screen.x);
+            video.height = static_cast<int>(script->screen.y);
+        }
         // Headless the renderer may come only for the last frame: the game is laid out for this screen
         // from the start.
         if (cl.headless) {
@@ -100,20 +157,39 @@ int RunGame(const CommandLine& cl) {
             renderer = scene.AddSystem<Renderer>(scene, video);
             if (!renderer->IsReady()) exitCode = 1;
         };
-        if (!cl.headless) addRenderer();
+        // A script's screenshots need every frame drawn.
+        const bool scriptShoots =
+            script && std::any_of(script->events.begin(), script->events.end(),
+                                  [](const InputScript::Event& e) { return e.kind == InputScript::Event::Screenshot; });
+        if (!cl.headless || scriptShoots) addRenderer();
         scene.AddSystem<EventSystem>(scene);
+        UIControl* control = nullptr;
         if (cl.artSheet) {
             BuildArtSheet(scene);
             scene.CreateGameObject("App")->AddComponent<QuitOnBack>();
         } else {
-            game_scene::Build(scene);
+            control = game_scene::Build(scene);
             if (cl.autoplay) scene.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
+        }
+        InputScriptPlayer* player = nullptr;
+        if (script) {
+            engine::Ref<UIControl> host(control);
+            player = scene.AddSystem<InputScriptPlayer>(
+                std::move(*script),
+                [&renderer](const std::string& path) { return renderer && renderer->SaveScreenshot(path); },
+                [host](const std::string& name) { ShowPopup(host.Get(), name); });
+        }
+        if (!cl.recordInput.empty() && !scene.AddSystem<InputRecorder>(cl.recordInput, seed.value_or(0))->IsOpen()) {
+            exitCode = 1;
         }
         if (exitCode == 0) {
             MainLoopOptions options;
-            options.fixedStep = cl.headless;
+            // A recorded or replayed game runs on the fixed step too, at the real clock's pace in a
+            // window, so a record replays exactly.
+            options.fixedStep = cl.headless || !cl.recordInput.empty() || player;
+            options.paced = !cl.headless;
             options.maxFrames = cl.frames;
-            const bool drawLastFrameOnly = cl.headless && !cl.screenshot.empty() && cl.frames > 0;
+            const bool drawLastFrameOnly = !renderer && !cl.screenshot.empty() && cl.frames > 0;
             if (drawLastFrameOnly) options.maxFrames = cl.frames - 1;
             std::int64_t frames = RunMainLoop(scene, options);
             if (drawLastFrameOnly) {
@@ -123,6 +199,7 @@ int RunGame(const CommandLine& cl) {
             }
             Debug::Log("ran " + std::to_string(frames) + " frames");
             if (!cl.screenshot.empty() && (!renderer || !renderer->SaveScreenshot(cl.screenshot))) exitCode = 1;
+            if (player && player->screenshotsFailed() > 0) exitCode = 1;
         }
     }
     SDL_Quit();

@@ -22,6 +22,9 @@
 #include "game/playfield/BottomBorderCheck.h"
 #include "game/playfield/Player.h"
 #include "game/ui/UIControl.h"
+#include "game/ui/UIHome.h"
+#include "game/ui/UILoadingScene.h"
+#include "game/ui/UITipGuide.h"
 #include "scene/GameScene.h"
 #include "support/TempStore.h"
 
@@ -38,6 +41,11 @@ struct Game {
         auto* pump = scene->AddSystem<engine::EventPump>();
         scene->AddSystem<engine::Input>(pump);
         control = game_scene::Build(*scene);
+        // Through the loading screen to home, and on into the endless game with its guide put away.
+        for (int i = 0; i < 600 && control->uiLoadingScene->gameObject()->activeSelf(); ++i) scene->Step(1, kFrame);
+        control->uiHome->ShowGame();
+        for (int i = 0; i < 120 && !game()->IsShow(); ++i) scene->Step(1, kFrame);
+        if (UITipGuide* guide = control->uiGuide.Get()) guide->Close(false);
         scene->Step(2, kFrame);
     }
     UIGame* game() const { return control->uiGame; }

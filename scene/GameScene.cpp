@@ -1,16 +1,22 @@
 #include "scene/GameScene.h"
 
 #include <array>
+#include <string>
 #include <utility>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/data/LayerManager.h"
+#include "game/sound/Speaker.h"
 #include "game/ui/UIControl.h"
 #include "scene/EndlessScreen.h"
+#include "scene/HomeScreen.h"
+#include "scene/LoadingScreen.h"
 #include "scene/Prefabs.h"
 
 namespace game_scene {
@@ -33,6 +39,37 @@ void SetLayerMatrix(engine::Scene& scene) {
     }
 }
 
+namespace {
+
+// The speaker with its two sources (the looping music, the effects) and its clips under "Sound/".
+void BuildSpeaker(engine::Scene& scene) {
+    engine::GameObject* object = scene.CreateGameObject("Speaker");
+    Speaker* speaker = object->AddComponent<Speaker>();
+    speaker->mMusic = object->AddComponent<engine::AudioSource>();
+    speaker->mMusic->SetClip(engine::AudioClip::Load("Sound/music.ogg"));
+    speaker->mMusic->SetLoop(true);
+    speaker->mMusic->SetVolume(0.6f);
+    speaker->mSound = object->AddComponent<engine::AudioSource>();
+    const std::pair<engine::AudioClip * Speaker::*, const char*> clips[] = {
+        {&Speaker::mAudioShoot, "shoot.wav"},
+        {&Speaker::mAudioNextFloor, "next_floor.wav"},
+        {&Speaker::mAudioHitBrick, "hit_brick.wav"},
+        {&Speaker::mAudioHitBall, "hit_ball.wav"},
+        {&Speaker::mAudioHitCoin, "hit_coin.wav"},
+        {&Speaker::mAudioHitDoubleLife, "hit_double_life.wav"},
+        {&Speaker::mAudioHitFaker, "hit_faker.wav"},
+        {&Speaker::mAudioHitLaser, "hit_laser.wav"},
+        {&Speaker::mAudioBreakBrick, "break_brick.wav"},
+        {&Speaker::mAudioCleanBrick, "clean_brick.wav"},
+        {&Speaker::mAudioGameLose, "game_lose.wav"},
+        {&Speaker::mAudioNewCheckPoint, "new_checkpoint.wav"},
+        {&Speaker::mAudioBomb, "bomb.wav"},
+    };
+    for (const auto& [clip, file] : clips) speaker->*clip = engine::AudioClip::Load(std::string("Sound/") + file);
+}
+
+}  // namespace
+
 UIControl* Build(engine::Scene& scene) {
     RegisterAllPrefabs();
     SetLayerMatrix(scene);
@@ -50,7 +87,11 @@ UIControl* Build(engine::Scene& scene) {
     engine::GameObject* root = scene.CreateGameObject("UIControl");
     UIControl* control = root->AddComponent<UIControl>();
     control->canvas = canvas->transform();
+    control->canvasScaler = canvas->GetComponent<engine::CanvasScaler>();
     control->uiGame = endless_screen::Build(canvas->transform());
+    control->uiHome = home_screen::Build(canvas->transform());
+    control->uiLoadingScene = loading_screen::Build(canvas->transform());
+    BuildSpeaker(scene);
     scene.EndBuild();
     return control;
 }

@@ -1,5 +1,7 @@
 #include "scene/Prefabs.h"
 
+#include "scene/DialogPrefabs.h"
+
 void RegisterAllPrefabs() {
     static bool registered = false;
     if (registered) return;
@@ -8,4 +10,5 @@ void RegisterAllPrefabs() {
     RegisterItemPrefabs();
     RegisterBallPrefabs();
     RegisterEffectPrefabs();
+    RegisterDialogPrefabs();
 }

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/render/Drawable.h"
 #include "engine/render/Sprite.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Toggle.h"
+#include "game/ui/UIButton.h"
 
 namespace uikit {
 
@@ -38,7 +42,7 @@ const char* ColorName(ButtonColor c) {
 
 // A button whose face is an image already on the object.
 Button* AttachButton(GameObject* go, Image* face, std::function<void()> onClick) {
-    auto* b = go->AddComponent<Button>();
+    auto* b = go->AddComponent<UIButton>();
     b->targetGraphic = face;
     if (onClick) b->onClick.AddListener(std::move(onClick));
     return b;
@@ -103,7 +107,7 @@ engine::Text* AddText(GameObject* object, const std::string& text, float size, C
 engine::Button* AddButton(GameObject* object, const std::string& sprite, std::function<void()> onClick, Color color) {
     engine::Image* image = AddImage(object, sprite, color);
     if (image->sprite && !image->sprite->border.IsZero()) image->type = engine::ImageType::Sliced;
-    auto* button = object->AddComponent<engine::Button>();
+    auto* button = object->AddComponent<UIButton>();
     if (onClick) button->onClick.AddListener(std::move(onClick));
     return button;
 }
@@ -124,6 +128,12 @@ engine::TweenAnimation* AddPopAnimation(GameObject* object, float duration, engi
     anim->duration = duration;
     anim->ease = ease;
     return anim;
+}
+
+void SetSortingOrder(GameObject* root, int order) {
+    for (engine::Drawable* drawable : root->GetComponentsInChildren<engine::Drawable>(true)) {
+        drawable->sortingOrder = order;
+    }
 }
 
 Image* Panel(Transform* parent, const std::string& name, Vector2 size, Vector2 position, PanelStyle style) {
@@ -241,6 +251,57 @@ Text* Tag(Transform* parent, const std::string& text, Vector2 position, Vector2 
     GameObject* go = MakeRect("Tag", parent, size, position);
     AddImage(go, "Textures/UI/tag", Color::White(), ImageType::Sliced)->raycastTarget = false;
     return Passive(Label(go->transform(), text, size.y * 0.5f, colors::kText));
+}
+
+Text* TextAt(Transform* parent, const std::string& name, const std::string& text, Vector2 size, Vector2 position,
+             float fontSize, Color color, bool bold) {
+    GameObject* go = MakeRect(name, parent, size, position);
+    return uikit::AddText(go, text, fontSize, color, TextAnchor::MiddleCenter, bold);
+}
+
+engine::Toggle* SwitchRow(Transform* parent, const std::string& name, const std::string& icon,
+                          const std::string& caption, Vector2 position) {
+    GameObject* row = MakeRect(name + "Row", parent, {460, 80}, position);
+    Icon(row->transform(), icon, {56, 56}, {-190, 0})->raycastTarget = false;
+    Text* text = TextAt(row->transform(), "Caption", caption, {220, 60}, {-40, 0}, 34);
+    text->alignment = TextAnchor::MiddleLeft;
+    return Switch(row->transform(), name, {160, 0}, true);
+}
+
+engine::TweenAnimation* AddScreenFade(GameObject* content) {
+    auto* group = content->AddComponent<engine::CanvasGroup>();
+    group->alpha = 0;
+    Transform* t = content->transform();
+    auto* fade = content->AddComponent<engine::TweenAnimation>();
+    fade->kind = engine::TweenAnimation::Kind::Custom;
+    fade->duration = 0.25f;
+    fade->customSetter = [group, t](float p) {
+        group->alpha = p;
+        const float s = 0.92f + 0.08f * p;
+        t->SetLocalScale({s, s, 1});
+    };
+    return fade;
+}
+
+Popup MakePopup(Transform* parent, const std::string& name, const std::string& title, Vector2 panelSize,
+                bool closeButton) {
+    Popup popup;
+    popup.root = MakeFill(name, parent);
+    GameObject* backdrop = MakeFill("Backdrop", popup.root->transform());
+    AddImage(backdrop, "", colors::Faded(colors::kInk, 0.8f));  // takes the pointer: nothing below is pressed
+    auto* dim = backdrop->AddComponent<engine::CanvasGroup>();
+    dim->alpha = 0;
+    auto* fade = backdrop->AddComponent<engine::TweenAnimation>();
+    fade->kind = engine::TweenAnimation::Kind::Custom;
+    fade->duration = 0.12f;
+    fade->customSetter = [dim](float p) { dim->alpha = p; };
+
+    Image* panel = Panel(popup.root->transform(), "Panel", panelSize);
+    popup.panel = panel->transform();
+    popup.title = Title(popup.panel, title, {0, panelSize.y / 2 - 70}, 52);
+    if (closeButton) popup.close = CloseButton(popup.panel, {panelSize.x / 2 - 24, panelSize.y / 2 - 24});
+    popup.anims = {fade, uikit::AddPopAnimation(panel->gameObject(), 0.28f)};
+    return popup;
 }
 
 }  // namespace uikit

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/Palette.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +19,7 @@
 namespace engine {
 class Button;
 class Toggle;
+class TweenAnimation;
 }  // namespace engine
 
 namespace uikit {
@@ -55,6 +57,8 @@ engine::Image* AddIcon(GameObject* parent, const std::string& sprite, Vector2 si
 // A scale animation from zero to one: the authored show (forward) / hide (backwards) of a button or
 // banner. The object starts hidden at scale zero.
 engine::TweenAnimation* AddPopAnimation(GameObject* object, float duration, engine::Ease ease = engine::Ease::OutBack);
+// Puts everything drawn under root (inactive parts included) on one draw layer.
+void SetSortingOrder(GameObject* root, int order);
 
 // ---- Pieces ----
 
@@ -95,6 +99,31 @@ engine::Image* Icon(Transform* parent, const std::string& sprite, Vector2 size, 
 engine::Text* CoinCounter(Transform* parent, Vector2 position, int coins);
 // A price or video tag.
 engine::Text* Tag(Transform* parent, const std::string& text, Vector2 position, Vector2 size = {96, 48});
+
+// A text in a rect of its own at a position of its parent (passive: it takes no pointer).
+engine::Text* TextAt(Transform* parent, const std::string& name, const std::string& text, Vector2 size,
+                     Vector2 position, float fontSize, Color color = colors::kText, bool bold = true);
+// A switch with its icon and caption on the left, as the sound and music rows of the pop-ups show them.
+engine::Toggle* SwitchRow(Transform* parent, const std::string& name, const std::string& icon,
+                          const std::string& caption, Vector2 position);
+
+// The open animation of a full screen's content: it fades in and grows from 92 % (played backwards
+// on close). The content starts hidden, as the rewound animation leaves it.
+engine::TweenAnimation* AddScreenFade(GameObject* content);
+
+// A pop-up as authored: a dimmed backdrop over the whole canvas that takes the pointer, and a
+// centred panel with a title and, when asked, the close button on its top-right corner.
+// Its animations (the backdrop fades in, then the panel pops) are the pop-up's open chain; played
+// backwards they close it.
+struct Popup {
+    GameObject* root = nullptr;
+    Transform* panel = nullptr;
+    engine::Text* title = nullptr;
+    engine::Button* close = nullptr;
+    std::vector<engine::TweenAnimation*> anims;
+};
+Popup MakePopup(Transform* parent, const std::string& name, const std::string& title, Vector2 panelSize,
+                bool closeButton);
 
 std::string ButtonSprite(ButtonColor color);
 std::string CircleSprite(ButtonColor color);

@@ -8,6 +8,7 @@ std::string Application::persistentDataPath;
 int Application::targetFrameRate = 60;
 bool Application::headless = false;
 bool Application::isFocused = true;
+bool Application::isMobilePlatform = true;
 bool Application::sQuitRequested = false;
 
 std::string Application::DefaultDataPath() {

@@ -12,6 +12,9 @@ public:
     static int targetFrameRate;             // frames per second for the real-clock loop; <= 0: unlimited
     static bool headless;                   // no window, no audio
     static bool isFocused;
+    // The device profile is a phone unless told otherwise: the phone-only paths (back key, video
+    // buttons) are live on the desktop too.
+    static bool isMobilePlatform;
 
     static void Quit() { sQuitRequested = true; }
     static bool QuitRequested() { return sQuitRequested; }

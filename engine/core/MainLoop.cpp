@@ -13,13 +13,15 @@ std::int64_t RunMainLoop(Scene& scene, const MainLoopOptions& options) {
     std::int64_t frames = 0;
     auto last = Clock::now();
     while (!Application::QuitRequested() && (options.maxFrames < 0 || frames < options.maxFrames)) {
+        const auto now = Clock::now();
         if (options.fixedStep) {
             scene.Frame(options.fixedDelta);
         } else {
-            const auto now = Clock::now();
             const float dt = std::chrono::duration<float>(now - last).count();
             last = now;
             scene.Frame(dt);
+        }
+        if (!options.fixedStep || options.paced) {
             if (Application::targetFrameRate > 0) {
                 const auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(
                                                 std::chrono::duration<double>(1.0 / Application::targetFrameRate));

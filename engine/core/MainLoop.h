@@ -11,6 +11,9 @@ class Scene;
 struct MainLoopOptions {
     bool fixedStep = false;  // headless: every frame advances exactly fixedDelta
     float fixedDelta = 1.0f / 60.0f;
+    // With fixedStep: still wait for the real clock between frames (a recorded game that replays
+    // exactly, played at its real speed).
+    bool paced = false;
     std::int64_t maxFrames = -1;  // < 0: until quit
 };
 

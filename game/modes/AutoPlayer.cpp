@@ -12,7 +12,11 @@
 #include "game/playfield/NewAddBall.h"
 #include "game/playfield/NewBrick.h"
 #include "game/playfield/Player.h"
+#include "game/ui/UIContinue.h"
 #include "game/ui/UIControl.h"
+#include "game/ui/UIHome.h"
+#include "game/ui/UIOneMoreChance.h"
+#include "game/ui/UITipGuide.h"
 
 using engine::Vector2;
 
@@ -24,11 +28,12 @@ float AutoPlayer::ChooseAngle(const UIGame& game) {
     auto aimAt = [&](const engine::Transform* target) {
         const engine::Vector3 to = target->position();
         const float angle = std::atan2(to.y - from.y, to.x - from.x) * engine::Rad2Deg;
-        return std::clamp(angle + engine::Random::Range(-3.0f, 3.0f), 12.0f, 168.0f);
+        return std::clamp(angle + engine::Random::Range(-25.0f, 25.0f), 12.0f, 168.0f);
     };
-    // More balls win more games: go for an extra ball more often than not.
+    // An extra ball now and then, but not always: a bot that never loses would never meet the
+    // game-over pop-ups it is there to walk through.
     const auto pickups = board->mBrickParent->gameObject()->GetComponentsInChildren<NewAddBall>();
-    if (!pickups.empty() && engine::Random::Range(0, 10) < 6) {
+    if (!pickups.empty() && engine::Random::Range(0, 10) < 4) {
         return aimAt(
             pickups[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pickups.size())))]->transform());
     }
@@ -50,9 +55,34 @@ bool AutoPlayer::LauncherIdle(const UIGame& game) const {
            game.gameOverFloorIndex == -1;
 }
 
+// Around the game it acts as a player who never pays: from home it picks the endless game, it puts
+// the guide away, lets the one-more-chance countdown run out and retries in the continue pop-up.
+bool AutoPlayer::HandleScreens(UIControl& control) {
+    if (control.uiHome && control.uiHome->IsShow() && !control.uiHome->sonDialog &&
+        control.uiHome->floatSonDialog.empty()) {
+        control.uiHome->ShowGame();
+        return true;
+    }
+    if (UITipGuide* guide = control.uiGuide.Get()) {
+        if (!mClosingGuide) guide->Close(true);
+        mClosingGuide = true;
+        return true;
+    }
+    mClosingGuide = false;
+    if (UIContinue* choice = control.uiContinue.Get()) {
+        if (choice->mDialogButtonClickReady) {
+            choice->Retry();
+            ++mRetries;
+        }
+        return true;
+    }
+    return static_cast<bool>(control.uiOneMoreChance);
+}
+
 void AutoPlayer::Update() {
     UIControl* control = UIControl::gUIControl;
-    UIGame* game = control ? control->uiGame : nullptr;
+    if (!control || HandleScreens(*control)) return;
+    UIGame* game = control->uiGame;
     if (!game || !game->IsShow()) return;
 
     switch (mState) {

@@ -1,13 +1,15 @@
 // Lets the endless game play itself through the scripted input, as a player would: it waits until
 // the launcher can aim and the board has settled, drags from the middle of the screen towards the
-// lowest bricks or an extra ball (with a little jitter), releases, speeds the volley up when the button is offered,
-// and goes again. A game over starts a new game by itself. It drives the soak tests and benchmarks
-// and can be watched in a window.
+// lowest bricks or an extra ball with a loose hand (up to 25 degrees off), releases, speeds the volley up when the
+// button is offered, and goes again. Around the game it never pays: from home it picks the endless game, puts the guide
+// away, lets the one-more-chance countdown run out and retries in the continue pop-up. It drives the
+// soak tests and benchmarks and can be watched in a window.
 #pragma once
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector.h"
 
+class UIControl;
 class UIGame;
 
 class AutoPlayer : public engine::Component {
@@ -20,16 +22,19 @@ public:
     int dragFrames = 4;
 
     int volleysFired() const { return mVolleys; }
+    int retries() const { return mRetries; }
 
     void Update() override;
 
-    // The angle the bot aims at for this board: most often towards an extra-ball pickup, else towards
+    // The angle the bot aims at for this board: four times in ten towards an extra-ball pickup, else towards
     // a brick of the lowest row that holds one, straight up on an empty board. Degrees, counter-clockwise from +x.
     static float ChooseAngle(const UIGame& game);
 
 private:
     enum class State { Waiting, Dragging, Flying };
     bool LauncherIdle(const UIGame& game) const;
+    // Acts on the screens and pop-ups around the game; true while one of them holds the game.
+    bool HandleScreens(UIControl& control);
 
     State mState = State::Waiting;
     float mIdleSeconds = 0;
@@ -38,4 +43,6 @@ private:
     engine::Vector2 mDragStart;
     engine::Vector2 mDragDirection;
     int mVolleys = 0;
+    bool mClosingGuide = false;
+    int mRetries = 0;
 };

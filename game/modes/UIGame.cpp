@@ -7,7 +7,9 @@
 #include "game/data/DataUser.h"
 #include "game/playfield/Board.h"
 #include "game/playfield/Player.h"
+#include "game/sound/Speaker.h"
 #include "game/ui/UIControl.h"
+#include "game/ui/UIPause.h"
 
 namespace {
 void SetText(engine::Text* text, const std::string& value) {
@@ -26,7 +28,13 @@ void UIGame::BeforeShow() {
     if (mDragGuide) mDragGuide->SetActive(true);
 }
 
-void UIGame::AfterShow() { startNewGame(); }
+void UIGame::AfterShow() {
+    startNewGame();
+    // The first game started in any mode brings the how-to-play guide.
+    if (DataStatistics::Instance()->playTimes() == 1) {
+        if (UIControl* control = UIControl::gUIControl) control->ShowGuide();
+    }
+}
 
 void UIGame::SignInFloatSonDialog(UIFloatDialog* floatson) {
     if (mPlayer) mPlayer->PauseGame();
@@ -65,7 +73,7 @@ void UIGame::startNewGame() {
 }
 
 void UIGame::PauseGame() {
-    // Opens the pause pop-up, which comes with the interface shell.
+    if (UIControl* control = UIControl::gUIControl) control->ShowPause(UIPause::kEndlessType);
 }
 
 void UIGame::UpdateState(int currentFloor) {
@@ -96,6 +104,7 @@ engine::Routine UIGame::PlayBanner(engine::TweenAnimation* anim) {
 
 void UIGame::ShowCheckPoint() {
     if (!mBoard || !mBoard->ShowCheckPoint()) return;
+    Speaker::Instance()->PlayNewCheckPoint();
     if (mCheckpointAnim) StartCoroutine(PlayBanner(mCheckpointAnim));
 }
 
@@ -109,13 +118,25 @@ void UIGame::ShowStartCheckpoint(int checkpoint) {
 }
 
 void UIGame::BricksCutValue() {
-    if (gameOverFloorIndex != -1) return;
-    // Sold through the pay-confirm pop-up, which comes with the interface shell.
+    SellPowerUp("Halve  Bricks  Level!", kBricksCutValuePrice, [](Board& board) { board.BricksCutValue(); });
 }
 
 void UIGame::BricksCutRow() {
-    if (gameOverFloorIndex != -1) return;
-    // Sold through the pay-confirm pop-up, which comes with the interface shell.
+    SellPowerUp("Break  Bottom  Bricks!", kBricksCutRowPrice, [](Board& board) { board.BricksCutRow(); });
+}
+
+// The pay-confirm pop-up checks the balance; its confirm uses the power-up and takes the coins.
+void UIGame::SellPowerUp(const std::string& desc, int price, std::function<void(Board&)> use) {
+    UIControl* control = UIControl::gUIControl;
+    if (gameOverFloorIndex != -1 || !control) return;
+    engine::Ref<UIGame> self(this);
+    control->ShowPayConfirm(desc, price, [self, price, use] {
+        UIGame* game = self.Get();
+        if (!game) return;
+        if (game->mBoard) use(*game->mBoard);
+        DataUser::Instance()->ReduceCoins(price);
+        game->UpdateDataState();
+    });
 }
 
 void UIGame::FallDownBalls() {
@@ -127,24 +148,15 @@ void UIGame::BallsSpeedUp() {
 }
 
 void UIGame::GameOver(int overFloorIndex) {
-    const bool firstReport = gameOverFloorIndex == -1;
+    Speaker::Instance()->PlayGameLose();
     gameOverFloorIndex = overFloorIndex;
+    if (UIControl* control = UIControl::gUIControl) control->ShowOneMoreChance();
     DataUser::Instance()->ClearData();
     engine::Debug::Log("GameOver!");
-    // Until the one-more-chance pop-up is part of the game, a lost game is given up: the board
-    // clears and a fresh game starts from the checkpoint.
-    if (firstReport && !mRetryRoutine.IsRunning()) {
-        if (mPlayer) mPlayer->PauseGame();
-        mRetryRoutine = StartCoroutine(RetryAfterGameOver());
-    }
-}
-
-engine::Routine UIGame::RetryAfterGameOver() {
-    co_await engine::WaitForSeconds(kGameOverPause);
-    GameRetry();
 }
 
 void UIGame::GameContinue() {
+    Speaker::Instance()->PlayCleanBrick();
     UpdateDataState();
     if (gameOverFloorIndex != -1) {
         if (mBoard) mBoard->ContinueGame(gameOverFloorIndex);
@@ -153,6 +165,7 @@ void UIGame::GameContinue() {
 }
 
 void UIGame::GameGiveUp() {
+    Speaker::Instance()->PlayCleanBrick();
     CloseDragGuide();
     gameOverFloorIndex = -1;
     if (mBoard) mBoard->DestroyAllChild();

@@ -4,6 +4,7 @@
 // follows. It pauses the launcher while any pop-up floats over it.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "game/playfield/BoardScreen.h"
@@ -32,9 +33,8 @@ public:
     int gameOverFloorIndex = -1;
     int mCurrentScore = 0;
 
-    // How long a finished game stays on screen before the next one starts, while the game-over
-    // pop-ups are not part of the game yet.
-    static constexpr float kGameOverPause = 1.0f;
+    static constexpr int kBricksCutValuePrice = 20;
+    static constexpr int kBricksCutRowPrice = 10;
 
     void Start() override {}
     void Update() override;
@@ -80,6 +80,5 @@ public:
 
 private:
     engine::Routine PlayBanner(engine::TweenAnimation* anim);
-    engine::Routine RetryAfterGameOver();
-    engine::RoutineHandle mRetryRoutine;
+    void SellPowerUp(const std::string& desc, int price, std::function<void(Board&)> use);
 };

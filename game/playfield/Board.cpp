@@ -19,6 +19,7 @@
 #include "game/playfield/NewDoubleLife.h"
 #include "game/playfield/NewFaker.h"
 #include "game/playfield/NewRowlaser.h"
+#include "game/sound/Speaker.h"
 
 using engine::Random;
 
@@ -125,6 +126,7 @@ void Board::ContinueGame(int rowFrom) {
 
 void Board::BricksCutValue() {
     for (NewBrick* brick : LiveBricks()) brick->CutValue();
+    Speaker::Instance()->PlayBreakBrick();
     SaveProgress();
 }
 
@@ -196,6 +198,7 @@ void Board::MoveToCurrentFloor(int floor, Callback finishCallback) {
 }
 
 void Board::UpdateSituation() {
+    Speaker::Instance()->PlayNextFloor();
     UpdateDoubleLifesState();
     UpdateFakersState();
     UpdateRowLasersState();
@@ -228,10 +231,15 @@ engine::Routine Board::WaitFor(float time, Callback callback) {
 
 void Board::RemoveRowBrick(int rowFrom, int rowNum) {
     if (rowNum > 0) {
+        bool broke = false;
         for (int row = std::max(rowFrom, 0); row < rowFrom + rowNum && row < static_cast<int>(mAllBricks.size());
              ++row) {
-            for (NewBrick* brick : GetRowBricks(row)) brick->BrickDead(nullptr, false);
+            for (NewBrick* brick : GetRowBricks(row)) {
+                brick->BrickDead(nullptr, false);
+                broke = true;
+            }
         }
+        if (broke) Speaker::Instance()->PlayBreakBrick();
     }
     if (BoardScreen* screen = Screen()) {
         screen->UpdateState(mCurrentFloorIndex);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/playfield/FieldHost.h"
 #include "game/playfield/FieldScreen.h"
+#include "game/sound/Speaker.h"
 
 NewAddBall* NewAddBall::Create(int type) { return CreateFromTemplate<NewAddBall>("Prefabs/NewAddBall", type, "item"); }
 
@@ -18,6 +19,7 @@ void NewAddBall::OnTriggerEnter2D(engine::Collider2D* other) {
 void NewAddBall::AddBallHit() {
     if (mRank <= 0) return;
     --mRank;
+    Speaker::Instance()->PlayHitBall();
     if (FieldScreen* screen = ActiveScreen()) {
         screen->AddBall();
     } else {

@@ -3,6 +3,7 @@
 #include "game/data/DataUser.h"
 #include "game/playfield/FieldHost.h"
 #include "game/playfield/FieldScreen.h"
+#include "game/sound/Speaker.h"
 
 NewAddCoin* NewAddCoin::Create(int type) { return CreateFromTemplate<NewAddCoin>("Prefabs/NewAddCoin", type, "item"); }
 
@@ -18,6 +19,7 @@ void NewAddCoin::OnTriggerEnter2D(engine::Collider2D* other) {
 void NewAddCoin::AddCoinHit() {
     if (mRank <= 0) return;
     --mRank;
+    Speaker::Instance()->PlayHitCoin();
     if (DataUser* user = DataUser::Instance()) user->AddCoin();
     if (FieldScreen* screen = ActiveScreen()) screen->UpdateDataState();
     AddCoinDead();

@@ -13,6 +13,7 @@
 #include "game/playfield/FieldBoard.h"
 #include "game/playfield/FieldHost.h"
 #include "game/playfield/FieldScreen.h"
+#include "game/sound/Speaker.h"
 
 using engine::Color;
 
@@ -83,9 +84,11 @@ void NewBrick::BrickHit() {
     if (mRank <= 0 || gameObject()->IsDestroyed()) return;
     --mRank;
     if (mRank == 0) {
+        Speaker::Instance()->PlayBreakBrick();
         BrickDead(AfterBreakCheck(), true);
         return;
     }
+    Speaker::Instance()->PlayHitBrick();
     if (mTextScaleAnim) mTextScaleAnim->DORestart();
     UpdateState();
     if (FieldBoard* board = ActiveBoard()) board->UpdateBrickValue(mRow, mColumn);
@@ -106,6 +109,7 @@ void NewBrick::BrickPropEffect() {
     FieldBoard* board = ActiveBoard();
     const engine::Vector3 position = transform()->position();
     std::vector<NewBrick*> bricks;
+    if (isBombBrick || isRowLaserBrick || isColumnBrick || isCrossBrick) Speaker::Instance()->PlayBomb();
     if (isBombBrick) {
         if (host) host->ShowBomb(position);
         if (board) bricks = board->GetBombBricks(mRow, mColumn);

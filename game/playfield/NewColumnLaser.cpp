@@ -3,6 +3,7 @@
 #include "engine/physics/Collider2D.h"
 #include "game/playfield/FieldBoard.h"
 #include "game/playfield/NewBall.h"
+#include "game/sound/Speaker.h"
 
 NewColumnLaser* NewColumnLaser::Create(int type) {
     return CreateCollapsed<NewColumnLaser>("Prefabs/NewColumnLaser", type);
@@ -18,6 +19,7 @@ void NewColumnLaser::OnTriggerEnter2D(engine::Collider2D* other) {
 }
 
 void NewColumnLaser::ColumnLaserHit(NewBall* /*ball*/) {
+    Speaker::Instance()->PlayHitLaser();
     ShowLaser();
     if (FieldBoard* board = ActiveBoard()) HitBricks(board->GetColumnBricks(mColumn));
     mUpdate = [this] { ColumnLaserDead(); };

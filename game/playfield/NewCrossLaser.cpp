@@ -3,6 +3,7 @@
 #include "engine/physics/Collider2D.h"
 #include "game/playfield/FieldBoard.h"
 #include "game/playfield/NewBall.h"
+#include "game/sound/Speaker.h"
 
 NewCrossLaser* NewCrossLaser::Create(int type) { return CreateCollapsed<NewCrossLaser>("Prefabs/NewCrossLaser", type); }
 
@@ -17,6 +18,7 @@ void NewCrossLaser::OnTriggerEnter2D(engine::Collider2D* other) {
 }
 
 void NewCrossLaser::CrossLaserHit(NewBall* /*ball*/) {
+    Speaker::Instance()->PlayHitLaser();
     ShowLaser();
     if (FieldBoard* board = ActiveBoard()) HitBricks(board->GetCrossBricks(mRow, mColumn));
     mUpdate = [this] { CrossLaserDead(); };

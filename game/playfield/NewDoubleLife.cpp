@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider2D.h"
 #include "game/playfield/NewBall.h"
+#include "game/sound/Speaker.h"
 
 NewDoubleLife* NewDoubleLife::Create(int type) {
     return CreateFromTemplate<NewDoubleLife>("Prefabs/NewDoubleLife", type, "item");
@@ -16,6 +17,7 @@ void NewDoubleLife::OnTriggerEnter2D(engine::Collider2D* other) {
 
 void NewDoubleLife::DoubleLifeHit(NewBall* ball) {
     if (!ball || ball->isDoubleLife) return;
+    Speaker::Instance()->PlayHitDoubleLife();
     ball->DoubleLife();
     mUpdate = [this] { DoubleLifeDead(); };
 }

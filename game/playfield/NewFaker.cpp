@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider2D.h"
 #include "game/playfield/NewBall.h"
+#include "game/sound/Speaker.h"
 
 NewFaker* NewFaker::Create(int type) { return CreateFromTemplate<NewFaker>("Prefabs/NewFaker", type, "item"); }
 
@@ -14,6 +15,7 @@ void NewFaker::OnTriggerEnter2D(engine::Collider2D* other) {
 
 void NewFaker::FakerHit(NewBall* ball) {
     if (!ball || ball->isFaker) return;
+    Speaker::Instance()->PlayHitFaker();
     // Both halves leave from the item's centre.
     engine::Vector3 at = transform()->position();
     at.z = ball->transform()->position().z;

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider2D.h"
 #include "game/playfield/FieldBoard.h"
 #include "game/playfield/NewBall.h"
+#include "game/sound/Speaker.h"
 
 NewRowlaser* NewRowlaser::Create(int type) { return CreateCollapsed<NewRowlaser>("Prefabs/NewRowlaser", type); }
 
@@ -16,6 +17,7 @@ void NewRowlaser::OnTriggerEnter2D(engine::Collider2D* other) {
 }
 
 void NewRowlaser::RowLaserHit(NewBall* /*ball*/) {
+    Speaker::Instance()->PlayHitLaser();
     ShowLaser();
     if (FieldBoard* board = ActiveBoard()) HitBricks(board->GetRowBricks(mRow));
     mUpdate = [this] { RowLaserDead(); };

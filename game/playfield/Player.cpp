@@ -19,6 +19,7 @@
 #include "game/playfield/FieldScreen.h"
 #include "game/playfield/NewBall.h"
 #include "game/playfield/WidgetPool.h"
+#include "game/sound/Speaker.h"
 
 using engine::Input;
 using engine::Vector2;
@@ -168,6 +169,7 @@ Vector2 Player::GetNewBalllVelocity(float angle) const {
 }
 
 void Player::Shoot(float angle) {
+    Speaker::Instance()->PlayShoot();
     if (FieldScreen* screen = ActiveFieldScreen()) screen->CloseDragGuide();
     const int count = BallsNum();
     for (int i = 0; i < count; ++i) {

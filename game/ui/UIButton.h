@@ -1,5 +1,5 @@
-// The game's button: an ordinary UI button that also names the click sound it plays. A button
-// authored without a sound plays the common click.
+// The game's button: an ordinary UI button that plays its click sound before it runs its actions.
+// A button authored without a sound plays the common click.
 #pragma once
 
 #include <string>
@@ -12,4 +12,5 @@ public:
     std::string mAudioName;
 
     void Awake() override;
+    void OnPointerClick(const engine::PointerEventData& e) override;
 };

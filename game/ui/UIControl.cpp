@@ -1,14 +1,33 @@
 #include "game/ui/UIControl.h"
 
 #include "common/Define.h"
+#include "engine/bus/Messenger.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "game/data/DataSetting.h"
+#include "game/data/DataStatistics.h"
+#include "game/data/DataUser.h"
 #include "game/modes/UIGame.h"
 #include "game/playfield/UIEFBomb.h"
 #include "game/playfield/UIEFColumnLaser.h"
 #include "game/playfield/UIEFRowLaser.h"
 #include "game/playfield/WidgetPool.h"
+#include "game/sound/Speaker.h"
+#include "game/ui/UIContinue.h"
+#include "game/ui/UIHome.h"
+#include "game/ui/UILoadingScene.h"
+#include "game/ui/UIOneMoreChance.h"
+#include "game/ui/UIOption.h"
+#include "game/ui/UIPause.h"
+#include "game/ui/UITipGetGift.h"
+#include "game/ui/UITipGuide.h"
+#include "game/ui/UITipNoStars.h"
+#include "game/ui/UITipPayConfirm.h"
+#include "game/ui/UITipPropsGuide.h"
+#include "game/ui/UITipVideoOpen.h"
+#include "game/ui/UITipVideoUnavailable.h"
 
 using engine::Color;
 using engine::Vector3;
@@ -29,21 +48,87 @@ void RecolourBurst(engine::GameObject* burst, Color color) {
 
 void UIControl::Awake() { SignIn(this); }
 
-void UIControl::Start() {
+void UIControl::Start() { StartCoroutine(StartUp()); }
+
+// One step per frame; the loading screen climbs towards the progress each step leaves. The steps of
+// the parts this build does not have yet (the ad start-up and banner, the level text and database,
+// the one-shot, skins, calendar and daily screens, the cross-promotion banner) only raise the progress.
+engine::Routine UIControl::StartUp() {
+    engine::Application::targetFrameRate = 60;
     gUIControl = this;
     mBallSpeed = DEFAULT_BALL_SPEED;
+    mLoadingProgress = 0;
+    co_await engine::NextFrame{};
+
+    if (uiLoadingScene) {
+        uiLoadingScene->Loading();
+        engine::Ref<UIControl> self(this);
+        uiLoadingScene->mLoadingCompleteCallback = [self] {
+            if (UIControl* control = self.Get()) control->LoadingComplete();
+        };
+    }
+    mLoadingProgress = 10;
+    co_await engine::NextFrame{};
+
+    mLoadingProgress = 15;
+    co_await engine::NextFrame{};
+
+    mLoadingProgress = 20;
+    co_await engine::NextFrame{};
+
     mSkins = engine::Sprite::LoadAll("Textures/Skin");
     WidgetPool::Instance()->Init();
-    if (uiGame) {
-        mGameMode = static_cast<int>(GameMode::normal);
-        uiGame->InitWidgets();
-        uiGame->Show(true);
-    }
+    mLoadingProgress = 30;
+    co_await engine::NextFrame{};
+
+    if (uiHome) uiHome->InitWidgets();
+    mLoadingProgress = 40;
+    co_await engine::NextFrame{};
+
+    mLoadingProgress = 50;
+    co_await engine::NextFrame{};
+
+    mLoadingProgress = 60;
+    co_await engine::NextFrame{};
+
+    if (uiGame) uiGame->InitWidgets();
+    mLoadingProgress = 70;
+    co_await engine::NextFrame{};
+
+    mLoadingProgress = 80;
+    co_await engine::NextFrame{};
+
+    mLoadingProgress = 90;
+    co_await engine::NextFrame{};
+
+    engine::Ref<UIControl> self(this);
+    engine::Messenger::AddListener(
+        "MESSAGE_REWARDED_VIDEO_COMPLETE",
+        [self] {
+            if (UIControl* control = self.Get()) control->ShowAdsGetGift();
+        },
+        this);
+    engine::Messenger::AddListener(
+        "MESSAGE_REWARDED_DOWNLOAD_COMPLETE",
+        [self] {
+            if (UIControl* control = self.Get()) control->ShowDownloadsGetGift();
+        },
+        this);
+    mLoadingProgress = 100;
+    co_await engine::NextFrame{};
+
+    DataStatistics::Instance()->OpenApp();
 }
 
 void UIControl::OnDestroy() {
+    engine::Messenger::RemoveListeners(this);
     if (gUIControl == this) gUIControl = nullptr;
     SignOut(this);
+}
+
+void UIControl::LoadingComplete() {
+    if (uiHome) uiHome->Show(true);
+    ControlGameMusic(DataSetting::Instance()->GetGameMusic());
 }
 
 FieldScreen* UIControl::ScreenOf(GameMode mode) const {
@@ -58,6 +143,95 @@ FieldScreen* UIControl::ScreenOf(GameMode mode) const {
 }
 
 BoardScreen* UIControl::EndlessScreen() const { return uiGame; }
+
+void UIControl::ControlGameMusic(bool isOn) { Speaker::Instance()->SetGameMusic(isOn); }
+
+void UIControl::UpdateCionsState() {
+    if (uiGame) uiGame->UpdateDataState();
+}
+
+// --- Pop-ups -------------------------------------------------------------------------------------
+
+template <class T>
+T* UIControl::Open(engine::Ref<T>& ref) {
+    if (ref) return nullptr;
+    T* dialog = UIDialog::Create<T>(canvas, "");
+    ref = dialog;
+    return dialog;
+}
+
+void UIControl::ShowOption() {
+    if (UIOption* dialog = Open(uiOption)) dialog->Show(true);
+}
+
+void UIControl::ShowPause(int type) {
+    if (UIPause* dialog = Open(uiPause)) {
+        dialog->SetType(type);
+        dialog->Show(true);
+    }
+}
+
+void UIControl::ShowOneMoreChance() {
+    if (UIOneMoreChance* dialog = Open(uiOneMoreChance)) dialog->Show(true);
+}
+
+void UIControl::ShowContinue() {
+    if (UIContinue* dialog = Open(uiContinue)) dialog->Show(true);
+}
+
+void UIControl::ShowNoStars() {
+    if (UITipNoStars* dialog = Open(uiNoStars)) dialog->Show(true);
+}
+
+void UIControl::ShowGuide() {
+    if (UITipGuide* dialog = Open(uiGuide)) dialog->Show(true);
+}
+
+void UIControl::ShowPropsGuide(const std::string& type) {
+    if (UITipPropsGuide* dialog = Open(uiPropsGuide)) {
+        dialog->Show(true);
+        dialog->Init(type);
+    }
+}
+
+void UIControl::ShowPayConfirm(const std::string& desc, int price, Callback confirmCallback) {
+    if (UITipPayConfirm* dialog = Open(uiPayConfirm)) {
+        dialog->SetData(desc, price, std::move(confirmCallback));
+        dialog->Show(true);
+    }
+}
+
+void UIControl::ShowVideoOpen() {
+    if (UITipVideoOpen* dialog = Open(uiVideoOpen)) dialog->Show(true);
+}
+
+void UIControl::ShowVideoUnavailable() {
+    if (UITipVideoUnavailable* dialog = Open(uiVideoUnavailable)) dialog->Show(true);
+}
+
+void UIControl::ShowVideoToPay(Callback /*videoFinishedCallback*/) {
+    // The video itself, and so the callback, comes from the ad layer once it is part of the game.
+    if (UITipVideoOpen* dialog = Open(uiVideoOpen)) dialog->Show(true);
+}
+
+void UIControl::ShowAdsGetGift() {
+    if (UITipVideoOpen* open = uiVideoOpen.Get()) open->Close(false);
+    ShowGetGift(uiGetGiftAds);
+}
+
+void UIControl::ShowDownloadsGetGift() { ShowGetGift(uiGetGiftDownloads); }
+
+void UIControl::ShowGetGift(engine::Ref<UITipGetGift>& ref) {
+    if (ref) return;
+    Speaker::Instance()->PlayNewCheckPoint();
+    UITipGetGift* dialog = Open(ref);
+    if (!dialog) return;
+    dialog->SetGiftText(10);
+    dialog->Show(true);
+    DataUser::Instance()->AddCoins(10);
+}
+
+// --- Effects -------------------------------------------------------------------------------------
 
 void UIControl::ShowBrickBreakEffect(Vector3 position, Color color) {
     engine::GameObject* burst = WidgetPool::Instance()->PopBrickBreakEffect();

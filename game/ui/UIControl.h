@@ -1,28 +1,65 @@
-// The root controller of the game scene: the state several screens and the play field share (game
-// mode, ball speed, skin sprites), the references to the screens, and the play field's effects
-// (bursts from the pool, bomb and laser beams under the canvas). Everything reaches it through
+// The root controller of the game scene: runs the start-up sequence that raises the loading
+// percentage while it sets up the level data, the skins, the effect pools and the screens, then
+// opens the home screen. For the rest of the run it keeps the state several screens and the play
+// field share (game mode, ball speed, skin sprites), is the one place that opens the shared pop-ups
+// (each at most once at a time), and spawns the play field's effects. Everything reaches it through
 // `gUIControl`; the play field reaches it as its FieldHost.
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "common/Callback.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LifeToken.h"
 #include "engine/core/Vector.h"
+#include "engine/routine/Routine.h"
 #include "game/playfield/FieldHost.h"
 
 namespace engine {
+class CanvasScaler;
 class Sprite;
-}
+}  // namespace engine
 class UIGame;
+class UIHome;
+class UILoadingScene;
+class UIOption;
+class UIPause;
+class UIOneMoreChance;
+class UIContinue;
+class UITipGetGift;
+class UITipGuide;
+class UITipPropsGuide;
+class UITipNoStars;
+class UITipPayConfirm;
+class UITipVideoOpen;
+class UITipVideoUnavailable;
 
 class UIControl : public engine::Component, public FieldHost {
 public:
     static inline UIControl* gUIControl = nullptr;
 
     engine::Transform* canvas = nullptr;  // root canvas: every dialog and beam effect goes under it
+    // Matches width on portrait screens (width / height <= 0.5625) and height on wider ones.
+    engine::CanvasScaler* canvasScaler = nullptr;
+    UILoadingScene* uiLoadingScene = nullptr;
     int mBallSpeed = DEFAULT_BALL_SPEED;
     int mGameMode = 0;
+    UIHome* uiHome = nullptr;
     UIGame* uiGame = nullptr;
+    // The pop-ups this controller opened; each reads empty once its pop-up has closed.
+    engine::Ref<UIOption> uiOption;
+    engine::Ref<UIPause> uiPause;
+    engine::Ref<UIOneMoreChance> uiOneMoreChance;
+    engine::Ref<UIContinue> uiContinue;
+    engine::Ref<UITipGetGift> uiGetGiftAds;
+    engine::Ref<UITipGetGift> uiGetGiftDownloads;
+    engine::Ref<UITipGuide> uiGuide;
+    engine::Ref<UITipPropsGuide> uiPropsGuide;
+    engine::Ref<UITipNoStars> uiNoStars;
+    engine::Ref<UITipPayConfirm> uiPayConfirm;
+    engine::Ref<UITipVideoOpen> uiVideoOpen;
+    engine::Ref<UITipVideoUnavailable> uiVideoUnavailable;
     std::vector<engine::Sprite*> mSkins;
     int mLoadingProgress = 0;
 
@@ -39,9 +76,31 @@ public:
 
     // Signs in as the play field's host.
     void Awake() override;
-    // Loads the skins, fills the effect pools and opens the endless screen.
+    // Starts the start-up sequence.
     void Start() override;
     void OnDestroy() override;
+
+    // Called by the loading screen when its percentage reaches 100: shows home, applies the music.
+    void LoadingComplete();
+
+    void ControlGameMusic(bool isOn);
+    void UpdateCionsState();
+    void ShowMore() {}
+    void ShowGDPRDialog() {}
+
+    void ShowOption();
+    void ShowPause(int type);
+    void ShowOneMoreChance();
+    void ShowContinue();
+    void ShowNoStars();
+    void ShowGuide();
+    void ShowPropsGuide(const std::string& type);
+    void ShowPayConfirm(const std::string& desc, int price, Callback confirmCallback);
+    void ShowVideoOpen();
+    void ShowVideoUnavailable();
+    void ShowVideoToPay(Callback videoFinishedCallback);
+    void ShowAdsGetGift();
+    void ShowDownloadsGetGift();
 
     void ShowBrickBreakEffect(engine::Vector3 position, engine::Color color);
     void ShowBrickBreakChallengeEffect(engine::Vector3 position, engine::Color color);
@@ -51,4 +110,12 @@ public:
     void ShowRowLaserEffect(engine::Vector3 position) override;
     void ShowColumnEffect(engine::Vector3 position) override;
     void ShowCrossLaserEffert(engine::Vector3 position) override;
+
+private:
+    engine::Routine StartUp();
+    // Creates the pop-up of type T from its template under the canvas into ref, unless one is open;
+    // returns the new pop-up, or null when one was already open (or the template is missing).
+    template <class T>
+    T* Open(engine::Ref<T>& ref);
+    void ShowGetGift(engine::Ref<UITipGetGift>& ref);
 };

@@ -24,10 +24,28 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
     // The folders named must be usable: the data folder may be missing (it is made), the assets must be there.
     testsupport::TempFolder assets;
     const std::string data = (assets.Path() / "d").string();
-    const CommandLine all =
-        CommandLine::Parse({"--headless", "--frames", "120", "--seed", "7", "--data-dir", data, "--assets-dir",
-                            assets.Path().string(), "--screenshot", "s.png", "--autoplay", "--no-save", "--screen-size",
-                            "720x1600", "--services", "http://127.0.0.1:1/settings"});
+    const CommandLine all = CommandLine::Parse({"--headless",
+                                                "--frames",
+                                                "120",
+                                                "--seed",
+                                                "7",
+                                                "--data-dir",
+                                                data,
+                                                "--assets-dir",
+                                                assets.Path().string(),
+                                                "--screenshot",
+                                                "s.png",
+                                                "--autoplay",
+                                                "--no-save",
+                                                "--screen-size",
+                                                "720x1600",
+                                                "--input-script",
+                                                "in.txt",
+                                                "--record-input",
+                                                "out.txt",
+                                                "--verbose",
+                                                "--services",
+                                                "http://127.0.0.1:1/settings"});
     EXPECT_TRUE(all.error.empty()) << all.error;
     EXPECT_TRUE(all.headless);
     EXPECT_EQ(all.frames, 120);
@@ -37,6 +55,9 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
     EXPECT_EQ(all.assetsDir, assets.Path().string());
     EXPECT_EQ(all.screenshot, "s.png");
     EXPECT_TRUE(all.autoplay);
+    EXPECT_EQ(all.inputScript, "in.txt");
+    EXPECT_EQ(all.recordInput, "out.txt");
+    EXPECT_TRUE(all.verbose);
     EXPECT_TRUE(all.noSave);
     EXPECT_EQ(all.screenWidth, 720);
     EXPECT_EQ(all.screenHeight, 1600);
@@ -53,6 +74,7 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
         {{"--frames", "12x"}, "--frames takes a whole number of frames, not '12x'"},
         {{"--seed", "4294967296"}, "--seed takes a whole number from 0 to 4294967295, not '4294967296'"},
         {{"--headless", "--data-dir"}, "--data-dir needs a value"},
+        {{"--input-script"}, "--input-script needs a value"},
         {{"--window"}, "unknown option '--window'"},
         {{"--services", "file:///etc/passwd"},
          "--services takes an http:// or https:// address, not 'file:///etc/passwd'"},
@@ -124,6 +146,11 @@ protected:
         EXPECT_TRUE(cl.error.empty()) << cl.error;
         return brickfall::RunGame(cl);
     }
+    std::string Write(const std::string& name, const std::string& text) const {
+        const std::filesystem::path path = mFolder.Path() / name;
+        std::ofstream(path) << text;
+        return path.string();
+    }
     std::string Stored() const {
         std::ifstream in(mFolder.Path() / "prefs.json");
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -133,10 +160,12 @@ protected:
 
 TEST_F(HeadlessRun, RunsItsFramesSavesTheFirstFloorAndTheNextRunResumesIt) {
     const std::filesystem::path shot = mFolder.Path() / "shot.png";
+    // Home shows after the loading screen's hundred ticks; the script taps its endless button.
+    const std::string script = Write("enter.txt", "seed 7\n200 tap 360 520\n");
     {
         engine::LogCapture log;
-        ASSERT_EQ(Run({"--frames", "120", "--seed", "7", "--screenshot", shot.string()}), 0);
-        EXPECT_TRUE(log.Contains("ran 120 frames"));
+        ASSERT_EQ(Run({"--frames", "320", "--input-script", script, "--screenshot", shot.string()}), 0);
+        EXPECT_TRUE(log.Contains("ran 320 frames"));
         EXPECT_TRUE(log.Contains("Last time boardList.Count = 0"));
     }
     std::ifstream png(shot, std::ios::binary);
@@ -150,8 +179,75 @@ TEST_F(HeadlessRun, RunsItsFramesSavesTheFirstFloorAndTheNextRunResumesIt) {
     EXPECT_TRUE(std::filesystem::exists(mFolder.Path() / "brickfall.log"));
 
     engine::LogCapture log;
-    ASSERT_EQ(Run({"--frames", "30"}), 0);
+    ASSERT_EQ(Run({"--frames", "320", "--input-script", script}), 0);
     EXPECT_TRUE(log.Contains("Last time boardList.Count = 1")) << "the second run picks up the saved game";
+}
+
+TEST_F(HeadlessRun, AScriptWithABadLineIsRefusedBeforeTheGameStarts) {
+    const std::string script = Write("bad.txt", "200 tap 360 520\n210 jump 1 2\n");
+    engine::LogCapture log;
+    EXPECT_EQ(Run({"--frames", "10", "--input-script", script}), 2);
+    EXPECT_FALSE(log.Contains("ran ")) << "no frame ran";
+    EXPECT_FALSE(std::filesystem::exists(mFolder.Path() / "prefs.json"));
+}
+
+TEST_F(HeadlessRun, AScriptWalksTheScreensAndWritesEachScreenshot) {
+    const std::filesystem::path home = mFolder.Path() / "home.png", options = mFolder.Path() / "options.png";
+    const std::string script = Write("walk.txt", "200 screenshot " + home.string() +
+                                                     "\n210 tap 360 1040\n260 screenshot " + options.string() + "\n");
+    engine::LogCapture log;
+    ASSERT_EQ(Run({"--frames", "270", "--input-script", script}), 0);
+    EXPECT_TRUE(std::filesystem::exists(home));
+    EXPECT_TRUE(std::filesystem::exists(options));
+    EXPECT_TRUE(log.Contains("CurrentTopDialog = UIHome")) << "the tap opened the options over home";
+}
+
+TEST_F(HeadlessRun, ARecordedGameReplaysFrameForFrame) {
+    // Home, the endless game, two volleys: recorded as they are played, then replayed from the record.
+    const std::string played =
+        Write("played.txt", "seed 11\n200 tap 360 520\n300 drag 360 640 300 500 4\n520 drag 360 640 420 520 4\n");
+    const std::filesystem::path record = mFolder.Path() / "record.txt";
+    const std::filesystem::path first = mFolder.Path() / "first.png", second = mFolder.Path() / "second.png";
+    ASSERT_EQ(Run({"--frames", "700", "--input-script", played, "--record-input", record.string(), "--screenshot",
+                   first.string()}),
+              0);
+    const std::string storedFirst = Stored();
+    std::filesystem::remove(mFolder.Path() / "prefs.json");
+    ASSERT_EQ(Run({"--frames", "700", "--input-script", record.string(), "--screenshot", second.string()}), 0);
+    EXPECT_EQ(Stored(), storedFirst) << "the same saved game";
+    auto bytes = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    };
+    EXPECT_FALSE(bytes(first).empty());
+    EXPECT_EQ(bytes(first), bytes(second)) << "the same last frame";
+    std::ifstream in(record);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find("seed 11\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("200 down 360 520\n201 up 360 520\n"), std::string::npos) << text;
+}
+
+// Without a display a window cannot open: the program says so and stops instead of running unseen.
+TEST(Program, WithoutADisplayAndWithoutHeadlessItStops) {
+    struct Saved {
+        const char* name;
+        std::string value;
+        bool set;
+    };
+    std::vector<Saved> saved;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* v = std::getenv(name);
+        saved.push_back({name, v ? v : "", v != nullptr});
+        unsetenv(name);
+    }
+    testsupport::TempFolder folder;
+    engine::LogCapture log;
+    const int code = brickfall::RunGame(CommandLine::Parse({"--frames", "5", "--data-dir", folder.Path().string()}));
+    for (const Saved& s : saved) {
+        if (s.set) setenv(s.name, s.value.c_str(), 1);
+    }
+    EXPECT_EQ(code, 1);
+    EXPECT_FALSE(log.Contains("ran ")) << "no frame ran";
 }
 
 TEST_F(HeadlessRun, DrawsItsScreenshotAtTheScreenSizeAskedFor) {

@@ -144,9 +144,13 @@ TEST_F(Reliability, AGameKilledWhileItSavesAlwaysLeavesAStoreThatResumes) {
         for (const auto& entry : fs::directory_iterator(mData)) {
             EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
         }
-        // The next start picks the saved game up where it was.
+        // The next start picks the saved game up where it was, once the player has gone from home into
+        // the endless game (the bot does so as soon as home shows). Informational lines reach the
+        // terminal with --verbose.
         ClearOutput();
-        ASSERT_EQ(RunToEnd({"--headless", "--frames", "2", "--data-dir", mData.string()}), 0) << Output();
+        ASSERT_EQ(RunToEnd({"--headless", "--verbose", "--autoplay", "--frames", "200", "--data-dir", mData.string()}),
+                  0)
+            << Output();
         EXPECT_NE(Output().find("Last time boardList.Count = " + std::to_string(floors)), std::string::npos)
             << Output();
         if (floors > 0) ++resumedGames;
@@ -171,7 +175,8 @@ TEST_F(Reliability, ASecondGameOnTheSameFolderIsRefusedOrRunsWithoutSaving) {
         EXPECT_EQ(said.find("ran 30 frames"), std::string::npos) << "refused before anything started";
     }
     {
-        Game second({"--headless", "--no-save", "--frames", "30", "--data-dir", mData.string()}, secondOutput);
+        Game second({"--headless", "--verbose", "--no-save", "--frames", "30", "--data-dir", mData.string()},
+                    secondOutput);
         EXPECT_EQ(ExitCode(second.Wait()), 0) << testsupport::ReadBytes(secondOutput);
         EXPECT_NE(testsupport::ReadBytes(secondOutput).find("ran 30 frames"), std::string::npos);
     }

@@ -142,6 +142,13 @@ TEST(EventSystem, RoutesToTheTopmostRaycastTarget) {
     EXPECT_EQ(at({0, -220}), nullptr) << "outside its viewport a child is not hit";
     EXPECT_EQ(at({0, -270}), clipped->gameObject());
     EXPECT_EQ(at({300, 300}), nullptr);
+
+    // A graphic collapsed to scale zero (a button waiting to pop in) takes no point, far or near.
+    Image* collapsed = Box(s, "Collapsed", nullptr, {100, 100}, {-250, 450});
+    collapsed->transform()->SetLocalScale({0, 0, 1});
+    s.Frame();
+    EXPECT_EQ(at({-100, 0}), child->gameObject());
+    EXPECT_EQ(at({-250, 450}), nullptr);
 }
 
 TEST(CanvasGroup, FadesLocksAndLetsThePointerThrough) {

@@ -17,12 +17,6 @@ using engine::PlayerPrefs;
 
 namespace {
 
-DataUserSave StoredUser() {
-    DataUserSave user;
-    EXPECT_TRUE(engine::JsonRecord::FromText(PlayerPrefs::GetString("DataUserSave"), user));
-    return user;
-}
-
 TEST(EndlessScreenTest, TheFirstGameStartsAtFloorOneWithOneBall) {
     engine::LogCapture log;
     EndlessFixture f;
@@ -35,7 +29,7 @@ TEST(EndlessScreenTest, TheFirstGameStartsAtFloorOneWithOneBall) {
     EXPECT_EQ(f.player()->mBallsNumText->text, "x1");
     EXPECT_EQ(f.game()->mStartCheckpointText->text, "");
     EXPECT_EQ(PlayerPrefs::GetString("CheckPoint"), "1");
-    EXPECT_EQ(PlayerPrefs::GetString("DataStatistics"), R"({"isRated":false,"playtimes":1,"wintimes":0,"apptimes":0})");
+    EXPECT_EQ(PlayerPrefs::GetString("DataStatistics"), R"({"isRated":false,"playtimes":1,"wintimes":0,"apptimes":1})");
     EXPECT_TRUE(f.game()->mDragGuide->activeSelf());
     // The first floor move is a save point; the board comes down from 790 to 690 in 0.5 s.
     EXPECT_EQ(StoredUser().boardList.size(), 1u);
@@ -93,7 +87,7 @@ TEST(EndlessScreenTest, QuittingAndStartingAgainResumesTheSavedGame) {
         << "the resume banner shows";
 }
 
-TEST(EndlessScreenTest, ABrickAtTheDeadLineEndsTheGameAndANewOneStarts) {
+TEST(EndlessScreenTest, ABrickAtTheDeadLineEndsTheGameWithTheOneMoreChanceCountdown) {
     EndlessFixture f;
     // A saved game of eight floors whose oldest floor holds bricks: the resume move puts it on the line.
     DataUser::Floors codes(8, std::vector<int>(7, 0));
@@ -107,10 +101,11 @@ TEST(EndlessScreenTest, ABrickAtTheDeadLineEndsTheGameAndANewOneStarts) {
     EXPECT_EQ(log.Count("GameOver!"), 2) << "each brick of the row reports";
     EXPECT_EQ(f.game()->gameOverFloorIndex, 0);
     EXPECT_TRUE(StoredUser().boardList.empty()) << "the saved game is dropped";
-    f.StepSeconds(UIGame::kGameOverPause + 0.2f);
-    EXPECT_EQ(f.game()->gameOverFloorIndex, -1);
-    EXPECT_EQ(f.board()->mCurrentFloorIndex, 0) << "a fresh game from the checkpoint";
-    EXPECT_EQ(f.game()->mCurrentBallsNum, 1);
+    ASSERT_TRUE(f.control->uiOneMoreChance) << "the countdown opens, once";
+    EXPECT_TRUE(f.player()->mPause) << "the launcher waits under the pop-up";
+    f.StepSeconds(2.0f);
+    EXPECT_EQ(f.game()->gameOverFloorIndex, 0) << "nothing starts by itself any more";
+    EXPECT_EQ(f.board()->mCurrentFloorIndex, 7);
 }
 
 TEST(EndlessScreenTest, SelfPlayKeepsTheGameAndTheStoreConsistent) {

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/ui/UIButton.h"
+#include "support/TempStore.h"
 
 namespace {
 
@@ -12,7 +13,8 @@ TEST(UIButtonTest, AnUnnamedSoundBecomesTheCommonClickAndAClickRunsTheBoundActio
         const char* authored;
         const char* expected;
     };
-    for (const Case& c : {Case{"", "btn_click.mp3"}, Case{"checkpoint.mp3", "checkpoint.mp3"}}) {
+    for (const Case& c : {Case{"", "btn_click.mp3"}, Case{"new_checkpoint.wav", "new_checkpoint.wav"}}) {
+        TempStore store;  // the click reads the stored sound switch
         engine::Scene scene;
         engine::GameObject* go = scene.CreateGameObject("Button");
         scene.BeginBuild();

@@ -1,0 +1,35 @@
+// Writes what the player does to an input script as it happens (presses, moves and releases of the
+// primary button or first finger, and the back key), headed by the run's seed and the screen size,
+// so the run replays headless frame for frame.
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Vector.h"
+
+namespace engine {
+
+class InputRecorder final : public EngineSystem {
+public:
+    InputRecorder(const std::string& path, std::uint32_t seed);
+    ~InputRecorder() override;
+
+    bool IsOpen() const { return mOut.is_open(); }
+
+    int Order() const override { return -85; }  // after the input system has built this frame
+    void BeginFrame() override;
+
+private:
+    Vector2 WindowPixels() const;
+    void Write(const char* command, Vector2 position);
+
+    std::ofstream mOut;
+    std::uint32_t mSeed;
+    std::int64_t mFrame = 0;
+    Vector2 mLast;
+};
+
+}  // namespace engine

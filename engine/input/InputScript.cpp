@@ -1,0 +1,122 @@
+#include "engine/input/InputScript.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/ParseNumber.h"
+
+namespace engine {
+namespace {
+
+bool Point(const std::vector<std::string>& words, std::size_t at, Vector2& out) {
+    float x = 0, y = 0;
+    if (!ParseNumber(words[at], x) || !ParseNumber(words[at + 1], y)) return false;
+    if (!std::isfinite(x) || !std::isfinite(y)) return false;
+    out = {x, y};
+    return true;
+}
+
+// How many words each command takes after its name.
+int ArgumentCount(const std::string& command) {
+    if (command == "tap" || command == "down" || command == "move" || command == "up") return 2;
+    if (command == "drag") return 5;
+    if (command == "key" || command == "screenshot" || command == "show") return 1;
+    return -1;
+}
+
+}  // namespace
+
+std::optional<InputScript> InputScript::Parse(const std::string& text, std::string& error) {
+    InputScript script;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    auto fail = [&](const std::string& what) {
+        error = "line " + std::to_string(number) + ": " + what;
+        return std::nullopt;
+    };
+    while (std::getline(in, line)) {
+        ++number;
+        if (const std::size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string word; words >> word;) w.push_back(word);
+        if (w.empty()) continue;
+        if (w[0] == "seed") {
+            std::uint32_t seed = 0;
+            if (w.size() != 2 || !ParseNumber(w[1], seed)) return fail("seed takes one whole number");
+            script.seed = seed;
+            continue;
+        }
+        if (w[0] == "screen") {
+            Vector2 size;
+            // The same bounds as the command line's screen size.
+            auto fits = [](float side) { return side >= 16 && side <= 8192; };
+            if (w.size() != 3 || !Point(w, 1, size) || !fits(size.x) || !fits(size.y)) {
+                return fail("screen takes a width and a height in pixels from 16 to 8192");
+            }
+            script.screen = size;
+            script.screenGiven = true;
+            continue;
+        }
+        std::int64_t frame = 0;
+        if (!ParseNumber(w[0], frame) || frame < 1)
+            return fail("a line starts with a frame number from 1, not '" + w[0] + "'");
+        if (w.size() < 2) return fail("a frame number needs a command after it");
+        const std::string& command = w[1];
+        const int count = ArgumentCount(command);
+        if (count < 0) return fail("unknown command '" + command + "'");
+        if (static_cast<int>(w.size()) - 2 != count) {
+            return fail(command + " takes " + std::to_string(count) + (count == 1 ? " value" : " values"));
+        }
+        auto add = [&](Event::Kind kind, std::int64_t at, Vector2 position = {}, std::string file = {}) {
+            script.events.push_back({kind, at, position, std::move(file)});
+        };
+        Vector2 a, b;
+        if (command == "tap" || command == "down" || command == "move" || command == "up") {
+            if (!Point(w, 2, a)) return fail(command + " takes a position x y in pixels");
+            if (command == "tap") {
+                add(Event::Down, frame, a);
+                add(Event::Up, frame + 1, a);
+            } else {
+                add(command == "down" ? Event::Down : command == "move" ? Event::Move : Event::Up, frame, a);
+            }
+        } else if (command == "drag") {
+            int steps = 0;
+            // At most ten seconds of moves: a drag is a gesture, and each frame of it is an event.
+            if (!Point(w, 2, a) || !Point(w, 4, b) || !ParseNumber(w[6], steps) || steps < 1 || steps > 600) {
+                return fail("drag takes x1 y1 x2 y2 and a frame count from 1 to 600");
+            }
+            add(Event::Down, frame, a);
+            for (int i = 1; i <= steps; ++i) add(Event::Move, frame + i, a + (b - a) * (static_cast<float>(i) / steps));
+            add(Event::Up, frame + steps + 1, b);
+        } else if (command == "key") {
+            if (w[2] != "back") return fail("the only key is 'back', not '" + w[2] + "'");
+            add(Event::Back, frame);
+        } else if (command == "show") {
+            add(Event::Show, frame, {}, w[2]);
+        } else {
+            add(Event::Screenshot, frame, {}, w[2]);
+        }
+    }
+    std::stable_sort(script.events.begin(), script.events.end(),
+                     [](const Event& x, const Event& y) { return x.frame < y.frame; });
+    return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = "cannot read the input script " + path;
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::optional<InputScript> script = Parse(text.str(), error);
+    if (!script) error = path + " " + error;
+    return script;
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+// A replayable script of a player's input: frame-stamped taps, drags, presses, moves, releases and
+// back-key presses, and requests for screenshots, one per line. Written by InputRecorder from a real
+// game and played by InputScriptPlayer into the scripted input, so a game replays frame for frame.
+//
+//   # comment                      seed 7                 screen 720 1280
+//   120 tap 360 700                130 drag 360 640 200 500 6
+//   300 down 100 200               301 move 120 180       302 up 120 180
+//   400 key back                   420 screenshot home.png        430 show UITipGuide
+//
+// Frames count from 1, the program's first frame. Positions are window pixels from the top-left of
+// the screen named by `screen` (720 x 1280 when absent) and are scaled to the screen that plays them.
+// A drag presses at its first point, moves to its second over its frame count and releases a frame
+// later; a tap releases one frame after it presses. `show` asks the program to open a pop-up by its
+// template name, for pictures of pop-ups that no input reaches yet.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Vector.h"
+
+namespace engine {
+
+struct InputScript {
+    struct Event {
+        enum Kind { Down, Move, Up, Back, Screenshot, Show } kind;
+        std::int64_t frame = 0;
+        Vector2 position;  // window pixels, top-left origin
+        std::string file;  // Screenshot: the PNG; Show: the pop-up's template name
+    };
+
+    std::optional<std::uint32_t> seed;
+    Vector2 screen{720, 1280};
+    bool screenGiven = false;  // the script named its screen (a record always does)
+    // In frame order; events of one frame keep their order in the text.
+    std::vector<Event> events;
+
+    // Null with error set to "line N: what is wrong" for the first line that cannot be read.
+    static std::optional<InputScript> Parse(const std::string& text, std::string& error);
+    // Parse of a file's text; error names the file when it cannot be read.
+    static std::optional<InputScript> Load(const std::string& path, std::string& error);
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+// The continue pop-up of a lost endless game: pay 30 coins to continue with the three rows from the
+// losing one cleared, retry from the checkpoint, go home, or watch the gift video. Its buttons work
+// from the end of its show until the first of them is pressed.
+#pragma once
+
+#include "game/ui/UIFloatDialog.h"
+
+class UIContinue : public UIFloatDialog {
+public:
+    static constexpr int kContinuePrice = 30;
+
+    bool mDialogButtonClickReady = false;
+
+    void AfterShow() override;
+
+    void Continue();
+    void Retry();
+    void BackHome();
+    void FreeVideo();
+
+private:
+    // Keeps whatever action was set and runs next after it.
+    void AppendAfterClose(Callback next);
+};

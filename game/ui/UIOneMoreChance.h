@@ -1,0 +1,38 @@
+// The one-more-chance pop-up of a lost game: a five-second countdown (text and ring) during which a
+// rewarded video buys a continue. When it runs out the pop-up closes into the mode's next step (the
+// continue pop-up of the endless game). The countdown holds while another pop-up is open over it.
+#pragma once
+
+#include "engine/routine/Routine.h"
+#include "game/ui/UIFloatDialog.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+class UIOneMoreChance : public UIFloatDialog {
+public:
+    // Physics ticks of the countdown, and ticks per shown second.
+    static constexpr int kCountDownTicks = 250;
+    static constexpr int kTicksPerSecond = 50;
+
+    engine::Text* mCountDownTime = nullptr;
+    engine::Image* mRingImage = nullptr;
+    int mSeconds = 5;
+    engine::RoutineHandle mCountDownTimeCoroutine;
+    bool mPauseCountDownTime = false;
+
+    void BeforeShow() override;
+    void AfterShow() override;
+    void SignInFloatSonDialog(UIFloatDialog* floatSon) override;
+    void SignOutFloatSonDialog(UIFloatDialog* floatSon) override;
+
+    void WatchVideo();
+
+private:
+    engine::Routine CountDownTime();
+    void ShowSeconds();
+    // After the countdown ran out: the endless game offers the continue pop-up.
+    static void LoseAction();
+};

@@ -1,0 +1,26 @@
+#include "game/ui/UIOption.h"
+
+#include "game/sound/Speaker.h"
+#include "game/ui/SoundToggles.h"
+#include "game/ui/UIControl.h"
+
+void UIOption::Start() {
+    if (mGDPRBtn) mGDPRBtn->SetActive(false);
+    BindSoundToggles(
+        ToggleSound, ToggleMusic, [this](bool isOn) { ClickToggleSound(isOn); },
+        [this](bool isOn) { ClickToggleMusic(isOn); });
+}
+
+void UIOption::ClickToggleSound(bool isOn) { Speaker::Instance()->SetGameSound(isOn); }
+
+void UIOption::ClickToggleMusic(bool isOn) {
+    if (UIControl* control = UIControl::gUIControl) control->ControlGameMusic(isOn);
+}
+
+void UIOption::HowToPlay() {
+    if (UIControl* control = UIControl::gUIControl) control->ShowGuide();
+}
+
+void UIOption::ShowGDPR() {
+    if (UIControl* control = UIControl::gUIControl) control->ShowGDPRDialog();
+}

@@ -1,0 +1,25 @@
+// The options pop-up: the sound and music switches and the how-to-play guide. The privacy button is
+// never offered.
+#pragma once
+
+#include "game/ui/UIFloatDialog.h"
+
+namespace engine {
+class Text;
+class Toggle;
+}  // namespace engine
+
+class UIOption : public UIFloatDialog {
+public:
+    engine::Text* mTitle = nullptr;
+    engine::Toggle* ToggleSound = nullptr;
+    engine::Toggle* ToggleMusic = nullptr;
+    engine::GameObject* mGDPRBtn = nullptr;
+
+    void Start() override;
+
+    void ClickToggleSound(bool isOn);
+    void ClickToggleMusic(bool isOn);
+    void HowToPlay();
+    void ShowGDPR();
+};

@@ -1,0 +1,48 @@
+#include "game/ui/UIPause.h"
+
+#include "common/Define.h"
+#include "engine/core/LifeToken.h"
+#include "game/modes/UIGame.h"
+#include "game/sound/Speaker.h"
+#include "game/ui/SoundToggles.h"
+#include "game/ui/UIControl.h"
+#include "game/ui/UIHome.h"
+
+void UIPause::Start() {
+    BindSoundToggles(
+        ToggleSound, ToggleMusic, [this](bool isOn) { ClickToggleSound(isOn); },
+        [this](bool isOn) { ClickToggleMusic(isOn); });
+}
+
+void UIPause::SetType(int type) {
+    mType = type;
+    if (mBackHomeBtn) mBackHomeBtn->SetActive(type == kEndlessType);
+}
+
+void UIPause::ContinueGame() { Close(true); }
+
+void UIPause::BackHome() { LeaveGame(true); }
+
+void UIPause::Quit() { LeaveGame(false); }
+
+// The daily and one-shot screens are not part of the game yet: only the endless game can be left.
+void UIPause::LeaveGame(bool saveProgress) {
+    UIControl* control = UIControl::gUIControl;
+    if (!control || control->mGameMode != static_cast<int>(GameMode::normal) || !control->uiGame) return;
+    if (afterJumpToCallback) return;  // already on its way out: a second press does nothing
+    engine::Ref<UIGame> game(control->uiGame);
+    afterJumpToCallback = [game, saveProgress] {
+        if (UIGame* screen = game.Get()) screen->GameBackHome(saveProgress);
+    };
+    JumpTo(control->uiHome);
+}
+
+void UIPause::HowToPlay() {
+    if (UIControl* control = UIControl::gUIControl) control->ShowGuide();
+}
+
+void UIPause::ClickToggleSound(bool isOn) { Speaker::Instance()->SetGameSound(isOn); }
+
+void UIPause::ClickToggleMusic(bool isOn) {
+    if (UIControl* control = UIControl::gUIControl) control->ControlGameMusic(isOn);
+}

@@ -1,0 +1,35 @@
+// The pause pop-up over a game screen: resume, the sound and music switches, the how-to-play guide,
+// and the ways out of the game. Only the endless game (type 1000) offers leaving for home with the
+// board kept.
+#pragma once
+
+#include "game/ui/UIFloatDialog.h"
+
+namespace engine {
+class Toggle;
+}
+
+class UIPause : public UIFloatDialog {
+public:
+    static constexpr int kEndlessType = 1000;
+
+    engine::Toggle* ToggleSound = nullptr;
+    engine::Toggle* ToggleMusic = nullptr;
+    engine::GameObject* mBackHomeBtn = nullptr;
+    int mType = kEndlessType;
+
+    void Start() override;
+
+    void SetType(int type);
+    void ContinueGame();
+    // Leaves for home keeping the endless board.
+    void BackHome();
+    // Leaves the game and drops its saved board.
+    void Quit();
+    void HowToPlay();
+    void ClickToggleSound(bool isOn);
+    void ClickToggleMusic(bool isOn);
+
+private:
+    void LeaveGame(bool saveProgress);
+};

@@ -1,0 +1,17 @@
+// The pop-up templates, one builder file each; RegisterDialogPrefabs registers them all.
+#pragma once
+
+void RegisterOptionPopup();
+void RegisterPausePopup();
+void RegisterOneMoreChancePopup();
+void RegisterContinuePopup();
+void RegisterPayConfirmPopup();
+void RegisterGetGiftTip();
+void RegisterGuideTip();
+void RegisterPropsGuideTip();
+void RegisterNoStarsTip();
+void RegisterVideoOpenTip();
+void RegisterVideoUnavailableTip();
+void RegisterVideoAddHintsTip();
+
+void RegisterDialogPrefabs();

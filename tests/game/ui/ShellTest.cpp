@@ -1,0 +1,476 @@
+// The interface around the endless game as a player meets it, on the real scene: the start-up and
+// loading screen, home, pausing and leaving, the lost game's countdown and continue pop-up, paying,
+// the back key, the sound switches and the one-of-each rule of the pop-ups.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/Drawable.h"
+#include "engine/store/JsonRecord.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/data/DataUser.h"
+#include "game/data/DataUserSave.h"
+#include "game/modes/AutoPlayer.h"
+#include "game/modes/EndlessFixture.h"
+#include "game/playfield/NewBrick.h"
+#include "game/sound/AudioSourcePool.h"
+#include "game/sound/Speaker.h"
+#include "game/ui/UIContinue.h"
+#include "game/ui/UIOneMoreChance.h"
+#include "game/ui/UIOption.h"
+#include "game/ui/UIPause.h"
+#include "game/ui/UITipGetGift.h"
+#include "game/ui/UITipNoStars.h"
+#include "game/ui/UITipPayConfirm.h"
+#include "game/ui/UITipPropsGuide.h"
+#include "game/ui/UITipVideoUnavailable.h"
+
+using engine::PlayerPrefs;
+
+namespace {
+
+// A saved endless game of eight floors whose oldest floor holds two bricks, and `coins` coins: the
+// resume move puts those bricks on the dead line, so the game is lost as soon as it opens.
+void StoreLosingGame(EndlessFixture& f, int coins) {
+    DataUser::Floors codes(8, std::vector<int>(7, 0));
+    codes[0] = {1, 1, 0, 0, 0, 0, 0};
+    codes[1] = {0, 0, 1, 0, 0, 0, 0};
+    codes[3] = {0, 0, 0, 1, 0, 0, 0};
+    PlayerPrefs::SetString("DataUserSave", engine::JsonRecord::ToText(DataUserSave{coins, 0, 3, codes}));
+    PlayerPrefs::DeleteKey("BoardValues");
+    PlayerPrefs::Save();
+    f.Restart();
+    if (!f.EntersGame()) {
+        ASSERT_TRUE(f.StepUntil([&] { return f.HomeShown(); }));
+        f.EnterEndless();
+    }
+    ASSERT_TRUE(f.StepUntil([&] { return static_cast<bool>(f.control->uiOneMoreChance); }, 120));
+}
+
+// Lets the countdown run out (no holds) until the continue pop-up is ready for a press.
+UIContinue* WaitForContinue(EndlessFixture& f) {
+    f.StepUntil([&] { return f.control->uiContinue && f.control->uiContinue->mDialogButtonClickReady; }, 600);
+    return f.control->uiContinue.Get();
+}
+
+TEST(ShellTest, StartUpRaisesTheProgressStepByStepAndHomeOpensAfterAHundredTicks) {
+    EndlessFixture f{EndlessFixture::StayHome{}};
+    std::vector<int> progress{f.control->mLoadingProgress};
+    for (int i = 0; i < 12; ++i) {
+        f.Step(1);
+        progress.push_back(f.control->mLoadingProgress);
+    }
+    EXPECT_EQ(progress, (std::vector<int>{0, 10, 15, 20, 30, 40, 50, 60, 70, 80, 90, 100, 100}));
+    EXPECT_EQ(UIControl::gUIControl, f.control);
+    EXPECT_EQ(PlayerPrefs::GetString("DataStatistics"), R"({"isRated":false,"playtimes":0,"wintimes":0,"apptimes":1})");
+
+    // The shown percentage climbs by one per tick and never passes the controller's.
+    UILoadingScene* loading = f.control->uiLoadingScene;
+    const std::int64_t firstTick = engine::Time::fixedTickCount;
+    int shown = loading->mProgress;
+    while (!f.HomeShown() && engine::Time::fixedTickCount - firstTick < 400) {
+        f.Step(1);
+        if (!loading->gameObject()->activeSelf()) break;
+        EXPECT_LE(loading->mProgress - shown, 2) << "at most one per tick, two ticks a frame at most";
+        shown = loading->mProgress;
+        EXPECT_EQ(loading->uiLoadingProgress->text, std::to_string(shown) + "%");
+    }
+    ASSERT_TRUE(f.StepUntil([&] { return f.HomeShown(); }, 60));
+    EXPECT_GE(engine::Time::fixedTickCount, 100);
+    EXPECT_FALSE(f.game()->IsShow());
+    EXPECT_EQ(f.control->uiHome->mCheckpointText->text, "") << "checkpoint 0: no checkpoint line";
+    EXPECT_EQ(PlayerPrefs::GetString("DataSettingSave"), R"({"sound":true,"music":true})");
+    EXPECT_TRUE(Speaker::Instance()->mMusic->isPlaying()) << "home applies the stored music switch";
+}
+
+TEST(ShellTest, HomeShowsTheCheckpointLineFromCheckpointTwo) {
+    for (const auto& [checkpoint, line] :
+         {std::pair{1, ""}, std::pair{2, "Level   2   Checkpoint"}, std::pair{12, "Level   12   Checkpoint"}}) {
+        EndlessFixture f{EndlessFixture::StayHome{}};
+        PlayerPrefs::SetString("CheckPoint", std::to_string(checkpoint));
+        PlayerPrefs::Save();
+        f.Restart();
+        ASSERT_TRUE(f.StepUntil([&] { return f.HomeShown(); }));
+        EXPECT_EQ(f.control->uiHome->mCheckpointText->text, line);
+    }
+}
+
+TEST(ShellTest, LeavingThroughPauseKeepsTheBoardAndComingBackResumesItWithTheBanner) {
+    EndlessFixture f;
+    f.StepSeconds(0.6f);
+    f.Drag(70);
+    ASSERT_TRUE(f.WaitForIdle());
+    const DataUser::Floors rows = f.board()->mBoardBrickList;
+
+    f.Click(f.game(), "Hud/PauseButton");
+    f.Step(1);
+    ASSERT_TRUE(f.control->uiPause);
+    EXPECT_TRUE(f.player()->mPause);
+    EXPECT_TRUE(f.control->uiPause->mBackHomeBtn->activeSelf()) << "the endless game offers home with the board kept";
+    f.Click(f.control->uiPause.Get(), "Panel/BackHome");
+    ASSERT_TRUE(f.StepUntil([&] { return f.control->uiHome->IsShow(); }, 180));
+    EXPECT_FALSE(f.game()->IsShow());
+    EXPECT_FALSE(f.control->uiPause);
+    EXPECT_EQ(StoredUser().boardList, rows);
+
+    engine::LogCapture log;
+    f.EnterEndless();
+    EXPECT_TRUE(log.Contains("Last time boardList.Count = " + std::to_string(rows.size())));
+    EXPECT_EQ(f.board()->mBoardBrickList, rows);
+    f.StepSeconds(0.9f);
+    EXPECT_TRUE(f.game()->mResumeChallengeAnim->tween()->IsPlaying() ||
+                f.game()->mResumeChallengeAnim->tween()->IsComplete());
+}
+
+TEST(ShellTest, QuitFromPauseClearsTheSavedGame) {
+    EndlessFixture f;
+    f.StepSeconds(0.6f);
+    ASSERT_FALSE(StoredUser().boardList.empty());
+    f.game()->PauseGame();
+    f.Step(1);
+    f.Click(f.control->uiPause.Get(), "Panel/Quit");
+    ASSERT_TRUE(f.StepUntil([&] { return f.control->uiHome->IsShow(); }, 180));
+    EXPECT_TRUE(StoredUser().boardList.empty());
+    engine::LogCapture log;
+    f.EnterEndless();
+    EXPECT_TRUE(log.Contains("Last time boardList.Count = 0"));
+}
+
+TEST(ShellTest, ALostGameCountsFiveToZeroOverTwoHundredFiftyTicksThenOffersToContinue) {
+    EndlessFixture f;
+    engine::LogCapture log;
+    StoreLosingGame(f, 0);
+    EXPECT_TRUE(log.Contains("GameOver!"));
+    UIOneMoreChance* chance = f.control->uiOneMoreChance.Get();
+    EXPECT_EQ(chance->mCountDownTime->text, "5");
+    EXPECT_FLOAT_EQ(chance->mRingImage->fillAmount, 1);
+
+    std::vector<std::int64_t> changes;
+    std::string last = "5";
+    float fill = 1;
+    std::int64_t firstTick = -1;  // the tick the ring first left full: the countdown's tick 0
+    while (f.control->uiOneMoreChance && !f.control->uiContinue && changes.size() < 6) {
+        f.Step(1);
+        if (!f.control->uiOneMoreChance) break;
+        fill = chance->mRingImage->fillAmount;
+        if (firstTick < 0 && fill < 1) {
+            firstTick = engine::Time::fixedTickCount;
+            EXPECT_FLOAT_EQ(fill, 249.f / 250.f);
+        }
+        if (chance->mCountDownTime->text != last) {
+            last = chance->mCountDownTime->text;
+            changes.push_back(engine::Time::fixedTickCount);
+        }
+    }
+    ASSERT_EQ(changes.size(), 5u) << "4, 3, 2, 1, 0";
+    EXPECT_EQ(changes[0] - firstTick, 49) << "4 shows at tick 49";
+    EXPECT_EQ(last, "0");
+    for (std::size_t i = 1; i < changes.size(); ++i) EXPECT_EQ(changes[i] - changes[i - 1], 50);
+    EXPECT_LT(fill, 0.01f);
+    UIContinue* next = WaitForContinue(f);
+    ASSERT_NE(next, nullptr) << "the expired countdown opens the continue pop-up";
+    EXPECT_FALSE(f.control->uiOneMoreChance);
+    EXPECT_TRUE(f.player()->mPause);
+}
+
+TEST(ShellTest, TheCountdownHoldsWhileTheVideoTipIsOpenOverIt) {
+    EndlessFixture f;
+    StoreLosingGame(f, 0);
+    f.StepSeconds(1.0f);
+    UIOneMoreChance* chance = f.control->uiOneMoreChance.Get();
+    const std::string before = chance->mCountDownTime->text;
+    f.Click(chance, "Panel/WatchVideo");  // no video can be shown: the unavailable tip opens
+    f.Step(1);
+    ASSERT_TRUE(f.control->uiVideoUnavailable);
+    EXPECT_TRUE(chance->mPauseCountDownTime);
+    f.StepSeconds(8);
+    EXPECT_EQ(chance->mCountDownTime->text, before);
+    EXPECT_TRUE(f.control->uiOneMoreChance);
+    f.Click(f.control->uiVideoUnavailable.Get(), "Panel/OK");
+    EXPECT_FALSE(chance->mPauseCountDownTime);
+    EXPECT_NE(WaitForContinue(f), nullptr) << "the countdown goes on after the tip";
+}
+
+TEST(ShellTest, PayingThirtyCoinsContinuesWithTheThreeRowsFromTheLosingOneCleared) {
+    EndlessFixture f;
+    StoreLosingGame(f, 40);
+    UIContinue* choice = WaitForContinue(f);
+    ASSERT_NE(choice, nullptr);
+    f.Click(choice, "Panel/Continue");
+    f.Step(1);
+    UITipPayConfirm* pay = f.control->uiPayConfirm.Get();
+    ASSERT_NE(pay, nullptr);
+    EXPECT_EQ(pay->mGoodsDesc->text, "One  More  Chance!");
+    EXPECT_EQ(pay->mPriceText->text, "30");
+    f.Click(pay, "Panel/PayConfirm");
+    f.Click(pay, "Panel/PayConfirm");
+    ASSERT_TRUE(f.StepUntil([&] { return !f.control->uiContinue; }, 120));
+    f.Step(2);
+    EXPECT_EQ(StoredUser().coins, 10) << "paid once";
+    EXPECT_EQ(f.game()->gameOverFloorIndex, -1);
+    for (int row = 0; row < 3; ++row) EXPECT_TRUE(f.board()->GetRowBricks(row).empty()) << row;
+    EXPECT_FALSE(f.board()->GetRowBricks(3).empty()) << "the fourth row stays";
+    EXPECT_FALSE(f.player()->mPause) << "play goes on";
+    EXPECT_EQ(f.game()->mCoin->text, "10");
+}
+
+TEST(ShellTest, PayingWithTooFewCoinsOpensTheNotEnoughTipAndPaysNothing) {
+    EndlessFixture f;
+    StoreLosingGame(f, 29);
+    UIContinue* choice = WaitForContinue(f);
+    ASSERT_NE(choice, nullptr);
+    choice->Continue();
+    f.Step(1);
+    f.Click(f.control->uiPayConfirm.Get(), "Panel/PayConfirm");
+    f.Step(30);
+    EXPECT_TRUE(f.control->uiNoStars);
+    EXPECT_TRUE(f.control->uiPayConfirm) << "the payment pop-up stays";
+    EXPECT_TRUE(f.control->uiContinue);
+    EXPECT_EQ(StoredUser().coins, 29);
+    EXPECT_EQ(f.game()->gameOverFloorIndex, 0);
+}
+
+TEST(ShellTest, RetryActsOnceAndOnlyOnceThePopUpHasShown) {
+    EndlessFixture f;
+    StoreLosingGame(f, 0);
+    f.StepUntil([&] { return static_cast<bool>(f.control->uiContinue); }, 600);
+    UIContinue* choice = f.control->uiContinue.Get();
+    ASSERT_NE(choice, nullptr);
+    ASSERT_FALSE(choice->mDialogButtonClickReady);
+    f.Click(choice, "Panel/Retry");
+    f.Step(1);
+    EXPECT_TRUE(f.control->uiContinue) << "a press before the pop-up has shown does nothing";
+    ASSERT_TRUE(f.StepUntil([&] { return choice->mDialogButtonClickReady; }, 120));
+    engine::LogCapture log;
+    f.Click(choice, "Panel/Retry");
+    f.Click(choice, "Panel/Retry");
+    f.Click(choice, "Panel/BackHome");
+    ASSERT_TRUE(f.StepUntil([&] { return !f.control->uiContinue; }, 120));
+    f.Step(2);
+    EXPECT_EQ(log.Count("Last time boardList.Count = 0"), 1) << "one new game";
+    EXPECT_TRUE(f.game()->IsShow()) << "the home press after retry did nothing";
+    EXPECT_EQ(f.game()->gameOverFloorIndex, -1);
+    EXPECT_EQ(f.board()->mCurrentFloorIndex, 0);
+    EXPECT_EQ(f.game()->mCurrentBallsNum, 1);
+}
+
+TEST(ShellTest, TheBackKeyClosesTheTopPopUpPausesTheGameAndNeverClosesHome) {
+    EndlessFixture f{EndlessFixture::StayHome{}};
+    ASSERT_TRUE(f.StepUntil([&] { return f.HomeShown(); }));
+    f.BackKey();
+    EXPECT_TRUE(f.control->uiHome->IsShow()) << "home never closes on the back key";
+    f.Click(f.control->uiHome, "Content/ShowOption");
+    f.Step(30);
+    ASSERT_TRUE(f.control->uiOption);
+    f.BackKey();
+    f.Step(40);
+    EXPECT_FALSE(f.control->uiOption) << "the pop-up closes";
+    EXPECT_TRUE(f.control->uiHome->IsShow());
+
+    f.EnterEndless();
+    f.Step(30);
+    f.BackKey();
+    ASSERT_TRUE(f.control->uiPause) << "in a game the back key pauses";
+    f.Step(40);
+    f.BackKey();
+    f.Step(40);
+    EXPECT_FALSE(f.control->uiPause) << "and on the pause pop-up it resumes";
+    EXPECT_FALSE(f.player()->mPause);
+    EXPECT_TRUE(f.game()->IsShow());
+
+    StoreLosingGame(f, 0);
+    f.Step(40);
+    f.BackKey();
+    f.StepSeconds(7);
+    EXPECT_FALSE(f.control->uiOneMoreChance);
+    EXPECT_FALSE(f.control->uiContinue) << "closed by the back key: no lose action";
+    EXPECT_EQ(f.game()->gameOverFloorIndex, 0);
+
+    StoreLosingGame(f, 40);
+    ASSERT_NE(WaitForContinue(f), nullptr);
+    engine::LogCapture log;
+    f.BackKey();
+    f.StepSeconds(1);
+    EXPECT_FALSE(f.control->uiContinue) << "the back key closes the continue pop-up";
+    EXPECT_FALSE(f.control->uiPayConfirm);
+    EXPECT_FALSE(log.Contains("Last time boardList.Count")) << "without retrying";
+    EXPECT_EQ(StoredUser().coins, 40) << "or paying";
+    EXPECT_TRUE(f.game()->IsShow()) << "or going home";
+}
+
+TEST(ShellTest, TheSoundAndMusicSwitchesAreStoredAndObeyed) {
+    EndlessFixture f{EndlessFixture::StayHome{}};
+    ASSERT_TRUE(f.StepUntil([&] { return f.HomeShown(); }));
+    f.control->ShowOption();
+    f.Step(30);
+    UIOption* options = f.control->uiOption.Get();
+    ASSERT_TRUE(options->ToggleSound->isOn());
+    // With effects on, two quick clicks play on two sources of the pool.
+    AudioSourcePool* pool = AudioSourcePool::Instance();
+    pool->PlaySound("hit_brick.wav");
+    pool->PlaySound("hit_brick.wav");
+    ASSERT_EQ(pool->mAudioSourceList.size(), 2u);
+    for (engine::AudioSource* source : pool->mAudioSourceList) EXPECT_TRUE(source->isPlaying());
+    {
+        engine::LogCapture log;
+        pool->PlaySound("missing.wav");
+        EXPECT_TRUE(log.Contains("missing.wav")) << "with effects on the pool loads what it is asked for";
+    }
+    options->ToggleSound->OnPointerClick(engine::PointerEventData{});
+    options->ToggleMusic->OnPointerClick(engine::PointerEventData{});
+    EXPECT_EQ(PlayerPrefs::GetString("DataSettingSave"), R"({"sound":false,"music":false})");
+    Speaker* speaker = Speaker::Instance();
+    EXPECT_FALSE(speaker->mSoundIsOn);
+    EXPECT_TRUE(speaker->mMusic->isPaused()) << "the music pauses";
+
+    // Silent clicks: the pool does not even look for the file.
+    {
+        engine::LogCapture log;
+        pool->PlaySound("missing.wav");
+        EXPECT_FALSE(log.Contains("missing.wav"));
+    }
+    f.Click(options, "Panel/HowToPlay");
+    EXPECT_EQ(pool->mAudioSourceList.size(), 2u);
+
+    f.Restart();
+    ASSERT_TRUE(f.StepUntil([&] { return f.HomeShown(); }));
+    EXPECT_FALSE(Speaker::Instance()->mMusic->isPlaying()) << "the stored switch holds in the next run";
+    f.control->ShowOption();
+    f.Step(30);
+    EXPECT_FALSE(f.control->uiOption->ToggleSound->isOn());
+    f.control->uiOption->ToggleMusic->OnPointerClick(engine::PointerEventData{});
+    EXPECT_TRUE(Speaker::Instance()->mMusic->isPlaying()) << "on again: the music resumes";
+}
+
+TEST(ShellTest, EachPopUpOpensOnceAtATimeAndAfreshAfterItClosed) {
+    EndlessFixture f;
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::function<UIFloatDialog*()> handle;
+    };
+    UIControl* c = f.control;
+    const Case cases[] = {
+        {"UIOption", [c] { c->ShowOption(); }, [c] { return c->uiOption.Get(); }},
+        {"UIPause", [c] { c->ShowPause(UIPause::kEndlessType); }, [c] { return c->uiPause.Get(); }},
+        {"UIContinue", [c] { c->ShowContinue(); }, [c] { return c->uiContinue.Get(); }},
+        {"UITipNoStars", [c] { c->ShowNoStars(); }, [c] { return c->uiNoStars.Get(); }},
+        {"UITipGuide", [c] { c->ShowGuide(); }, [c] { return c->uiGuide.Get(); }},
+        {"UITipPropsGuide", [c] { c->ShowPropsGuide("Faker"); }, [c] { return c->uiPropsGuide.Get(); }},
+        {"UITipPayConfirm", [c] { c->ShowPayConfirm("x", 1, nullptr); }, [c] { return c->uiPayConfirm.Get(); }},
+        {"UITipVideoUnavailable", [c] { c->ShowVideoUnavailable(); }, [c] { return c->uiVideoUnavailable.Get(); }},
+        {"UITipGetGift", [c] { c->ShowAdsGetGift(); }, [c] { return c->uiGetGiftAds.Get(); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const int coins = StoredUser().coins;
+        k.open();
+        UIFloatDialog* first = k.handle();
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->name(), k.name);
+        k.open();
+        EXPECT_EQ(k.handle(), first) << "a second request is ignored";
+        int open = 0;
+        for (UIFloatDialog* d : c->canvas->gameObject()->GetComponentsInChildren<UIFloatDialog>()) {
+            open += d->name() == k.name;
+        }
+        EXPECT_EQ(open, 1);
+        if (std::string(k.name) == "UITipGetGift") {
+            EXPECT_EQ(StoredUser().coins, coins + 10) << "one gift, once";
+        }
+        first->Close(false);
+        f.Step(1);
+        EXPECT_EQ(k.handle(), nullptr) << "a closed pop-up reads empty";
+        k.open();
+        ASSERT_NE(k.handle(), nullptr) << "and opens afresh";
+        k.handle()->Close(false);
+        f.Step(1);
+    }
+}
+
+TEST(ShellTest, PopUpsDrawOverEverythingOfTheGameScreen) {
+    EndlessFixture f;
+    int top = 0;
+    for (engine::Drawable* d : f.game()->gameObject()->GetComponentsInChildren<engine::Drawable>(true)) {
+        top = std::max(top, d->sortingOrder);
+    }
+    f.game()->PauseGame();
+    const auto drawn = f.control->uiPause->gameObject()->GetComponentsInChildren<engine::Drawable>(true);
+    ASSERT_FALSE(drawn.empty());
+    for (engine::Drawable* d : drawn) EXPECT_GT(d->sortingOrder, top) << d->gameObject()->name();
+}
+
+TEST(ShellTest, TheGiftTipAndTheItemGuideShowWhatTheyAreGiven) {
+    EndlessFixture f;
+    f.control->ShowAdsGetGift();
+    UITipGetGift* gift = f.control->uiGetGiftAds.Get();
+    ASSERT_NE(gift, nullptr);
+    EXPECT_EQ(gift->mTipsNum->text, "+10");
+    EXPECT_EQ(gift->mTipsDesc->text, "Congratulations!\nGet Gift!");
+    gift->SetGiftText(0);
+    EXPECT_FALSE(gift->mGiftBulb->activeSelf());
+    EXPECT_EQ(gift->mTipsDesc->text, "You have already solved it.\nCome back tomorrow!");
+    const int coins = StoredUser().coins;
+    f.game()->mCoin->text = "";
+    f.Click(gift, "Panel/OKBtn");
+    EXPECT_EQ(f.game()->mCoin->text, std::to_string(coins)) << "OK refreshes the coin displays";
+
+    for (const auto& [type, shown] : {std::pair{"AddBall", 0}, std::pair{"DoubleLife", 1}, std::pair{"Faker", 2}}) {
+        f.control->ShowPropsGuide(type);
+        UITipPropsGuide* guide = f.control->uiPropsGuide.Get();
+        ASSERT_NE(guide, nullptr);
+        const engine::GameObject* pictures[] = {guide->mAddBall, guide->mDoubleLife, guide->mFaker};
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(pictures[i]->activeSelf(), i == shown) << type << " " << i;
+        guide->Init("Other");
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(pictures[i]->activeSelf(), i == shown) << "any other type changes nothing";
+        guide->Close(false);
+        f.Step(1);
+    }
+}
+
+TEST(ShellTest, ThePowerUpsAreSoldThroughThePaymentPopUp) {
+    EndlessFixture f;
+    f.StepSeconds(0.6f);
+    const int coins = StoredUser().coins;
+    f.game()->BricksCutRow();
+    f.Step(1);
+    UITipPayConfirm* pay = f.control->uiPayConfirm.Get();
+    ASSERT_NE(pay, nullptr);
+    EXPECT_EQ(pay->mGoodsDesc->text, "Break  Bottom  Bricks!");
+    EXPECT_EQ(pay->mPrice, 10);
+    EXPECT_TRUE(f.player()->mPause);
+    f.Click(pay, "Panel/PayConfirm");
+    ASSERT_TRUE(f.StepUntil([&] { return !f.control->uiPayConfirm; }, 120));
+    EXPECT_EQ(StoredUser().coins, coins - 10);
+    EXPECT_TRUE(f.board()->GetRowBricks(0).empty()) << "the bottom row broke";
+    EXPECT_FALSE(f.player()->mPause);
+
+    f.game()->BricksCutValue();
+    f.Step(1);
+    EXPECT_EQ(f.control->uiPayConfirm->mGoodsDesc->text, "Halve  Bricks  Level!");
+    EXPECT_EQ(f.control->uiPayConfirm->mPrice, 20);
+}
+
+TEST(ShellTest, TheSelfPlayingBotLetsTheCountdownRunOutAndRetriesWithoutPaying) {
+    EndlessFixture f;
+    StoreLosingGame(f, 40);
+    auto* bot = f.scene->CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
+    f.StepSeconds(3);
+    EXPECT_TRUE(f.control->uiOneMoreChance) << "the bot waits out the countdown";
+    ASSERT_TRUE(f.StepUntil([&] { return bot->retries() == 1; }, 900));
+    f.StepSeconds(1);
+    EXPECT_FALSE(f.control->uiContinue);
+    EXPECT_EQ(StoredUser().coins, 40) << "it never pays";
+    EXPECT_EQ(f.game()->gameOverFloorIndex, -1);
+    EXPECT_LE(f.board()->mCurrentFloorIndex, 1) << "a fresh game";
+}
+
+}  // namespace
