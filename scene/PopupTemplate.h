@@ -8,7 +8,6 @@
 
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/ui/Button.h"
-#include "scene/UiKit.h"
 #include "scene/SortingOrders.h"
 #include "scene/UiKit.h"
 
