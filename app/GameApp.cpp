@@ -10,12 +10,15 @@
 #include <memory>
 #include <optional>
 
+#include "ads/DefaultConfig.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/device/DeviceSettings.h"
+#include "engine/device/RemoteSettings.h"
 #include "engine/input/EventPump.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRecorder.h"
@@ -23,6 +26,7 @@
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/sdk/AdNetwork.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
 #include "game/modes/AutoPlayer.h"
@@ -76,6 +80,20 @@ public:
         if (engine::Input::GetBackKeyDown()) engine::Application::Quit();
     }
 };
+
+// What the device gives the game: its settings file, the ad networks' behaviour, and the remote
+// settings (the address on the command line, else the device's; offline: the cache, else the bundle).
+void StartDeviceServices(engine::Scene& scene, const CommandLine& cl) {
+    engine::DeviceSettings device = engine::DeviceSettings::Load(engine::Application::persistentDataPath);
+    engine::AdNetworks::Of(scene).Configure(device.adNetworks);
+    engine::RemoteSettings::Options remote;
+    remote.url = cl.servicesUrl.empty() ? device.servicesUrl : cl.servicesUrl;
+    remote.cacheFolder = engine::Application::persistentDataPath;
+    remote.writeCache = !cl.noSave;
+    remote.bundled = DefaultConfig::ReadResource();
+    engine::RemoteSettings::Of(scene).Start(std::move(remote));
+    engine::DeviceSettings::SetCurrent(std::move(device));
+}
 
 }  // namespace
 
@@ -163,6 +181,7 @@ int RunGame(const CommandLine& cl) {
                                   [](const InputScript::Event& e) { return e.kind == InputScript::Event::Screenshot; });
         if (!cl.headless || scriptShoots) addRenderer();
         scene.AddSystem<EventSystem>(scene);
+        StartDeviceServices(scene, cl);
         UIControl* control = nullptr;
         if (cl.artSheet) {
             BuildArtSheet(scene);

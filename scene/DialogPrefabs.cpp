@@ -13,4 +13,5 @@ void RegisterDialogPrefabs() {
     RegisterVideoOpenTip();
     RegisterVideoUnavailableTip();
     RegisterVideoAddHintsTip();
+    RegisterRateTip();
 }

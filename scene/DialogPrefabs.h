@@ -13,5 +13,6 @@ void RegisterNoStarsTip();
 void RegisterVideoOpenTip();
 void RegisterVideoUnavailableTip();
 void RegisterVideoAddHintsTip();
+void RegisterRateTip();
 
 void RegisterDialogPrefabs();

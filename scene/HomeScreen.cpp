@@ -3,7 +3,6 @@
 #include "engine/ui/Button.h"
 #include "game/ui/UIHome.h"
 #include "scene/UiKit.h"
-#include "scene/UiKit.h"
 
 using namespace uikit;
 

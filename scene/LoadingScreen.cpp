@@ -1,7 +1,6 @@
 #include "scene/LoadingScreen.h"
 
 #include "game/ui/UILoadingScene.h"
-#include "scene/UiKit.h"
 #include "scene/SortingOrders.h"
 #include "scene/UiKit.h"
 

@@ -13,8 +13,7 @@ void RegisterOneMoreChancePopup() {
             GameObject* ring = MakeRect("Ring", p.panel, {260, 260}, {0, 50});
             uikit::AddImage(ring, "Textures/UI/ring_bg")->raycastTarget = false;
             GameObject* fill = MakeFill("RingFill", ring->transform());
-            engine::Image* image =
-                uikit::AddImage(fill, "Textures/UI/ring", colors::kGold, engine::ImageType::Filled);
+            engine::Image* image = uikit::AddImage(fill, "Textures/UI/ring", colors::kGold, engine::ImageType::Filled);
             image->fillMethod = engine::FillMethod::Radial360;
             image->fillOrigin = engine::Image::kOriginTop;
             image->fillClockwise = false;

@@ -1,6 +1,9 @@
 #include "game/ui/UIContinue.h"
 
+#include "ads/AdSdk.h"
+#include "ads/RateController.h"
 #include "engine/core/LifeToken.h"
+#include "game/data/DataStatistics.h"
 #include "game/data/DataUser.h"
 #include "game/modes/UIGame.h"
 #include "game/ui/RewardedVideo.h"
@@ -17,7 +20,11 @@ engine::Ref<UIGame> EndlessScreen() {
 
 }  // namespace
 
-void UIContinue::AfterShow() { mDialogButtonClickReady = true; }
+void UIContinue::AfterShow() {
+    mDialogButtonClickReady = true;
+    UIControl* control = UIControl::gUIControl;
+    if (control && RateController::Instance()->IsShowRate()) control->ShowRate();
+}
 
 void UIContinue::AppendAfterClose(Callback next) {
     Callback before = std::move(afterCloseCallback);
@@ -48,6 +55,7 @@ void UIContinue::Retry() {
     if (!mDialogButtonClickReady) return;
     engine::Ref<UIGame> game = EndlessScreen();
     AppendAfterClose([game] {
+        AdSdk::Instance()->ShowSmartInterstitial(DataStatistics::Instance()->playTimes());
         if (UIGame* screen = game.Get()) screen->GameRetry();
     });
     mDialogButtonClickReady = false;
@@ -59,6 +67,7 @@ void UIContinue::BackHome() {
     if (!mDialogButtonClickReady || !control) return;
     engine::Ref<UIGame> game = EndlessScreen();
     afterJumpToCallback = [game] {
+        AdSdk::Instance()->ShowSmartInterstitial(DataStatistics::Instance()->playTimes());
         if (UIGame* screen = game.Get()) screen->GameBackHome(false);
     };
     mDialogButtonClickReady = false;

@@ -1,5 +1,7 @@
 #include "game/ui/UIControl.h"
 
+#include "ads/AdConfig.h"
+#include "ads/AdSdk.h"
 #include "common/Define.h"
 #include "engine/bus/Messenger.h"
 #include "engine/core/Application.h"
@@ -26,8 +28,10 @@
 #include "game/ui/UITipNoStars.h"
 #include "game/ui/UITipPayConfirm.h"
 #include "game/ui/UITipPropsGuide.h"
+#include "game/ui/UITipRate.h"
 #include "game/ui/UITipVideoOpen.h"
 #include "game/ui/UITipVideoUnavailable.h"
+#include "services/AnalyticsManager.h"
 
 using engine::Color;
 using engine::Vector3;
@@ -60,6 +64,11 @@ engine::Routine UIControl::StartUp() {
     mLoadingProgress = 0;
     co_await engine::NextFrame{};
 
+    // The ad layer starts with the configuration; the install classification that may hold it back
+    // is not part of the game yet, so every install gets ads.
+    AdConfig::Instance()->Init();
+    AdSdk::Instance()->Init(canvas ? canvas->gameObject() : nullptr);
+    AdSdk::Instance()->HideBanner();
     if (uiLoadingScene) {
         uiLoadingScene->Loading();
         engine::Ref<UIControl> self(this);
@@ -127,7 +136,10 @@ void UIControl::OnDestroy() {
 }
 
 void UIControl::LoadingComplete() {
-    if (uiHome) uiHome->Show(true);
+    if (uiHome) {
+        uiHome->afterShowCallback = [] { AdSdk::Instance()->ShowBanner(); };
+        uiHome->Show(true);
+    }
     ControlGameMusic(DataSetting::Instance()->GetGameMusic());
 }
 
@@ -202,16 +214,36 @@ void UIControl::ShowPayConfirm(const std::string& desc, int price, Callback conf
 }
 
 void UIControl::ShowVideoOpen() {
-    if (UITipVideoOpen* dialog = Open(uiVideoOpen)) dialog->Show(true);
+    UITipVideoOpen* dialog = Open(uiVideoOpen);
+    if (!dialog) return;
+    dialog->Show(true);
+    AdSdk::Instance()->ShowRewardedVideo(nullptr);
+    AnalyticsManager::Instance()->OnEvent("UmengClickToWatchVideo", "True");
 }
 
 void UIControl::ShowVideoUnavailable() {
-    if (UITipVideoUnavailable* dialog = Open(uiVideoUnavailable)) dialog->Show(true);
+    UITipVideoUnavailable* dialog = Open(uiVideoUnavailable);
+    if (!dialog) return;
+    dialog->Show(true);
+    AnalyticsManager::Instance()->OnEvent("UmengClickToWatchVideo", "False");
 }
 
-void UIControl::ShowVideoToPay(Callback /*videoFinishedCallback*/) {
-    // The video itself, and so the callback, comes from the ad layer once it is part of the game.
-    if (UITipVideoOpen* dialog = Open(uiVideoOpen)) dialog->Show(true);
+void UIControl::ShowVideoToPay(Callback videoFinishedCallback) {
+    UITipVideoOpen* dialog = Open(uiVideoOpen);
+    if (!dialog) return;
+    dialog->Show(true);
+    engine::Ref<UIControl> self(this);
+    AdSdk::Instance()->ShowRewardedVideo([self, paid = std::move(videoFinishedCallback)] {
+        if (UIControl* control = self.Get()) {
+            if (UITipVideoOpen* open = control->uiVideoOpen.Get()) open->Close(false);
+        }
+        if (paid) paid();
+    });
+    AnalyticsManager::Instance()->OnEvent("UmengClickToWatchVideo", "True");
+}
+
+void UIControl::ShowRate() {
+    if (UITipRate* dialog = Open(uiRate)) dialog->Show(true);
 }
 
 void UIControl::ShowAdsGetGift() {

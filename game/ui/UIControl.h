@@ -34,6 +34,7 @@ class UITipNoStars;
 class UITipPayConfirm;
 class UITipVideoOpen;
 class UITipVideoUnavailable;
+class UITipRate;
 
 class UIControl : public engine::Component, public FieldHost {
 public:
@@ -60,6 +61,7 @@ public:
     engine::Ref<UITipPayConfirm> uiPayConfirm;
     engine::Ref<UITipVideoOpen> uiVideoOpen;
     engine::Ref<UITipVideoUnavailable> uiVideoUnavailable;
+    engine::Ref<UITipRate> uiRate;
     std::vector<engine::Sprite*> mSkins;
     int mLoadingProgress = 0;
 
@@ -99,6 +101,7 @@ public:
     void ShowVideoOpen();
     void ShowVideoUnavailable();
     void ShowVideoToPay(Callback videoFinishedCallback);
+    void ShowRate();
     void ShowAdsGetGift();
     void ShowDownloadsGetGift();
 

@@ -1,7 +1,9 @@
 #include "game/ui/UIPause.h"
 
+#include "ads/AdSdk.h"
 #include "common/Define.h"
 #include "engine/core/LifeToken.h"
+#include "game/data/DataStatistics.h"
 #include "game/modes/UIGame.h"
 #include "game/sound/Speaker.h"
 #include "game/ui/SoundToggles.h"
@@ -32,6 +34,7 @@ void UIPause::LeaveGame(bool saveProgress) {
     if (afterJumpToCallback) return;  // already on its way out: a second press does nothing
     engine::Ref<UIGame> game(control->uiGame);
     afterJumpToCallback = [game, saveProgress] {
+        AdSdk::Instance()->ShowSmartInterstitial(DataStatistics::Instance()->playTimes());
         if (UIGame* screen = game.Get()) screen->GameBackHome(saveProgress);
     };
     JumpTo(control->uiHome);
