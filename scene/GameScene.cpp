@@ -14,6 +14,7 @@
 #include "game/data/LayerManager.h"
 #include "game/sound/Speaker.h"
 #include "game/ui/UIControl.h"
+#include "scene/AdOverlay.h"
 #include "scene/EndlessScreen.h"
 #include "scene/HomeScreen.h"
 #include "scene/LoadingScreen.h"
@@ -92,6 +93,7 @@ UIControl* Build(engine::Scene& scene) {
     control->uiHome = home_screen::Build(canvas->transform());
     control->uiLoadingScene = loading_screen::Build(canvas->transform());
     BuildSpeaker(scene);
+    ad_overlay::Build(scene);
     scene.EndBuild();
     return control;
 }

@@ -25,7 +25,7 @@ engine::Toggle* Star(Transform* parent, int index) {
 
 void RegisterRateTip() {
     popup_template::Register<UITipRate>(
-        "UITipRate", "Enjoying Brickfall?", {true, {620, 600}}, [](UITipRate* dialog, const Popup& p) {
+        "UITipRate", "Like Brickfall?", {true, {620, 600}}, [](UITipRate* dialog, const Popup& p) {
             TextAt(p.panel, "Message", "Tap a star to rate the game.\nThanks for playing!", {540, 130}, {0, 90}, 34,
                    colors::kText, false);
             GameObject* row = MakeRect("Stars", p.panel, {540, 110}, {0, -40});

@@ -4,19 +4,24 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/sdk/AdNetwork.h"
 #include "game/modes/UIGame.h"
 #include "game/playfield/Board.h"
 #include "game/playfield/NewAddBall.h"
 #include "game/playfield/NewBrick.h"
 #include "game/playfield/Player.h"
+#include "game/ui/RewardedVideo.h"
 #include "game/ui/UIContinue.h"
 #include "game/ui/UIControl.h"
 #include "game/ui/UIHome.h"
 #include "game/ui/UIOneMoreChance.h"
+#include "game/ui/UITipGetGift.h"
 #include "game/ui/UITipGuide.h"
+#include "game/ui/UITipRate.h"
 
 using engine::Vector2;
 
@@ -55,9 +60,29 @@ bool AutoPlayer::LauncherIdle(const UIGame& game) const {
            game.gameOverFloorIndex == -1;
 }
 
-// Around the game it acts as a player who never pays: from home it picks the endless game, it puts
-// the guide away, lets the one-more-chance countdown run out and retries in the continue pop-up.
+// Around the game it acts as a player who never pays coins: from home it picks the endless game, it
+// puts the guide away, lets the one-more-chance countdown run out, watches the continue pop-up's free
+// video once when one is ready (to its end, then closes it and collects the gift), dismisses the
+// rating prompt, and retries.
 bool AutoPlayer::HandleScreens(UIControl& control) {
+    if (engine::Scene* scene = engine::Scene::Current()) {
+        auto& networks = engine::AdNetworks::Of(*scene);
+        if (const engine::AdNetworks::Shown* shown = networks.Showing()) {
+            if (shown->Finished()) networks.CloseShown();
+            return true;
+        }
+    }
+    if (UITipGetGift* gift = control.uiGetGiftAds.Get()) {
+        if (gift->IsShow()) gift->OKBtn();
+        return true;
+    }
+    if (UITipRate* rate = control.uiRate.Get()) {
+        // A player reads the prompt for a moment before putting it away.
+        mRatePromptSeconds += engine::Time::deltaTime;
+        if (rate->IsShow() && mRatePromptSeconds > 1.0f) rate->DoClose();
+        return true;
+    }
+    mRatePromptSeconds = 0;
     if (control.uiHome && control.uiHome->IsShow() && !control.uiHome->sonDialog &&
         control.uiHome->floatSonDialog.empty()) {
         control.uiHome->ShowGame();
@@ -70,7 +95,11 @@ bool AutoPlayer::HandleScreens(UIControl& control) {
     }
     mClosingGuide = false;
     if (UIContinue* choice = control.uiContinue.Get()) {
-        if (choice->mDialogButtonClickReady) {
+        if (choice != mVideoWatchedIn.Get() && choice->mDialogButtonClickReady && CanWatchVideo()) {
+            mVideoWatchedIn = choice;
+            choice->FreeVideo();
+            ++mVideos;
+        } else if (choice->mDialogButtonClickReady && !control.uiVideoOpen) {
             choice->Retry();
             ++mRetries;
         }

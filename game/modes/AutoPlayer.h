@@ -2,7 +2,8 @@
 // the launcher can aim and the board has settled, drags from the middle of the screen towards the
 // lowest bricks or an extra ball with a loose hand (up to 25 degrees off), releases, speeds the volley up when the
 // button is offered, and goes again. Around the game it never pays: from home it picks the endless game, puts the guide
-// away, lets the one-more-chance countdown run out and retries in the continue pop-up. It drives the
+// away, lets the one-more-chance countdown run out, watches the continue pop-up's free video when
+// one is ready and retries. It drives the
 // soak tests and benchmarks and can be watched in a window.
 #pragma once
 
@@ -11,6 +12,7 @@
 
 class UIControl;
 class UIGame;
+class UIContinue;
 
 class AutoPlayer : public engine::Component {
 public:
@@ -23,6 +25,7 @@ public:
 
     int volleysFired() const { return mVolleys; }
     int retries() const { return mRetries; }
+    int videosWatched() const { return mVideos; }
 
     void Update() override;
 
@@ -45,4 +48,7 @@ private:
     int mVolleys = 0;
     bool mClosingGuide = false;
     int mRetries = 0;
+    int mVideos = 0;
+    float mRatePromptSeconds = 0;
+    engine::Ref<UIContinue> mVideoWatchedIn;  // the continue pop-up whose free video was watched
 };
