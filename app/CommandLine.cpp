@@ -128,6 +128,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                 cl.error = "--screen-size takes WIDTHxHEIGHT in pixels from 16 to 8192, like 720x1280, not '" + v + "'";
                 break;
             }
+        } else if (a == "--renderer") {
+            if (!value(v)) break;
+            const auto choice = engine::ParseRendererChoice(v);
+            if (!choice) {
+                cl.error = "--renderer takes auto, gpu or software, not '" + v + "'";
+                break;
+            }
+            cl.renderer = *choice;
         } else {
             cl.error = "unknown option '" + a + "'";
             break;
@@ -147,6 +155,8 @@ std::string CommandLine::Usage() {
            "  --screenshot PATH   write a PNG of the last frame drawn\n"
            "  --screen-size WxH   the window's size in pixels (headless: the screen's), e.g. 720x1600\n"
            "  --services URL      fetch the remote settings from URL (else device.json's \"services\")\n"
+           "  --renderer WHICH    the window's renderer: auto (the GPU's, or software where OpenGL would run\n"
+           "                      on the CPU), gpu or software\n"
            "  --autoplay          let the game play itself (it never pays: retries after a lost game)\n"
            "  --input-script FILE replay the taps, drags, back-key presses and screenshots of FILE\n"
            "                      (the format is in the README; a bad line is refused with its number)\n"

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/RendererChoice.h"
+
 namespace brickfall {
 
 struct CommandLine {
@@ -20,6 +22,7 @@ struct CommandLine {
     int screenWidth = 0;     // 0: the default window, or the phone's 720 x 1280 headless
     int screenHeight = 0;
     std::string servicesUrl;  // the remote-settings address; empty: the one of the device settings, if any
+    engine::RendererChoice renderer = engine::RendererChoice::Auto;  // the window's
     bool autoplay = false;
     std::string inputScript;  // replay this input script (taps, drags, keys, screenshots)
     std::string recordInput;  // write the player's input to this script as the game runs

@@ -157,6 +157,7 @@ int RunGame(const CommandLine& cl) {
         video.offscreen = cl.headless;
         video.width = cl.screenWidth;
         video.height = cl.screenHeight;
+        video.choice = cl.renderer;
         // A recorded game replays headless on the screen it was played on, unless told otherwise.
         if (cl.headless && video.width <= 0 && script && script->screenGiven) {
             video.width = static_cast<int>(script->screen.x);
@@ -188,7 +189,9 @@ int RunGame(const CommandLine& cl) {
             scene.CreateGameObject("App")->AddComponent<QuitOnBack>();
         } else {
             control = game_scene::Build(scene);
-            if (cl.autoplay) scene.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
+            if (cl.autoplay) {
+                scene.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>()->SetSeed(seed.value_or(7));
+            }
         }
         InputScriptPlayer* player = nullptr;
         if (script) {

@@ -1,5 +1,6 @@
-// Counts the heap allocations of this benchmark program (the global operator new is replaced in
-// AllocationCounter.cpp), so a benchmark can report allocations per iteration.
+// Counts the heap allocations of this benchmark program, the libraries' included (the global
+// operator new and the C allocator are replaced in AllocationCounter.cpp), so a benchmark can report
+// allocations per iteration.
 #pragma once
 
 #include <cstdint>

@@ -29,6 +29,7 @@ GameObject* BuildBall(Scene& scene, Transform* parent) {
     face->SetSprite("Textures/ball");
     face->SetSize({kBallSpriteSize, kBallSpriteSize});
     face->sortingOrder = sorting_orders::kBall;
+    face->spins = true;
 
     auto* body = ball->AddComponent<Rigidbody2D>();
     body->SetBodyType(RigidbodyType2D::Dynamic);
@@ -48,6 +49,7 @@ GameObject* BuildBall(Scene& scene, Transform* parent) {
     ringFace->SetSize({kDoubleLifeRingSize, kDoubleLifeRingSize});
     ringFace->color = palette::kLife;
     ringFace->sortingOrder = sorting_orders::kBall + 1;
+    ringFace->spins = true;  // it turns with the ball
     ring->SetActive(false);
 
     auto* newBall = ball->AddComponent<NewBall>();

@@ -28,7 +28,8 @@ namespace {
 constexpr float kFaceFraction = 0.96f;  // the sprite keeps a transparent margin of its own
 constexpr float kShapeFraction = 0.92f;
 constexpr float kFontFraction = 0.42f;
-constexpr float kBumpScale = 0.3f;  // the number grows by this much at the top of a bump
+constexpr float kNumberRoomFraction = 0.88f;  // of the cell, for the number at the warning pulse's peak
+constexpr float kBumpScale = 0.3f;            // the number grows by this much at the top of a bump
 constexpr float kBumpSeconds = 0.16f;
 
 enum class Shape { Square, TriangleBL, TriangleBR, TriangleTL, TriangleTR };
@@ -105,7 +106,12 @@ GameObject* BuildBrick(Scene& scene, Transform* parent, const char* name, const 
     Transform* nt = number->transform();
     nt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     nt->SetPivot({0.5f, 0.5f});
-    nt->SetSizeDelta({cell, cell * 0.6f});
+    // The number's box is as large as it can be while the number, grown by the warning pulse around
+    // its centre, stays inside the cell with a gap to its neighbours; a number too wide for it is
+    // drawn smaller.
+    const float room = cell * kNumberRoomFraction / NewBrick::WARNING_PULSE_SCALE;
+    nt->SetSizeDelta({room - 2 * std::fabs(numberAt.x) / NewBrick::WARNING_PULSE_SCALE,
+                      room - 2 * std::fabs(numberAt.y) / NewBrick::WARNING_PULSE_SCALE});
     nt->SetAnchoredPosition(numberAt);
     auto* text = number->AddComponent<Text>();
     text->text = "10";
@@ -113,6 +119,8 @@ GameObject* BuildBrick(Scene& scene, Transform* parent, const char* name, const 
     text->bold = true;
     text->alignment = TextAnchor::MiddleCenter;
     text->horizontalOverflow = HorizontalWrapMode::Overflow;
+    text->resizeTextForBestFit = true;
+    text->resizeTextMinSize = 4;
     text->raycastTarget = false;
     text->color = Color::White();
 

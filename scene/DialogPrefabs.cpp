@@ -6,6 +6,8 @@ void RegisterDialogPrefabs() {
     RegisterOneMoreChancePopup();
     RegisterContinuePopup();
     RegisterPayConfirmPopup();
+    RegisterSkinPayConfirmPopup();
+    RegisterSkinItemPrefab();
     RegisterGetGiftTip();
     RegisterGuideTip();
     RegisterPropsGuideTip();

@@ -6,6 +6,8 @@ void RegisterPausePopup();
 void RegisterOneMoreChancePopup();
 void RegisterContinuePopup();
 void RegisterPayConfirmPopup();
+void RegisterSkinPayConfirmPopup();
+void RegisterSkinItemPrefab();
 void RegisterGetGiftTip();
 void RegisterGuideTip();
 void RegisterPropsGuideTip();

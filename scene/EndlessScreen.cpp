@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/StaticBackdrop.h"
 #include "game/data/LayerManager.h"
 #include "game/modes/UIGame.h"
 #include "game/playfield/Board.h"
@@ -97,6 +98,7 @@ Player* BuildLauncher(engine::Transform* field) {
     // The count stays under the display ball wherever the launcher moves.
     GameObject* count = MakeRect("BallsNum", ball->transform(), {200, 40}, {0, -24}, {0.5f, 0.5f}, {0.5f, 1});
     player->mBallsNumText = AddText(count, "", 30, palette::kText);
+    player->mBallsNumText->resizeTextForBestFit = true;
 
     GameObject* line = MakeRect("AimLine", field, {0, 0}, {0, 0}, {0, 0}, {0, 0});
     auto* renderer = line->AddComponent<engine::LineRenderer>();
@@ -118,15 +120,19 @@ void BuildHud(engine::Transform* screen, UIGame* game) {
 
     GameObject* score = MakeRect("Score", hud->transform(), {300, 90}, {0, 30});
     game->mScore = AddText(score, "", 76, palette::kText);
+    game->mScore->resizeTextForBestFit = true;
     GameObject* best = MakeRect("BestScore", hud->transform(), {320, 44}, {0, -40});
     game->mBestScore = AddText(best, "Best :  ", 30, palette::kTextSoft, TextAnchor::MiddleCenter, false);
+    game->mBestScore->resizeTextForBestFit = true;
 
     GameObject* coins = MakeRect("Coins", hud->transform(), {190, 64}, {-24, 10}, {1, 0.5f}, {1, 0.5f});
     AddImage(coins, "Textures/UI/tag", palette::kPanel, engine::ImageType::Sliced);
     GameObject* coinIcon = MakeRect("CoinIcon", coins->transform(), {52, 52}, {32, 0}, {0, 0.5f});
     AddImage(coinIcon, "Textures/Icons/icon_coin")->raycastTarget = false;
-    GameObject* coinText = MakeRect("CoinText", coins->transform(), {120, 56}, {-16, 0}, {1, 0.5f}, {1, 0.5f});
+    // The count's box ends where the icon ends, so a long count shrinks instead of running under it.
+    GameObject* coinText = MakeRect("CoinText", coins->transform(), {112, 56}, {-16, 0}, {1, 0.5f}, {1, 0.5f});
     game->mCoin = AddText(coinText, "", 36, palette::kCoinText, TextAnchor::MiddleRight);
+    game->mCoin->resizeTextForBestFit = true;
 }
 
 // A round power-up button with its price, and the grey mask that stands in for it during a volley.
@@ -138,7 +144,7 @@ void BuildPowerUp(const char* name, engine::Transform* screen, float x, const ch
     GameObject* tag = MakeRect("Price", button->transform(), {84, 34}, {0, 0}, {0.5f, 0});
     AddImage(tag, "Textures/UI/tag", palette::kPanel, engine::ImageType::Sliced);
     GameObject* priceText = MakeRect("PriceText", tag->transform(), {84, 34}, {0, 0});
-    AddText(priceText, std::to_string(price), 24, palette::kCoinText);
+    AddText(priceText, std::to_string(price), 24, palette::kCoinText)->resizeTextForBestFit = true;
 
     mask = MakeRect(std::string(name) + "Mask", screen, {104, 104}, {x, 80}, {0, 0});
     AddImage(mask, "Textures/UI/button_circle_grey", Faded(Color::White(), 0.6f));
@@ -221,10 +227,15 @@ void BuildDragGuide(engine::Transform* screen, UIGame* game) {
 UIGame* Build(engine::Transform* canvas) {
     GameObject* screen = MakeFill("UIGame", canvas);
     GameObject* back = MakeFill("Background", screen->transform());
-    AddImage(back, "Textures/UI/background")->raycastTarget = false;
+    engine::Image* backImage = AddImage(back, "Textures/UI/background");
+    backImage->raycastTarget = false;
     UIGame* game = screen->AddComponent<UIGame>();
 
     GameObject* field = BuildField(screen->transform(), game);
+    // The background and the field's panel never change: drawn once into one opaque picture.
+    auto* backdrop = back->AddComponent<engine::StaticBackdrop>();
+    backdrop->Add(backImage);
+    backdrop->Add(field->transform()->Find("FieldBack")->gameObject()->GetComponent<engine::Image>());
     Player* player = BuildLauncher(field->transform());
     game->mPlayer = player;
     BuildHud(screen->transform(), game);

@@ -19,6 +19,7 @@
 #include "scene/HomeScreen.h"
 #include "scene/LoadingScreen.h"
 #include "scene/Prefabs.h"
+#include "scene/SkinShopScreen.h"
 
 namespace game_scene {
 
@@ -91,6 +92,7 @@ UIControl* Build(engine::Scene& scene) {
     control->canvasScaler = canvas->GetComponent<engine::CanvasScaler>();
     control->uiGame = endless_screen::Build(canvas->transform());
     control->uiHome = home_screen::Build(canvas->transform());
+    control->uiSkin = skin_shop_screen::Build(canvas->transform());
     control->uiLoadingScene = loading_screen::Build(canvas->transform());
     BuildSpeaker(scene);
     ad_overlay::Build(scene);

@@ -10,7 +10,7 @@ namespace home_screen {
 
 UIHome* Build(engine::Transform* canvas) {
     GameObject* screen = MakeFill("UIHome", canvas);
-    uikit::AddImage(MakeFill("Background", screen->transform()), "Textures/UI/background")->raycastTarget = false;
+    AddImage(MakeFill("Background", screen->transform()), "Textures/UI/background")->raycastTarget = false;
     UIHome* home = screen->AddComponent<UIHome>();
 
     GameObject* content = MakeFill("Content", screen->transform());
@@ -21,13 +21,14 @@ UIHome* Build(engine::Transform* canvas) {
 
     const Vector2 size{480, 120};
     TextButton(c, "ShowGame", "Endless", ButtonColor::Green, size, {0, 120}, [home] { home->ShowGame(); });
-    // The daily, one-shot and skins screens are not part of the game yet: their buttons wait for them.
+    // The daily and one-shot screens are not part of the game yet: their buttons wait for them.
     engine::Button* daily = TextButton(c, "ShowDailyChallenge", "Daily Challenge", ButtonColor::Blue, size, {0, -30});
     TextButton(c, "ShowGameOneShot", "One Shot", ButtonColor::Purple, size, {0, -180});
     home->mDailyChallengeTip = Badge(daily->transform(), "!", {225, 45}, 52)->transform()->parent()->gameObject();
     home->mDailyChallengeTip->SetActive(false);
 
-    IconButton(c, "ShowSkin", "Textures/Icons/icon_shop", ButtonColor::Gold, 128, {-180, -400});
+    IconButton(c, "ShowSkin", "Textures/Icons/icon_shop", ButtonColor::Gold, 128, {-180, -400},
+               [home] { home->ShowSkin(); });
     IconButton(c, "ShowOption", "Textures/Icons/icon_settings", ButtonColor::Blue, 128, {0, -400},
                [home] { home->ShowOption(); });
     IconButton(c, "WatchAds", "Textures/Icons/icon_gift", ButtonColor::Red, 128, {180, -400},

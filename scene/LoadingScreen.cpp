@@ -11,7 +11,7 @@ namespace loading_screen {
 UILoadingScene* Build(engine::Transform* canvas) {
     GameObject* screen = MakeFill("UILoadingScene", canvas);
     // Takes the pointer: nothing under the loading screen can be pressed.
-    uikit::AddImage(MakeFill("Background", screen->transform()), "Textures/UI/background");
+    AddImage(MakeFill("Background", screen->transform()), "Textures/UI/background");
     UILoadingScene* loading = screen->AddComponent<UILoadingScene>();
     Title(screen->transform(), "BRICKFALL", {0, 120}, 96, colors::kGold);
     TextAt(screen->transform(), "Caption", "Loading", {400, 50}, {0, -60}, 34, colors::kTextMuted);

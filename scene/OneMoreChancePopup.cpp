@@ -3,7 +3,6 @@
 #include "game/ui/UIOneMoreChance.h"
 #include "scene/DialogPrefabs.h"
 #include "scene/PopupTemplate.h"
-#include "scene/UiKit.h"
 
 using namespace uikit;
 
@@ -11,9 +10,9 @@ void RegisterOneMoreChancePopup() {
     popup_template::Register<UIOneMoreChance>(
         "UIOneMoreChance", "One More Chance", {false, {600, 700}}, [](UIOneMoreChance* dialog, const Popup& p) {
             GameObject* ring = MakeRect("Ring", p.panel, {260, 260}, {0, 50});
-            uikit::AddImage(ring, "Textures/UI/ring_bg")->raycastTarget = false;
+            AddImage(ring, "Textures/UI/ring_bg")->raycastTarget = false;
             GameObject* fill = MakeFill("RingFill", ring->transform());
-            engine::Image* image = uikit::AddImage(fill, "Textures/UI/ring", colors::kGold, engine::ImageType::Filled);
+            engine::Image* image = AddImage(fill, "Textures/UI/ring", colors::kGold, engine::ImageType::Filled);
             image->fillMethod = engine::FillMethod::Radial360;
             image->fillOrigin = engine::Image::kOriginTop;
             image->fillClockwise = false;

@@ -256,7 +256,7 @@ Text* Tag(Transform* parent, const std::string& text, Vector2 position, Vector2 
 Text* TextAt(Transform* parent, const std::string& name, const std::string& text, Vector2 size, Vector2 position,
              float fontSize, Color color, bool bold) {
     GameObject* go = MakeRect(name, parent, size, position);
-    return uikit::AddText(go, text, fontSize, color, TextAnchor::MiddleCenter, bold);
+    return AddText(go, text, fontSize, color, TextAnchor::MiddleCenter, bold);
 }
 
 engine::Toggle* SwitchRow(Transform* parent, const std::string& name, const std::string& icon,
@@ -300,7 +300,7 @@ Popup MakePopup(Transform* parent, const std::string& name, const std::string& t
     popup.panel = panel->transform();
     popup.title = Title(popup.panel, title, {0, panelSize.y / 2 - 70}, 52);
     if (closeButton) popup.close = CloseButton(popup.panel, {panelSize.x / 2 - 24, panelSize.y / 2 - 24});
-    popup.anims = {fade, uikit::AddPopAnimation(panel->gameObject(), 0.28f)};
+    popup.anims = {fade, AddPopAnimation(panel->gameObject(), 0.28f)};
     return popup;
 }
 

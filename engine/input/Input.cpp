@@ -61,6 +61,12 @@ void Input::OnEvent(const SDL_Event& e) {
             if (e.motion.which == SDL_TOUCH_MOUSEID) return;
             mQueued.push_back({Raw::MouseMove, 0, FromWindow(e.motion.x, e.motion.y)});
             return;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) return;
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+            mScrollQueued += Vector2{e.wheel.preciseX, e.wheel.preciseY} * flip;
+            return;
+        }
         case SDL_FINGERDOWN:
             mQueued.push_back({Raw::FingerDown, e.tfinger.fingerId, FromNormalised(e.tfinger.x, e.tfinger.y)});
             return;
@@ -88,6 +94,8 @@ void Input::OnEvent(const SDL_Event& e) {
 
 void Input::BeginFrame() {
     mDown = mUp = 0;
+    mScrollDelta = mScrollQueued;
+    mScrollQueued = {};
     mKeyDown.reset();
     mKeyUp.reset();
     // Last frame's ended touches are gone; the others stand still until an event moves them.
@@ -304,6 +312,11 @@ bool Input::GetMouseButtonUp(int button) {
 Vector3 Input::mousePosition() {
     const Input* in = Active();
     return in ? Vector3(in->mMousePosition) : Vector3{};
+}
+
+Vector2 Input::mouseScrollDelta() {
+    const Input* in = Active();
+    return in ? in->mScrollDelta : Vector2{};
 }
 
 int Input::touchCount() {

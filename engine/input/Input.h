@@ -3,7 +3,8 @@
 // at the start of every frame from the platform's events (via the EventPump) and the scripted input.
 // Positions are screen pixels with the origin at the bottom-left. The left mouse button is also
 // presented as the first touch (fingerId -1), so code that reads positions from the first touch
-// works with a mouse; touches also arriving as synthetic mouse events are dropped.
+// works with a mouse; touches also arriving as synthetic mouse events are dropped. Wheel turns are
+// summed per frame.
 #pragma once
 
 #include <SDL2/SDL_events.h>
@@ -38,6 +39,8 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonUp(int button);
     static Vector3 mousePosition();
+    // How far the mouse wheel turned this frame, in notches: y > 0 away from the user, x > 0 right.
+    static Vector2 mouseScrollDelta();
 
     static int touchCount();
     static Touch GetTouch(int index);
@@ -80,6 +83,8 @@ private:
     std::vector<Raw> mWork;
     std::uint32_t mHeld = 0, mDown = 0, mUp = 0;
     Vector2 mMousePosition;
+    Vector2 mScrollQueued;  // wheel turns since the last frame
+    Vector2 mScrollDelta;   // this frame's
     bool mMouseTouchActive = false;
     Touch mMouseTouch;
     Vector2 mMouseTouchFrameStart;

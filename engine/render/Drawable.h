@@ -14,6 +14,8 @@ public:
     int sortingOrder = 0;
     // Draws with the object's local-to-world map (computed once per frame by the renderer).
     virtual void Draw(RenderContext& context, const Affine2& localToWorld) = 0;
+    // Whether its next Draw paints every pixel of the screen opaque (the renderer then need not clear).
+    virtual bool CoversScreen(const RenderContext& /*context*/) const { return false; }
 };
 
 }  // namespace engine

@@ -34,6 +34,8 @@ std::map<std::pair<bool, int>, TTF_Font*>& Fonts() {
     return open.fonts;
 }
 
+int gGeneration = 0;
+
 void WarnOnce(const std::string& line) {
     static std::set<std::string> said;
     if (said.insert(line).second) Debug::LogWarning(line);
@@ -47,7 +49,10 @@ void Font::SetFolder(const std::string& folder) {
         if (font) TTF_CloseFont(font);
     }
     Fonts().clear();
+    ++gGeneration;
 }
+
+int Font::Generation() { return gGeneration; }
 
 std::string Font::Folder() {
     if (!FolderOverride().empty()) return FolderOverride();

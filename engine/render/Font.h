@@ -14,7 +14,10 @@ class Font {
 public:
     static constexpr const char* kDefaultFolder = "/usr/share/fonts/truetype/dejavu";
 
+    // Closes every open font; what was made from them (number glyphs) is made again.
     static void SetFolder(const std::string& folder);
+    // Counts the folder changes, so caches built from the fonts know when they are stale.
+    static int Generation();
     static std::string Folder();
     static std::string FilePath(bool bold);
     // The font at a pixel size (clamped to 1..512), or null when no font file can be opened.

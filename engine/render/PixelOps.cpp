@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -15,26 +16,36 @@ struct Tap {
     float weight;
 };
 
-// For every output index, the source taps and weights of a 1-D resample of n source samples to m.
-std::vector<std::vector<Tap>> Weights(int n, int m) {
-    std::vector<std::vector<Tap>> out(static_cast<std::size_t>(m));
+// For every output index, the source taps and weights of a 1-D resample of n source samples to m,
+// in one flat list (a bake allocates a few lists, not one per output pixel).
+struct TapTable {
+    std::vector<Tap> taps;
+    std::vector<std::size_t> start;  // the taps of output i are [start[i], start[i + 1])
+    std::span<const Tap> operator[](std::size_t i) const { return {taps.data() + start[i], start[i + 1] - start[i]}; }
+};
+
+TapTable Weights(int n, int m) {
+    TapTable out;
+    out.start.reserve(static_cast<std::size_t>(m) + 1);
     const float s = static_cast<float>(n) / static_cast<float>(m);
+    out.taps.reserve(static_cast<std::size_t>(m) * (s > 1.f ? static_cast<std::size_t>(std::ceil(s)) + 1 : 2));
     for (int i = 0; i < m; ++i) {
-        auto& taps = out[static_cast<std::size_t>(i)];
+        out.start.push_back(out.taps.size());
         if (s > 1.f) {
             const float a = i * s, b = (i + 1) * s;
             for (int j = static_cast<int>(std::floor(a)); j < static_cast<int>(std::ceil(b)); ++j) {
                 const float w = std::min(b, j + 1.f) - std::max(a, static_cast<float>(j));
-                if (w > 0) taps.push_back({std::clamp(j, 0, n - 1), w / s});
+                if (w > 0) out.taps.push_back({std::clamp(j, 0, n - 1), w / s});
             }
         } else {
             const float c = (i + 0.5f) * s - 0.5f;
             const int j0 = static_cast<int>(std::floor(c));
             const float f = c - static_cast<float>(j0);
-            taps.push_back({std::clamp(j0, 0, n - 1), 1.f - f});
-            if (f > 0) taps.push_back({std::clamp(j0 + 1, 0, n - 1), f});
+            out.taps.push_back({std::clamp(j0, 0, n - 1), 1.f - f});
+            if (f > 0) out.taps.push_back({std::clamp(j0 + 1, 0, n - 1), f});
         }
     }
+    out.start.push_back(out.taps.size());
     return out;
 }
 
@@ -49,7 +60,100 @@ inline const std::uint32_t* Row(const SDL_Surface* s, int y) {
 
 inline std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v + 0.5f, 0.f, 255.f)); }
 
+struct Premultiplied {
+    float a = 0, r = 0, g = 0, b = 0;
+};
+
+inline Premultiplied Texel(const SDL_Surface* s, int x, int y) {
+    if (x < 0 || y < 0 || x >= s->w || y >= s->h) return {};
+    const std::uint32_t p = Row(s, y)[x];
+    const float a = static_cast<float>(p >> 24) / 255.f;
+    return {a * 255.f, a * static_cast<float>((p >> 16) & 255u), a * static_cast<float>((p >> 8) & 255u),
+            a * static_cast<float>(p & 255u)};
+}
+
+// Bilinear sample at a point in pixel units (pixel centres at half coordinates), transparent outside.
+Premultiplied Sample(const SDL_Surface* s, float fx, float fy) {
+    fx -= 0.5f;
+    fy -= 0.5f;
+    const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+    const float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
+    Premultiplied out;
+    const struct {
+        int dx, dy;
+        float w;
+    } taps[4] = {{0, 0, (1 - tx) * (1 - ty)}, {1, 0, tx * (1 - ty)}, {0, 1, (1 - tx) * ty}, {1, 1, tx * ty}};
+    for (const auto& t : taps) {
+        const Premultiplied p = Texel(s, x0 + t.dx, y0 + t.dy);
+        out.a += p.a * t.w;
+        out.r += p.r * t.w;
+        out.g += p.g * t.w;
+        out.b += p.b * t.w;
+    }
+    return out;
+}
+
+// Calls visit(x, y, sample) for every pixel of a w x h grid centred like src, with src turned
+// clockwise by `degrees` sampled there.
+template <class Visit>
+void ForEachTurned(const SDL_Surface* src, float degrees, int w, int h, Visit visit) {
+    const float t = degrees * Deg2Rad, c = std::cos(t), sn = std::sin(t);
+    const float scx = static_cast<float>(src->w) * 0.5f, scy = static_cast<float>(src->h) * 0.5f;
+    const float dcx = static_cast<float>(w) * 0.5f, dcy = static_cast<float>(h) * 0.5f;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            // Screen y points down, so a clockwise turn by t maps source offsets (u, v) to
+            // (u c - v s, u s + v c); sample the inverse.
+            const float dx = static_cast<float>(x) + 0.5f - dcx, dy = static_cast<float>(y) + 0.5f - dcy;
+            visit(x, y, Sample(src, scx + dx * c + dy * sn, scy - dx * sn + dy * c));
+        }
+    }
+}
+
 }  // namespace
+
+SDL_Surface* TurnedCopy(const SDL_Surface* src, float degrees) {
+    const float t = degrees * Deg2Rad;
+    const float fw =
+        std::fabs(static_cast<float>(src->w) * std::cos(t)) + std::fabs(static_cast<float>(src->h) * std::sin(t));
+    const float fh =
+        std::fabs(static_cast<float>(src->w) * std::sin(t)) + std::fabs(static_cast<float>(src->h) * std::cos(t));
+    // Grow by whole pixels on both sides, so the centre stays where it was.
+    const int w = src->w + 2 * std::max(0, static_cast<int>(std::ceil((fw - static_cast<float>(src->w)) * 0.5f)));
+    const int h = src->h + 2 * std::max(0, static_cast<int>(std::ceil((fh - static_cast<float>(src->h)) * 0.5f)));
+    SDL_Surface* out = CreateArgbSurface(w, h);
+    if (!out) return nullptr;
+    ForEachTurned(src, degrees, w, h, [out](int x, int y, const Premultiplied& p) {
+        if (p.a < 0.5f) return;
+        Row(out, y)[x] = (static_cast<std::uint32_t>(ToByte(p.a)) << 24) |
+                         (static_cast<std::uint32_t>(ToByte(p.r * 255.f / p.a)) << 16) |
+                         (static_cast<std::uint32_t>(ToByte(p.g * 255.f / p.a)) << 8) | ToByte(p.b * 255.f / p.a);
+    });
+    return out;
+}
+
+float TurnDifference(const SDL_Surface* src, float degrees) {
+    double total = 0;
+    int visible = 0;
+    ForEachTurned(src, degrees, src->w, src->h, [&](int x, int y, const Premultiplied& turned) {
+        const Premultiplied p = Texel(src, x, y);
+        if (p.a < 8.f) return;
+        ++visible;
+        total += std::max({std::fabs(p.a - turned.a), std::fabs(p.r - turned.r), std::fabs(p.g - turned.g),
+                           std::fabs(p.b - turned.b)});
+    });
+    return visible > 0 ? static_cast<float>(total / visible) : 0.f;
+}
+
+bool IsOpaque(const SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const std::uint32_t* row = Row(s, y);
+        for (int x = 0; x < s->w; ++x) {
+            if ((row[x] >> 24) != 255u) return false;
+        }
+    }
+    return true;
+}
 
 SDL_Surface* CreateArgbSurface(int width, int height) {
     SDL_Surface* s =

@@ -7,17 +7,25 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
 namespace {
 
-// Entries unused for this many frames are freed (a few seconds at 60 frames per second).
+// Once the cache holds more than this many bytes, entries unused for this many frames (a few seconds
+// at 60 frames per second) are freed. Below it nothing is freed, so a scene that has been seen once
+// (every turn of the aiming arrow, every brick colour) draws without baking or allocating again.
+constexpr std::size_t kCacheBudgetBytes = 32u << 20;
 constexpr std::int64_t kEvictAfterFrames = 240;
 
 std::set<std::uint64_t>& AliveSerials() {
     static std::set<std::uint64_t> serials;
     return serials;
+}
+
+std::size_t BakedBytes(const auto& baked) {
+    return static_cast<std::size_t>(baked.w) * static_cast<std::size_t>(baked.h) * 4u;
 }
 
 std::uint32_t PackColor(Color c) {
@@ -38,6 +46,7 @@ std::size_t RenderContext::BakeKeyHash::operator()(const BakeKey& k) const {
     mix((static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.w)) << 32) | static_cast<std::uint32_t>(k.h));
     mix(k.rgba);
     mix((static_cast<std::uint64_t>(k.fill) << 32) | k.borders);
+    mix((static_cast<std::uint64_t>(k.turn) << 1) | (k.stretched ? 1u : 0u));
     return static_cast<std::size_t>(h);
 }
 
@@ -67,10 +76,11 @@ void RenderContext::BeginFrame(Vector2 cameraCenter, float orthographicSize, int
 
 void RenderContext::EndFrame() {
     SetClip(nullptr);
-    if (mFrame % 60 != 0) return;
-    for (auto it = mBaked.begin(); it != mBaked.end();) {
+    if (mFrame % 60 != 0 || mBakedBytes <= kCacheBudgetBytes) return;
+    for (auto it = mBaked.begin(); it != mBaked.end() && mBakedBytes > kCacheBudgetBytes;) {
         if (mFrame - it->second.lastUsed > kEvictAfterFrames) {
             SDL_DestroyTexture(it->second.texture);
+            mBakedBytes -= BakedBytes(it->second);
             it = mBaked.erase(it);
         } else {
             ++it;
@@ -129,7 +139,8 @@ bool RenderContext::Culled(const ScreenQuad& q) const {
     return false;
 }
 
-void RenderContext::CopyQuad(SDL_Texture* texture, const ScreenQuad& q, bool flipX, bool flipY, float alpha) {
+void RenderContext::CopyQuad(SDL_Texture* texture, const ScreenQuad& q, bool flipX, bool flipY, float alpha,
+                             const SDL_Rect* source) {
     const int w = static_cast<int>(std::lround(q.w)), h = static_cast<int>(std::lround(q.h));
     const SDL_Rect dst{static_cast<int>(std::lround(q.cx - q.w * 0.5f)),
                        static_cast<int>(std::lround(q.cy - q.h * 0.5f)), w, h};
@@ -137,17 +148,18 @@ void RenderContext::CopyQuad(SDL_Texture* texture, const ScreenQuad& q, bool fli
     ++mDrawCalls;
     if (alpha < 1.f) SDL_SetTextureAlphaMod(texture, Color::ToByte(alpha));
     if (q.AxisAligned() && !flipX && !flipY) {
-        SDL_RenderCopy(mRenderer, texture, nullptr, &dst);
+        SDL_RenderCopy(mRenderer, texture, source, &dst);
     } else {
         int flip = SDL_FLIP_NONE;
         if (flipX) flip |= SDL_FLIP_HORIZONTAL;
         if (flipY) flip |= SDL_FLIP_VERTICAL;
-        SDL_RenderCopyEx(mRenderer, texture, nullptr, &dst, q.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyEx(mRenderer, texture, source, &dst, q.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     }
     if (alpha < 1.f) SDL_SetTextureAlphaMod(texture, 255);  // the texture is shared by other draws
 }
 
-SDL_Texture* RenderContext::Bake(const SpriteDraw& d, int w, int h, int bl, int br, int bt, int bb) {
+RenderContext::Baked* RenderContext::Bake(const SpriteDraw& d, int w, int h, int bl, int br, int bt, int bb,
+                                          std::uint32_t turn, bool stretched) {
     std::uint32_t fill = 0;
     if (d.filled && d.fillAmount < 1.f) {
         const auto amount = static_cast<std::uint32_t>(std::clamp(d.fillAmount, 0.f, 1.f) * 4095.f + 0.5f);
@@ -160,11 +172,13 @@ SDL_Texture* RenderContext::Bake(const SpriteDraw& d, int w, int h, int bl, int 
                                             (static_cast<std::uint32_t>(std::min(bt, 255)) << 8) |
                                             static_cast<std::uint32_t>(std::min(bb, 255))
                                       : 0u;
-    const BakeKey key{d.sprite->id(), w, h, PackColor(d.color), fill, borders};
+    // Stretched and plain copies take textures of their own: SDL's software renderer rebuilds (and
+    // allocates) a texture's copy routine whenever it switches between the two.
+    const BakeKey key{d.sprite->id(), w, h, PackColor(d.color), fill, borders, turn, stretched};
     auto it = mBaked.find(key);
     if (it != mBaked.end()) {
         it->second.lastUsed = mFrame;
-        return it->second.texture;
+        return &it->second;
     }
     const SDL_Surface* src = d.sprite->surface();
     SDL_Surface* out = CreateArgbSurface(w, h);
@@ -188,16 +202,104 @@ SDL_Texture* RenderContext::Bake(const SpriteDraw& d, int w, int h, int bl, int 
     }
     if (fill != 0) MaskFill(out, d.fillMethod, d.fillOrigin, d.fillAmount, d.fillClockwise);
     TintSurface(out, d.color);
+    if (turn != 0) {
+        const float degrees = 360.f * static_cast<float>(turn & 0xFFFFu) / static_cast<float>(turn >> 16);
+        SDL_Surface* turned = TurnedCopy(out, degrees);
+        SDL_FreeSurface(out);
+        out = turned;
+        if (!out) return nullptr;
+    }
+    const bool opaque = IsOpaque(out);
+    const int bakedW = out->w, bakedH = out->h;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, out);
     SDL_FreeSurface(out);
     if (!texture) {
         Debug::LogWarning(std::string("cannot make a texture: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     ++mBakeCount;
-    mBaked.emplace(key, Baked{texture, mFrame});
-    return texture;
+    Baked& baked = mBaked.emplace(key, Baked{texture, mFrame, opaque, bakedW, bakedH}).first->second;
+    mBakedBytes += BakedBytes(baked);
+    return &baked;
+}
+
+void RenderContext::BakeSize(SpriteDraw& d, int w, int h, int& bakeW, int& bakeH) {
+    bakeW = w;
+    bakeH = h;
+    DrawnSize* memory = d.drawnSize;
+    if (!memory) return;
+    const int restW = d.restPixels.x > 0 ? static_cast<int>(std::lround(d.restPixels.x)) : memory->restW;
+    const int restH = d.restPixels.y > 0 ? static_cast<int>(std::lround(d.restPixels.y)) : memory->restH;
+    if (memory->frame != Time::frameCount) {
+        memory->frame = Time::frameCount;
+        memory->earlierW = memory->w;
+        memory->earlierH = memory->h;
+    }
+    memory->w = w;
+    memory->h = h;
+    // Seen for the first time, it stands still unless it is away from its size at rest.
+    const bool still = memory->earlierW == 0 ? (restW == 0 || (restW == w && restH == h))
+                                             : memory->earlierW == w && memory->earlierH == h;
+    if (still) {
+        memory->restW = w;
+        memory->restH = h;
+        return;
+    }
+    if (restW > 0 && restH > 0) {
+        bakeW = restW;
+        bakeH = restH;
+    }
+}
+
+void RenderContext::CopyBaked(Baked& baked, const ScreenQuad& q, bool flipX, bool flipY, float alpha) {
+    // An opaque texture is copied without blending until it is first copied faded; from then on it
+    // stays blended (switching its blend mode at every copy would rebuild its copy routine each time).
+    if (baked.opaque && alpha < 1.f) {
+        baked.opaque = false;
+        SDL_SetTextureBlendMode(baked.texture, SDL_BLENDMODE_BLEND);
+    }
+    // A turn shows what lies under the corners.
+    const bool blendOnce = baked.opaque && !q.AxisAligned();
+    if (blendOnce) SDL_SetTextureBlendMode(baked.texture, SDL_BLENDMODE_BLEND);
+    CopyQuad(baked.texture, q, flipX, flipY, alpha);
+    if (blendOnce) SDL_SetTextureBlendMode(baked.texture, SDL_BLENDMODE_NONE);
+}
+
+void RenderContext::DrawInto(SDL_Texture* target, Color clear, const std::function<void()>& draw) {
+    const bool hadClip = mHasClip;
+    const SDL_Rect clip = mClip;
+    const float group = mGroupAlpha;
+    SDL_Texture* previous = SDL_GetRenderTarget(mRenderer);
+    if (SDL_SetRenderTarget(mRenderer, target) != 0) {
+        Debug::LogWarning(std::string("cannot draw into a texture: ") + SDL_GetError());
+        return;
+    }
+    SetClip(nullptr);
+    mGroupAlpha = 1;
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(mRenderer, Color::ToByte(clear.r), Color::ToByte(clear.g), Color::ToByte(clear.b), 255);
+    SDL_RenderClear(mRenderer);
+    draw();
+    SDL_SetRenderTarget(mRenderer, previous);
+    SetClip(hadClip ? &clip : nullptr);
+    mGroupAlpha = group;
+}
+
+void RenderContext::DrawScreenTexture(SDL_Texture* texture, float alpha) {
+    alpha *= mGroupAlpha;
+    if (!texture || alpha <= 0.002f) return;
+    ++mDrawCalls;
+    const SDL_Rect dst{0, 0, mScreenW, mScreenH};
+    if (alpha >= 1.f) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(mRenderer, texture, nullptr, &dst);
+        return;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(texture, Color::ToByte(alpha));
+    SDL_RenderCopy(mRenderer, texture, nullptr, &dst);
+    SDL_SetTextureAlphaMod(texture, 255);
 }
 
 void RenderContext::DrawSprite(const Affine2& m, const Rect& local, const SpriteDraw& drawn) {
@@ -222,12 +324,15 @@ void RenderContext::DrawSprite(const Affine2& m, const Rect& local, const Sprite
         FillRect(m, r, {d.color.r, d.color.g, d.color.b, drawn.color.a});  // FillRect applies the group alpha
         return;
     }
-    const int w = std::max(1, static_cast<int>(std::lround(q.w))), h = std::max(1, static_cast<int>(std::lround(q.h)));
+    int w = 0, h = 0;
+    BakeSize(d, std::max(1, static_cast<int>(std::lround(q.w))), std::max(1, static_cast<int>(std::lround(q.h))), w, h);
+    const bool stretched =
+        w != std::max(1, static_cast<int>(std::lround(q.w))) || h != std::max(1, static_cast<int>(std::lround(q.h)));
     int bl = 0, br = 0, bt = 0, bb = 0;
     if (d.mode == SpriteDrawMode::Sliced && !d.sprite->border.IsZero()) {
         // Borders keep their size in local units; shrink them together when the rect is too small.
-        const float sxPix = local.width != 0 ? q.w / std::fabs(local.width) : 0.f;
-        const float syPix = local.height != 0 ? q.h / std::fabs(local.height) : 0.f;
+        const float sxPix = local.width != 0 ? static_cast<float>(w) / std::fabs(local.width) : 0.f;
+        const float syPix = local.height != 0 ? static_cast<float>(h) / std::fabs(local.height) : 0.f;
         const SpriteBorder& b = d.sprite->border;
         float l = b.left * d.bordersPerPixel * sxPix, r = b.right * d.bordersPerPixel * sxPix;
         float t = b.top * d.bordersPerPixel * syPix, bo = b.bottom * d.bordersPerPixel * syPix;
@@ -246,13 +351,28 @@ void RenderContext::DrawSprite(const Affine2& m, const Rect& local, const Sprite
         bt = static_cast<int>(std::lround(t));
         bb = std::min(h - bt, static_cast<int>(std::lround(bo)));
     }
-    if (d.bakeAlpha || d.color.a >= 1.f) {
-        if (SDL_Texture* texture = Bake(d, w, h, bl, br, bt, bb)) CopyQuad(texture, q, d.flipX, d.flipY);
-        return;
+    // A turned picture is baked turned (SDL's turned copy renders and allocates a picture per call) and
+    // copied straight, centred where the turned quad is; mirrored and flipped ones are left to SDL.
+    ScreenQuad shown = q;
+    std::uint32_t turn = 0;
+    if (!q.AxisAligned() && !q.mirrored && !d.flipX && !d.flipY) {
+        const int steps = std::clamp(d.turnSteps, 1, 0xFFFF);
+        const int step = static_cast<int>(std::lround(q.angle / 360.f * static_cast<float>(steps))) % steps;
+        if (!(d.spins && d.sprite->LooksTheSameTurned()) && step != 0)
+            turn =
+                (static_cast<std::uint32_t>(steps) << 16) | static_cast<std::uint32_t>(step < 0 ? step + steps : step);
+        shown.angle = 0;
     }
-    SpriteDraw opaque = d;
-    opaque.color.a = 1;
-    if (SDL_Texture* texture = Bake(opaque, w, h, bl, br, bt, bb)) CopyQuad(texture, q, d.flipX, d.flipY, d.color.a);
+    const bool fades = !d.bakeAlpha && d.color.a < 1.f;
+    SpriteDraw baked = d;
+    if (fades) baked.color.a = 1;
+    Baked* b = Bake(baked, w, h, bl, br, bt, bb, turn, stretched);
+    if (!b) return;
+    if (turn != 0) {
+        shown.w = static_cast<float>(b->w) * (stretched ? q.w / static_cast<float>(w) : 1.f);
+        shown.h = static_cast<float>(b->h) * (stretched ? q.h / static_cast<float>(h) : 1.f);
+    }
+    CopyBaked(*b, shown, d.flipX, d.flipY, fades ? d.color.a : 1.f);
 }
 
 void RenderContext::FillRect(const Affine2& m, const Rect& local, Color c) {
@@ -276,22 +396,29 @@ void RenderContext::FillRect(const Affine2& m, const Rect& local, Color c) {
                           m.Apply({local.x, local.y + local.height})};
     const float group = mGroupAlpha;
     mGroupAlpha = 1;  // already in c
-    DrawTriangles({{p[0], c}, {p[1], c}, {p[2], c}, {p[0], c}, {p[2], c}, {p[3], c}});
+    const ColorVertex corners[6] = {{p[0], c}, {p[1], c}, {p[2], c}, {p[0], c}, {p[2], c}, {p[3], c}};
+    DrawTriangles(corners);
     mGroupAlpha = group;
 }
 
-void RenderContext::DrawTexture(SDL_Texture* texture, const Affine2& m, const Rect& local, Color mod) {
+bool RenderContext::Stretches(const Affine2& m, const Rect& local, int w, int h) const {
+    const ScreenQuad q = MapRect(m, local);
+    return !q.AxisAligned() || std::lround(q.w) != w || std::lround(q.h) != h;
+}
+
+void RenderContext::DrawTexture(SDL_Texture* texture, const Affine2& m, const Rect& local, Color mod,
+                                const SDL_Rect* source) {
     mod.a *= mGroupAlpha;
     if (!texture || mod.a <= 0.002f) return;
     const ScreenQuad q = MapRect(m, local);
     if (Culled(q)) return;
     SDL_SetTextureColorMod(texture, Color::ToByte(mod.r), Color::ToByte(mod.g), Color::ToByte(mod.b));
     SDL_SetTextureAlphaMod(texture, Color::ToByte(mod.a));
-    CopyQuad(texture, q, false, false);
+    CopyQuad(texture, q, false, false, 1, source);
     SDL_SetTextureAlphaMod(texture, 255);
 }
 
-void RenderContext::DrawTriangles(const std::vector<ColorVertex>& vertices) {
+void RenderContext::DrawTriangles(std::span<const ColorVertex> vertices) {
     if (vertices.empty()) return;
     mScratch.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {

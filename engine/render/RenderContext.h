@@ -9,6 +9,8 @@
 #include <SDL2/SDL_render.h>
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +24,16 @@ class Sprite;
 class Camera;
 
 enum class SpriteDrawMode { Simple, Sliced };
+
+// A drawable's memory of the pixel size it was drawn at: the last frame's, and the last one it stood
+// still at. While the size keeps changing (a pop or bump animation), the picture is drawn from a bake
+// at its size at rest, stretched, so an animation bakes (and allocates) nothing new.
+struct DrawnSize {
+    std::int64_t frame = -1;  // the scene frame of w and h (a frame may be drawn twice)
+    int w = 0, h = 0;
+    int earlierW = 0, earlierH = 0;  // in the frame before
+    int restW = 0, restH = 0;
+};
 
 // How one sprite is drawn into a local rectangle.
 struct SpriteDraw {
@@ -38,6 +50,16 @@ struct SpriteDraw {
     // Alpha below 1 is applied when copying (one baked texture serves a whole fade); particles, whose
     // alpha comes in a few steps, bake it in instead, which copies faster.
     bool bakeAlpha = false;
+    // A turned picture is baked turned to the nearest of this many steps of a full turn and copied
+    // straight. kFineTurns is too fine to see; a spinning ball takes a few, and a picture that looks
+    // the same at any turn is then drawn unturned.
+    static constexpr int kFineTurns = 360;
+    int turnSteps = kFineTurns;
+    bool spins = false;
+    // The drawable's size memory (none: always baked at the size drawn), and its size at rest in pixels
+    // when the caller knows it (else the last size it stood still at).
+    DrawnSize* drawnSize = nullptr;
+    Vector2 restPixels{0, 0};
 };
 
 // A local rectangle mapped to the screen: centre, size in pixels, rotation (degrees, clockwise on
@@ -72,6 +94,8 @@ public:
     std::int64_t frame() const { return mFrame; }
 
     float PixelsPerUnit() const { return mPixelsPerUnit; }
+    int screenWidth() const { return mScreenW; }
+    int screenHeight() const { return mScreenH; }
     Vector2 WorldToPixel(Vector2 world) const;  // SDL pixels, origin top-left
     ScreenQuad MapRect(const Affine2& localToWorld, const Rect& local) const;
     // A world-space axis-aligned rectangle as a pixel rectangle.
@@ -84,9 +108,18 @@ public:
 
     void DrawSprite(const Affine2& localToWorld, const Rect& local, const SpriteDraw& draw);
     void FillRect(const Affine2& localToWorld, const Rect& local, Color color);
-    // Draws a texture (text) of the given pixel size stretched over the local rectangle.
-    void DrawTexture(SDL_Texture* texture, const Affine2& localToWorld, const Rect& local, Color modulate);
-    void DrawTriangles(const std::vector<ColorVertex>& vertices);
+    // Whether a w x h picture drawn over the local rectangle is copied stretched (not pixel for pixel).
+    bool Stretches(const Affine2& localToWorld, const Rect& local, int w, int h) const;
+    // Draws a texture (text), or the source part of it, stretched over the local rectangle.
+    void DrawTexture(SDL_Texture* texture, const Affine2& localToWorld, const Rect& local, Color modulate,
+                     const SDL_Rect* source = nullptr);
+    void DrawTriangles(std::span<const ColorVertex> vertices);
+    // Draws into a render-target texture of the screen's size: cleared to a colour, no clip, no group
+    // alpha; drawing goes back to where it was afterwards.
+    void DrawInto(SDL_Texture* target, Color clear, const std::function<void()>& draw);
+    // Copies a texture without blending over the whole screen (an opaque backdrop); with alpha below
+    // 1, blended.
+    void DrawScreenTexture(SDL_Texture* texture, float alpha);
 
     // How many textures were baked so far (a cache miss each); tests and benchmarks read it.
     std::int64_t bakeCount() const { return mBakeCount; }
@@ -100,6 +133,8 @@ private:
         std::uint32_t rgba;
         std::uint32_t fill;     // method, origin, clockwise, amount quantised
         std::uint32_t borders;  // left, right, top, bottom pixels, 8 bits each
+        std::uint32_t turn;     // steps of a full turn (high half) and the step (low half); 0 unturned
+        bool stretched;         // copied at another size than baked
         bool operator==(const BakeKey&) const = default;
     };
     struct BakeKeyHash {
@@ -108,17 +143,26 @@ private:
     struct Baked {
         SDL_Texture* texture = nullptr;
         std::int64_t lastUsed = 0;
+        bool opaque = false;  // copied without blending, until it is first copied faded
+        int w = 0, h = 0;     // pixels (a turned bake is larger than the quad)
     };
 
-    SDL_Texture* Bake(const SpriteDraw& draw, int w, int h, int bl, int br, int bt, int bb);
+    Baked* Bake(const SpriteDraw& draw, int w, int h, int bl, int br, int bt, int bb, std::uint32_t turn,
+                bool stretched);
+    // The pixel size to bake a w x h quad at: its own, or its size at rest while it animates.
+    static void BakeSize(SpriteDraw& draw, int w, int h, int& bakeW, int& bakeH);
     bool Culled(const ScreenQuad& q) const;
-    void CopyQuad(SDL_Texture* texture, const ScreenQuad& q, bool flipX, bool flipY, float alpha = 1);
+    void CopyQuad(SDL_Texture* texture, const ScreenQuad& q, bool flipX, bool flipY, float alpha = 1,
+                  const SDL_Rect* source = nullptr);
+    // Copies a baked texture over the quad: an opaque one without blending unless it fades.
+    void CopyBaked(Baked& baked, const ScreenQuad& q, bool flipX, bool flipY, float alpha);
 
     SDL_Renderer* mRenderer;
     std::uint64_t mSerial;
     std::unordered_map<BakeKey, Baked, BakeKeyHash> mBaked;
     std::int64_t mFrame = 0;
     std::int64_t mBakeCount = 0;
+    std::size_t mBakedBytes = 0;
     int mDrawCalls = 0;
     Vector2 mCameraCenter;
     float mPixelsPerUnit = 100;

@@ -25,8 +25,9 @@ Renderer::Renderer(Scene& scene, const RendererOptions& options) : mScene(scene)
         }
         Screen::SetSize(mWidth, mHeight);
     } else {
-        mWindow = std::make_unique<Window>(options.title, options.width > 0 ? options.width : Window::kDefaultWidth,
-                                           options.height > 0 ? options.height : Window::kDefaultHeight);
+        mWindow =
+            std::make_unique<Window>(options.title, options.width > 0 ? options.width : Window::kDefaultWidth,
+                                     options.height > 0 ? options.height : Window::kDefaultHeight, options.choice);
         if (!mWindow->IsOpen()) return;
         mRenderer = mWindow->sdlRenderer();
         mWindow->UpdateSize(mWidth, mHeight);
@@ -109,18 +110,29 @@ void Renderer::DrawScene() {
     Camera* camera = Camera::main();
     const Color bg = camera ? camera->backgroundColor : Color::Black();
     SDL_RenderSetClipRect(mRenderer, nullptr);
-    SDL_SetRenderDrawColor(mRenderer, Color::ToByte(bg.r), Color::ToByte(bg.g), Color::ToByte(bg.b), 255);
-    SDL_RenderClear(mRenderer);
     mItems.clear();
     mClips.clear();
+    if (camera) {
+        const Vector3 c = camera->transform()->position();
+        mContext->BeginFrame({c.x, c.y}, camera->orthographicSize, mWidth, mHeight);
+        for (GameObject* root : mScene.RootObjects()) Visit(root->transform(), Affine2{}, -1, 1.f);
+        // By sorting order, then hierarchy order (the visit sequence): std::sort needs no scratch buffer.
+        std::sort(mItems.begin(), mItems.end(), [](const Item& a, const Item& b) {
+            return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+        });
+    }
+    // What is drawn first may cover the whole screen with opaque pixels (a baked backdrop): then the
+    // clear would be painted over at once. A window with bars beside its portrait area clears them.
+    int outW = 0, outH = 0;
+    if (!mSurface) SDL_GetRendererOutputSize(mRenderer, &outW, &outH);
+    const bool covered = !mItems.empty() && mItems.front().clip < 0 && mItems.front().alpha >= 1.f &&
+                         mItems.front().drawable->CoversScreen(*mContext) &&
+                         (mSurface || (outW == mWidth && outH == mHeight));
+    if (!covered) {
+        SDL_SetRenderDrawColor(mRenderer, Color::ToByte(bg.r), Color::ToByte(bg.g), Color::ToByte(bg.b), 255);
+        SDL_RenderClear(mRenderer);
+    }
     if (!camera) return;
-    const Vector3 c = camera->transform()->position();
-    mContext->BeginFrame({c.x, c.y}, camera->orthographicSize, mWidth, mHeight);
-    for (GameObject* root : mScene.RootObjects()) Visit(root->transform(), Affine2{}, -1, 1.f);
-    // By sorting order, then hierarchy order (the visit sequence): std::sort needs no scratch buffer.
-    std::sort(mItems.begin(), mItems.end(), [](const Item& a, const Item& b) {
-        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
-    });
     int clip = -1;
     for (const Item& item : mItems) {
         if (item.clip != clip) {

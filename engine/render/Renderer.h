@@ -13,6 +13,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RendererChoice.h"
 
 struct SDL_Surface;
 struct SDL_Renderer;
@@ -29,6 +30,7 @@ struct RendererOptions {
     int width = 0;  // 0: 540 x 960 for a window, 720 x 1280 offscreen
     int height = 0;
     std::string title = "Brickfall";
+    RendererChoice choice = RendererChoice::Auto;  // the window's renderer
 };
 
 class Renderer final : public EngineSystem {
@@ -55,6 +57,7 @@ public:
     SDL_Surface* offscreenSurface() const { return mSurface; }
     Window* window() const { return mWindow.get(); }
     RenderContext& context() { return *mContext; }
+    const RenderContext& context() const { return *mContext; }
     std::int64_t framesDrawn() const { return mFramesDrawn; }
     int drawablesLastFrame() const { return static_cast<int>(mItems.size()); }
 

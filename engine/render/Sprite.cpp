@@ -11,6 +11,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/render/PixelOps.h"
 
 namespace engine {
 namespace {
@@ -79,6 +80,17 @@ Sprite::Sprite(std::string name, SDL_Surface* surface) : mName(std::move(name)),
 
 Sprite::~Sprite() {
     if (mSurface) SDL_FreeSurface(mSurface);
+}
+
+bool Sprite::LooksTheSameTurned() const {
+    if (mLooksTheSameTurned < 0) {
+        bool same = mSurface != nullptr;
+        for (const float degrees : {30.f, 45.f, 90.f}) {
+            if (same) same = TurnDifference(mSurface, degrees) <= kTurnTolerance;
+        }
+        mLooksTheSameTurned = same ? 1 : 0;
+    }
+    return mLooksTheSameTurned == 1;
 }
 
 Sprite* Sprite::Load(const std::string& path) {

@@ -48,6 +48,12 @@ public:
     // Size in local units when drawn natively (pixels / pixelsPerUnit).
     Vector2 bounds() const { return pixelSize() / pixelsPerUnit; }
 
+    // Whether the picture looks the same at any turn (a plain round ball): turned by 30, 45 and 90
+    // degrees it differs from itself by little on average (soft shading is allowed, a pattern or a
+    // face is not). Worked out at the first call. A missing sprite does not.
+    bool LooksTheSameTurned() const;
+    static constexpr float kTurnTolerance = 24;  // mean channel difference, 0..255
+
 private:
     Sprite(std::string name, SDL_Surface* surface);
     std::string mName;
@@ -55,6 +61,7 @@ private:
     int mWidth = 100;
     int mHeight = 100;
     int mId = 0;
+    mutable int mLooksTheSameTurned = -1;  // unknown until asked
 };
 
 }  // namespace engine

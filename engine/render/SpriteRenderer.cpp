@@ -1,5 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <cmath>
+
 namespace engine {
 
 Vector2 SpriteRenderer::size() const {
@@ -18,6 +20,16 @@ void SpriteRenderer::Draw(RenderContext& context, const Affine2& localToWorld) {
     d.bordersPerPixel = sprite ? 1.f / sprite->pixelsPerUnit : 0.01f;
     d.flipX = flipX;
     d.flipY = flipY;
+    d.spins = spins;
+    d.drawnSize = &mDrawnSize;
+    // At rest a sprite has its own scale 1 (pops and bumps scale the object itself).
+    const Vector3 own = transform()->localScale();
+    if (own.x != 0 && own.y != 0) {
+        const float ppu = context.PixelsPerUnit();
+        d.restPixels = {s.x * localToWorld.ApplyVector({1, 0}).Magnitude() * ppu / std::fabs(own.x),
+                        s.y * localToWorld.ApplyVector({0, 1}).Magnitude() * ppu / std::fabs(own.y)};
+    }
+    if (spins) d.turnSteps = kSpinSteps;
     context.DrawSprite(localToWorld, {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y}, d);
 }
 

@@ -1,6 +1,7 @@
 // Draws a sprite at its object's transform: colour (tint), flips, sortingOrder, and a size in the
 // object's local units: the sprite's own (pixels / pixelsPerUnit) unless an explicit size is set.
 // The sprite's pivot sits at the object's origin. No sprite, or a missing one: a plain rectangle.
+// A turned sprite is drawn from a turned bake (see SpriteDraw).
 #pragma once
 
 #include <string>
@@ -17,6 +18,10 @@ public:
     bool flipX = false;
     bool flipY = false;
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;  // Sliced stretches by the sprite's borders
+    // A spinning picture (a ball and what turns with it): drawn at the nearest of kSpinSteps turns, and
+    // unturned when its sprite looks the same at any turn. Other pictures turn to the nearest degree.
+    bool spins = false;
+    static constexpr int kSpinSteps = 32;
 
     void SetSprite(const std::string& path) { sprite = Sprite::Load(path); }
     // An explicit size in local units; (0, 0) returns to the sprite's own size.
@@ -27,6 +32,7 @@ public:
 
 private:
     Vector2 mSize{0, 0};
+    DrawnSize mDrawnSize;
 };
 
 }  // namespace engine

@@ -76,16 +76,21 @@ int Measure(TTF_Font* font, const std::string& s) {
     return w;
 }
 
-}  // namespace
+struct Block {
+    std::vector<Line> lines;
+    int width = 0, height = 0;
+};
 
-RasterizedText RasterizeText(const std::string& text, const TextStyle& style) {
-    RasterizedText out;
-    if (text.empty()) return out;
+// Breaks the text into lines of sized pieces; an empty block when nothing can be drawn.
+Block LayOut(const std::string& text, const TextStyle& style) {
+    Block block;
+    if (text.empty()) return block;
     const int basePx = std::max(1, static_cast<int>(std::lround(style.fontSize * style.unitsToPixels)));
-    if (!Font::Get(style.bold, basePx)) return out;
+    if (!Font::Get(style.bold, basePx)) return block;
     const std::vector<Run> runs = ParseRuns(text, basePx, style.unitsToPixels, style.richText);
 
-    std::vector<Line> lines(1);
+    std::vector<Line>& lines = block.lines;
+    lines.resize(1);
     auto fontOf = [&](int px) { return Font::Get(style.bold, px); };
     auto place = [&](const std::string& token, int px) {
         Line& line = lines.back();
@@ -130,7 +135,8 @@ RasterizedText RasterizeText(const std::string& text, const TextStyle& style) {
             place(token, run.px);
         }
     }
-    int blockW = 0, blockH = 0;
+    int& blockW = block.width;
+    int& blockH = block.height;
     for (Line& line : lines) {
         int x = 0;
         for (Piece& p : line.pieces) {
@@ -156,6 +162,22 @@ RasterizedText RasterizeText(const std::string& text, const TextStyle& style) {
         const int h = lines[i].height;
         blockH += i + 1 < lines.size() ? static_cast<int>(std::lround(static_cast<float>(h) * style.lineSpacing)) : h;
     }
+    return block;
+}
+
+}  // namespace
+
+Vector2 MeasureText(const std::string& text, const TextStyle& style) {
+    const Block block = LayOut(text, style);
+    return {static_cast<float>(block.width), static_cast<float>(block.height)};
+}
+
+RasterizedText RasterizeText(const std::string& text, const TextStyle& style) {
+    RasterizedText out;
+    const Block block = LayOut(text, style);
+    const std::vector<Line>& lines = block.lines;
+    const int blockW = block.width, blockH = block.height;
+    auto fontOf = [&](int px) { return Font::Get(style.bold, px); };
     if (blockW <= 0 || blockH <= 0) return out;
     SDL_Surface* surface = CreateArgbSurface(blockW, blockH);
     if (!surface) return out;

@@ -31,5 +31,7 @@ struct RasterizedText {
 };
 
 RasterizedText RasterizeText(const std::string& text, const TextStyle& style);
+// The pixel size RasterizeText would give, without rendering.
+Vector2 MeasureText(const std::string& text, const TextStyle& style);
 
 }  // namespace engine

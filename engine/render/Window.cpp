@@ -9,7 +9,20 @@
 
 namespace engine {
 
-Window::Window(const std::string& title, int width, int height) {
+namespace {
+
+// The GL_RENDERER string of the GL context SDL's OpenGL renderer made current; empty if none.
+std::string GlRendererString() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString && SDL_GL_GetCurrentContext() ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, int width, int height, RendererChoice choice) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Debug::LogError(std::string("cannot start video: ") + SDL_GetError());
         return;
@@ -22,9 +35,35 @@ Window::Window(const std::string& title, int width, int height) {
         return;
     }
     SDL_SetWindowMinimumSize(mWindow, 180, 320);
-    mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!mRenderer) mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
-    if (!mRenderer) Debug::LogError(std::string("cannot create a renderer: ") + SDL_GetError());
+    CreateRenderer(choice);
+    if (!mRenderer) {
+        Debug::LogError(std::string("cannot create a renderer: ") + SDL_GetError());
+        return;
+    }
+    Debug::Log("drawing with SDL's " + rendererName() + " renderer");
+}
+
+void Window::CreateRenderer(RendererChoice choice) {
+    if (choice != RendererChoice::Software) {
+        mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (mRenderer && choice == RendererChoice::Auto && rendererName().rfind("opengl", 0) == 0) {
+            const std::string gl = GlRendererString();
+            if (IsCpuRasteriser(gl)) {
+                Debug::Log("OpenGL runs on a CPU rasteriser (" + gl + "): SDL's software renderer draws instead");
+                SDL_DestroyRenderer(mRenderer);
+                mRenderer = nullptr;
+            }
+        }
+        if (mRenderer) return;
+        if (choice == RendererChoice::Gpu) Debug::LogWarning(std::string("no GPU renderer: ") + SDL_GetError());
+    }
+    mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
+}
+
+std::string Window::rendererName() const {
+    SDL_RendererInfo info{};
+    if (!mRenderer || SDL_GetRendererInfo(mRenderer, &info) != 0 || !info.name) return "";
+    return info.name;
 }
 
 Window::~Window() {

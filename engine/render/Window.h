@@ -1,10 +1,13 @@
 // The game's window: portrait, resizable, 540 x 960 by default on a desktop. Owns the SDL window and
-// its renderer. Each frame it reads the window's size in pixels and gives it to Screen; a window wider
+// its renderer, chosen as RendererChoice says (the GPU's, or SDL's software renderer where the GPU's
+// would be a CPU rasteriser). Each frame it reads the window's size in pixels and gives it to Screen; a window wider
 // than 3:4 draws a centred portrait area with bars beside it (SDL's logical size, so mouse and touch
 // positions arrive in that area's pixels).
 #pragma once
 
 #include <string>
+
+#include "engine/render/RendererChoice.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -18,7 +21,8 @@ public:
     static constexpr float kMaxAspect = 0.75f;  // width / height
 
     // Opens the window; on failure logs and leaves IsOpen() false.
-    explicit Window(const std::string& title, int width = kDefaultWidth, int height = kDefaultHeight);
+    explicit Window(const std::string& title, int width = kDefaultWidth, int height = kDefaultHeight,
+                    RendererChoice choice = RendererChoice::Auto);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -26,11 +30,15 @@ public:
     bool IsOpen() const { return mWindow != nullptr && mRenderer != nullptr; }
     SDL_Window* sdlWindow() const { return mWindow; }
     SDL_Renderer* sdlRenderer() const { return mRenderer; }
+    // SDL's name of the renderer in use ("software", "opengl", ...).
+    std::string rendererName() const;
 
     // Follows the window's size: sets the drawing area and Screen's size. Returns the area's size.
     void UpdateSize(int& width, int& height);
 
 private:
+    void CreateRenderer(RendererChoice choice);
+
     SDL_Window* mWindow = nullptr;
     SDL_Renderer* mRenderer = nullptr;
     bool mVideoStarted = false;

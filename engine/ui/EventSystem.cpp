@@ -1,6 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
-#include <vector>
+#include <array>
 
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -38,16 +38,20 @@ GameObject* FindHandler(GameObject* start) {
 template <class I, class Fn>
 void Execute(GameObject* go, Fn fn) {
     if (!go) return;
-    std::vector<I*> handlers;
-    std::vector<Component*> owners;
+    // The handlers are picked before any runs, since a handler may disable or destroy the others; an
+    // object rarely holds more than a few, and a drag runs this every frame, so no heap list.
+    constexpr std::size_t kMax = 16;
+    std::array<I*, kMax> handlers{};
+    std::array<Component*, kMax> owners{};
+    std::size_t count = 0;
     for (const auto& c : go->components()) {
-        if (auto* h = dynamic_cast<I*>(c.get()); h && c->isActiveAndEnabled()) {
-            handlers.push_back(h);
-            owners.push_back(c.get());
+        if (auto* h = dynamic_cast<I*>(c.get()); h && c->isActiveAndEnabled() && count < kMax) {
+            handlers[count] = h;
+            owners[count] = c.get();
+            ++count;
         }
     }
-    for (std::size_t i = 0; i < handlers.size(); ++i) {
-        // A handler may disable or destroy the others.
+    for (std::size_t i = 0; i < count; ++i) {
         if (owners[i]->isActiveAndEnabled()) fn(handlers[i]);
     }
 }
@@ -88,9 +92,27 @@ void EventSystem::BeginFrame() {
         s.position = mLastPosition;  // the touch went away without an end: end the press there
         s.released = true;
     } else {
+        ProcessWheel();
         return;
     }
     ProcessPointer(s);
+    ProcessWheel();
+}
+
+void EventSystem::ProcessWheel() {
+    const Vector2 wheel = Input::mouseScrollDelta();
+    if (wheel != Vector2{}) ProcessScroll(Input::mousePosition().xy(), wheel);
+}
+
+void EventSystem::ProcessScroll(Vector2 screenPosition, Vector2 scrollDelta) {
+    if (!sendPointerEvents) return;
+    PointerEventData data;
+    data.position = screenPosition;
+    data.pressPosition = screenPosition;
+    data.scrollDelta = scrollDelta;
+    data.pointerEnter = RaycastTopmost(screenPosition);
+    Execute<IScrollHandler>(FindHandler<IScrollHandler>(data.pointerEnter),
+                            [&](IScrollHandler* h) { h->OnScroll(data); });
 }
 
 void EventSystem::Raycast(Transform* t, Vector2 world, bool clipped, GameObject*& hit) const {

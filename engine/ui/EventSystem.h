@@ -5,7 +5,8 @@
 // pixelDragThreshold pixels; when that is not the pressed object (a button inside a scroll view), the
 // press is cancelled and the scroll view takes the drag. Feed it once per frame with ProcessPointer
 // (tests call it directly), or give it a pointer source that it polls at the start of each frame;
-// with neither, it follows the first touch of the scene's Input system (the mouse is that touch).
+// with neither, it follows the first touch of the scene's Input system (the mouse is that touch)
+// and its mouse wheel.
 #pragma once
 
 #include <functional>
@@ -42,6 +43,8 @@ public:
 
     void ProcessPointer(Vector2 screenPosition, bool pressed, bool held, bool released);
     void ProcessPointer(const PointerState& s) { ProcessPointer(s.position, s.pressed, s.held, s.released); }
+    // A wheel turn over a screen point goes to the nearest scroll handler from the target under it.
+    void ProcessScroll(Vector2 screenPosition, Vector2 scrollDelta);
 
     // The topmost raycast target under a screen point, or none.
     GameObject* RaycastTopmost(Vector2 screenPosition) const;
@@ -57,6 +60,7 @@ public:
 private:
     void Raycast(Transform* t, Vector2 world, bool clipped, GameObject*& hit) const;
     void CancelPress();
+    void ProcessWheel();  // the input system's wheel turn of this frame, if any
 
     Scene& mScene;
     PointerSource mSource;

@@ -55,7 +55,11 @@ void Image::Draw(RenderContext& context, const Affine2& localToWorld) {
         DrawTiles(context, localToWorld, d);
         return;
     }
-    context.DrawSprite(localToWorld, DrawRect(), d);
+    const Rect rect = DrawRect();
+    // At rest a UI picture is its rect at the canvas's scale, whatever scale animates it.
+    d.drawnSize = &mDrawnSize;
+    if (const Canvas* cv = canvas()) d.restPixels = Vector2{rect.width, rect.height} * cv->scaleFactor();
+    context.DrawSprite(localToWorld, rect, d);
 }
 
 void Image::DrawTiles(RenderContext& context, const Affine2& localToWorld, const SpriteDraw& d) const {

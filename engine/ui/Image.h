@@ -44,6 +44,8 @@ private:
     // Canvas units per sprite pixel for 9-slice borders and tiles.
     float UnitsPerSpritePixel() const;
     void DrawTiles(RenderContext& context, const Affine2& localToWorld, const SpriteDraw& d) const;
+
+    DrawnSize mDrawnSize;
 };
 
 }  // namespace engine

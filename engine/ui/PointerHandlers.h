@@ -50,4 +50,11 @@ public:
     virtual void OnEndDrag(const PointerEventData& e) = 0;
 };
 
+// A mouse-wheel turn over the object.
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(const PointerEventData& e) = 0;
+};
+
 }  // namespace engine

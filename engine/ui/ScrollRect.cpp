@@ -114,6 +114,26 @@ void ScrollRect::OnEndDrag(const PointerEventData& e) {
     if (handlePointerDrags) EndDrag(e);
 }
 
+void ScrollRect::OnScroll(const PointerEventData& e) {
+    if (handlePointerDrags) Scroll(e);
+}
+
+void ScrollRect::Scroll(const PointerEventData& e) {
+    if (!isActiveAndEnabled() || !content || mDragging) return;
+    // Turning the wheel away from the user brings the top of the list into view: the content goes down.
+    Vector2 push{e.scrollDelta.x, -e.scrollDelta.y};
+    if (vertical) {
+        if (!horizontal && std::fabs(push.x) > std::fabs(push.y)) push.y = push.x;
+        push.x = 0;
+    } else if (horizontal) {
+        if (std::fabs(push.y) > std::fabs(push.x)) push.x = push.y;
+        push.y = 0;
+    } else {
+        return;
+    }
+    mVelocity += push * wheelSpeed;
+}
+
 void ScrollRect::BeginDrag(const PointerEventData& e) {
     if (!isActiveAndEnabled() || !content) return;
     // Measure from where the finger went down, so the content stays under it past the drag threshold.

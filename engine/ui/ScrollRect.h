@@ -1,10 +1,11 @@
 // A scroll view: drags move the content rect inside the viewport along the allowed axes, a fling
 // keeps going with inertia and slows by decelerationRate (the fraction of speed left after one
 // second), and movement stops at the content's ends (Clamped) or springs back (Elastic). The content
-// is clipped to the viewport. onValueChanged reports the normalised position (0..1 per axis, 0 = left
+// is clipped to the viewport. A wheel turn flings the content along its one open axis (vertical when
+// both are). onValueChanged reports the normalised position (0..1 per axis, 0 = left
 // and bottom) whenever it changes; the begin-drag, drag and end-drag events it handles are passed on to
 // its drag listeners. A controller that decides the direction itself clears handlePointerDrags and
-// calls BeginDrag/Drag/EndDrag.
+// calls BeginDrag/Drag/EndDrag/Scroll.
 #pragma once
 
 #include "engine/core/GameObject.h"
@@ -17,7 +18,8 @@ class ScrollRect : public Component,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -30,6 +32,8 @@ public:
     bool inertia = true;
     float decelerationRate = 0.135f;
     bool handlePointerDrags = true;
+    // Speed (units per second) one wheel notch adds to the fling; inertia then carries it.
+    float wheelSpeed = 900.f;
 
     UIEvent<Vector2> onValueChanged;
     UIEvent<const PointerEventData&> onBeginDrag;
@@ -51,11 +55,13 @@ public:
     void BeginDrag(const PointerEventData& e);
     void Drag(const PointerEventData& e);
     void EndDrag(const PointerEventData& e);
+    void Scroll(const PointerEventData& e);
 
     void OnInitializePotentialDrag(const PointerEventData& e) override;
     void OnBeginDrag(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;
     void OnEndDrag(const PointerEventData& e) override;
+    void OnScroll(const PointerEventData& e) override;
 
     void Awake() override;
     void LateUpdate() override;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/Camera.h"
 #include "engine/sdk/AdNetwork.h"
 #include "game/modes/UIGame.h"
 #include "game/playfield/Board.h"
@@ -18,12 +18,24 @@
 #include "game/ui/UIContinue.h"
 #include "game/ui/UIControl.h"
 #include "game/ui/UIHome.h"
+#include "game/ui/UILoadingScene.h"
 #include "game/ui/UIOneMoreChance.h"
 #include "game/ui/UITipGetGift.h"
 #include "game/ui/UITipGuide.h"
 #include "game/ui/UITipRate.h"
 
 using engine::Vector2;
+
+namespace {
+
+// Whole screen pixels, as a mouse or finger reports them, so a record of the bot's input is exact.
+Vector2 Pixel(Vector2 p) { return {std::round(p.x), std::round(p.y)}; }
+
+}  // namespace
+
+float AutoPlayer::Range(float min, float max) { return std::uniform_real_distribution<float>(min, max)(mRandom); }
+
+int AutoPlayer::Range(int min, int max) { return std::uniform_int_distribution<int>(min, max - 1)(mRandom); }
 
 float AutoPlayer::ChooseAngle(const UIGame& game) {
     const Board* board = game.mBoard;
@@ -33,14 +45,13 @@ float AutoPlayer::ChooseAngle(const UIGame& game) {
     auto aimAt = [&](const engine::Transform* target) {
         const engine::Vector3 to = target->position();
         const float angle = std::atan2(to.y - from.y, to.x - from.x) * engine::Rad2Deg;
-        return std::clamp(angle + engine::Random::Range(-25.0f, 25.0f), 12.0f, 168.0f);
+        return std::clamp(angle + Range(-25.0f, 25.0f), 12.0f, 168.0f);
     };
     // An extra ball now and then, but not always: a bot that never loses would never meet the
     // game-over pop-ups it is there to walk through.
     const auto pickups = board->mBrickParent->gameObject()->GetComponentsInChildren<NewAddBall>();
-    if (!pickups.empty() && engine::Random::Range(0, 10) < 4) {
-        return aimAt(
-            pickups[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pickups.size())))]->transform());
+    if (!pickups.empty() && Range(0, 10) < 2) {
+        return aimAt(pickups[static_cast<std::size_t>(Range(0, static_cast<int>(pickups.size())))]->transform());
     }
     for (const auto& row : board->mAllBricks) {
         std::vector<NewBrick*> live;
@@ -48,8 +59,7 @@ float AutoPlayer::ChooseAngle(const UIGame& game) {
             if (NewBrick* brick = ref.Get()) live.push_back(brick);
         }
         if (live.empty()) continue;
-        return aimAt(
-            live[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(live.size())))]->transform());
+        return aimAt(live[static_cast<std::size_t>(Range(0, static_cast<int>(live.size())))]->transform());
     }
     return 90;
 }
@@ -60,47 +70,66 @@ bool AutoPlayer::LauncherIdle(const UIGame& game) const {
            game.gameOverFloorIndex == -1;
 }
 
-// Around the game it acts as a player who never pays coins: from home it picks the endless game, it
-// puts the guide away, lets the one-more-chance countdown run out, watches the continue pop-up's free
-// video once when one is ready (to its end, then closes it and collects the gift), dismisses the
-// rating prompt, and retries.
+// Taps the middle of the button at path under a screen, as a finger would: pressed this frame,
+// released the next. False when there is no such button.
+bool AutoPlayer::Tap(const engine::Component& screen, std::string_view path) {
+    const engine::Transform* button = screen.transform()->Find(path);
+    const engine::Camera* camera = engine::Camera::main();
+    if (!button || !camera) return false;
+    const engine::Vector3 at = camera->WorldToScreenPoint(button->position());
+    engine::ScriptedInput::Press(Pixel({at.x, at.y}));
+    engine::ScriptedInput::NextFrame();
+    engine::ScriptedInput::Release();
+    engine::ScriptedInput::NextFrame();
+    mTapWait = tapSettleSeconds;
+    return true;
+}
+
+// Around the game it acts as a player who never pays coins, with taps: from home it picks the
+// endless game, it puts the guide away, lets the one-more-chance countdown run out, watches the
+// continue pop-up's free video once when one is ready (to its end, then closes it and collects the
+// gift), puts the rating prompt away with the back key, and retries in the continue pop-up. After
+// each tap it gives the screens a moment to answer.
 bool AutoPlayer::HandleScreens(UIControl& control) {
+    if (mTapWait > 0) {
+        mTapWait -= engine::Time::deltaTime;
+        return true;
+    }
     if (engine::Scene* scene = engine::Scene::Current()) {
-        auto& networks = engine::AdNetworks::Of(*scene);
-        if (const engine::AdNetworks::Shown* shown = networks.Showing()) {
-            if (shown->Finished()) networks.CloseShown();
+        if (const engine::AdNetworks::Shown* shown = engine::AdNetworks::Of(*scene).Showing()) {
+            engine::GameObject* ads = scene->Find("AdCanvas");
+            if (shown->Finished() && ads) Tap(*ads->transform(), "AdCard/Panel/Close");
             return true;
         }
     }
     if (UITipGetGift* gift = control.uiGetGiftAds.Get()) {
-        if (gift->IsShow()) gift->OKBtn();
+        if (gift->IsShow()) Tap(*gift, "Panel/OKBtn");
         return true;
     }
     if (UITipRate* rate = control.uiRate.Get()) {
         // A player reads the prompt for a moment before putting it away.
         mRatePromptSeconds += engine::Time::deltaTime;
-        if (rate->IsShow() && mRatePromptSeconds > 1.0f) rate->DoClose();
+        if (rate->IsShow() && mRatePromptSeconds > 1.0f) {
+            engine::ScriptedInput::BackKey();
+            mTapWait = tapSettleSeconds;
+        }
         return true;
     }
     mRatePromptSeconds = 0;
-    if (control.uiHome && control.uiHome->IsShow() && !control.uiHome->sonDialog &&
-        control.uiHome->floatSonDialog.empty()) {
-        control.uiHome->ShowGame();
+    if (control.uiLoadingScene && control.uiLoadingScene->gameObject()->activeSelf()) return true;
+    if (control.uiHome && control.uiHome->IsShow()) {
+        if (control.uiHome->floatSonDialog.empty()) Tap(*control.uiHome, "Content/ShowGame");
         return true;
     }
     if (UITipGuide* guide = control.uiGuide.Get()) {
-        if (!mClosingGuide) guide->Close(true);
-        mClosingGuide = true;
+        Tap(*guide, "Panel/GotIt");
         return true;
     }
-    mClosingGuide = false;
     if (UIContinue* choice = control.uiContinue.Get()) {
         if (choice != mVideoWatchedIn.Get() && choice->mDialogButtonClickReady && CanWatchVideo()) {
             mVideoWatchedIn = choice;
-            choice->FreeVideo();
-            ++mVideos;
-        } else if (choice->mDialogButtonClickReady && !control.uiVideoOpen) {
-            choice->Retry();
+            if (Tap(*choice, "Panel/FreeVideo")) ++mVideos;
+        } else if (choice->mDialogButtonClickReady && !control.uiVideoOpen && Tap(*choice, "Panel/Retry")) {
             ++mRetries;
         }
         return true;
@@ -121,7 +150,7 @@ void AutoPlayer::Update() {
             const float angle = ChooseAngle(*game) * engine::Deg2Rad;
             mDragDirection = {std::cos(angle), std::sin(angle)};
             mDragStart = {engine::Screen::width * 0.5f, engine::Screen::height * 0.5f};
-            engine::ScriptedInput::Press(mDragStart);
+            engine::ScriptedInput::Press(Pixel(mDragStart));
             engine::ScriptedInput::NextFrame();
             mDragStep = 0;
             mState = State::Dragging;
@@ -130,20 +159,21 @@ void AutoPlayer::Update() {
         case State::Dragging: {
             ++mDragStep;
             const float reach = dragPixels * static_cast<float>(mDragStep) / static_cast<float>(dragFrames);
-            engine::ScriptedInput::Move(mDragStart + mDragDirection * reach);
+            engine::ScriptedInput::Move(Pixel(mDragStart + mDragDirection * reach));
             engine::ScriptedInput::NextFrame();
             if (mDragStep < dragFrames) return;
             engine::ScriptedInput::Release();
             engine::ScriptedInput::NextFrame();
             ++mVolleys;
             mFlightSeconds = 0;
+            mSpedUp = false;
             mState = State::Flying;
             return;
         }
         case State::Flying: {
             mFlightSeconds += engine::Time::deltaTime;
             // Slow volleys get the speed-up the screen offers after ten seconds.
-            if (mFlightSeconds > 10.5f) game->BallsSpeedUp();
+            if (mFlightSeconds > 10.5f && !mSpedUp) mSpedUp = Tap(*game, "SpeedUpBtn");
             if (mFlightSeconds > 0.5f && (LauncherIdle(*game) || game->gameOverFloorIndex != -1)) {
                 mIdleSeconds = 0;
                 mState = State::Waiting;

@@ -2,10 +2,15 @@
 // the launcher can aim and the board has settled, drags from the middle of the screen towards the
 // lowest bricks or an extra ball with a loose hand (up to 25 degrees off), releases, speeds the volley up when the
 // button is offered, and goes again. Around the game it never pays: from home it picks the endless game, puts the guide
-// away, lets the one-more-chance countdown run out, watches the continue pop-up's free video when
-// one is ready and retries. It drives the
+// away, lets the one-more-chance countdown run out, watches the continue pop-up's free video when one is
+// ready and retries. Every press is
+// a tap or drag through the scripted input, so a recorded self-played game replays. It drives the
 // soak tests and benchmarks and can be watched in a window.
 #pragma once
+
+#include <cstdint>
+#include <random>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector.h"
@@ -22,6 +27,9 @@ public:
     // Screen pixels of the drag, well past the aiming threshold.
     float dragPixels = 160;
     int dragFrames = 4;
+    // Seconds after a tap on a screen's button before the next look at the screens (a pop-up's
+    // open or close animation takes about half of that).
+    float tapSettleSeconds = 0.6f;
 
     int volleysFired() const { return mVolleys; }
     int retries() const { return mRetries; }
@@ -29,15 +37,22 @@ public:
 
     void Update() override;
 
-    // The angle the bot aims at for this board: four times in ten towards an extra-ball pickup, else towards
+    // The angle the bot aims at for this board: two times in ten towards an extra-ball pickup, else towards
     // a brick of the lowest row that holds one, straight up on an empty board. Degrees, counter-clockwise from +x.
-    static float ChooseAngle(const UIGame& game);
+    float ChooseAngle(const UIGame& game);
+
+    // The bot draws its aim from a generator of its own, so that the game's one generator (the floors,
+    // the items) runs the same whether the bot or a replay of its recorded input plays.
+    void SetSeed(std::uint32_t seed) { mRandom.seed(seed); }
 
 private:
     enum class State { Waiting, Dragging, Flying };
     bool LauncherIdle(const UIGame& game) const;
     // Acts on the screens and pop-ups around the game; true while one of them holds the game.
     bool HandleScreens(UIControl& control);
+    bool Tap(const engine::Component& screen, std::string_view path);
+    float Range(float min, float max);  // [min, max)
+    int Range(int min, int max);        // min .. max - 1
 
     State mState = State::Waiting;
     float mIdleSeconds = 0;
@@ -46,7 +61,9 @@ private:
     engine::Vector2 mDragStart;
     engine::Vector2 mDragDirection;
     int mVolleys = 0;
-    bool mClosingGuide = false;
+    std::mt19937 mRandom{7};
+    float mTapWait = 0;
+    bool mSpedUp = false;
     int mRetries = 0;
     int mVideos = 0;
     float mRatePromptSeconds = 0;

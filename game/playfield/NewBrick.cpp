@@ -140,7 +140,9 @@ void NewBrick::UpdateWarningState(int currentFloor) {
     // A continue refreshes the same floor again: one pulse per brick is enough.
     if (!mRankText || (mWarningTween && mWarningTween->IsActive())) return;
     mWarningTween =
-        engine::DOScale(mRankText->transform(), {1.5f, 1.5f, 1}, 0.5f)->SetEase(engine::Ease::OutBounce)->SetLoops(-1);
+        engine::DOScale(mRankText->transform(), {WARNING_PULSE_SCALE, WARNING_PULSE_SCALE, 1}, WARNING_PULSE_SECONDS)
+            ->SetEase(engine::Ease::OutBounce)
+            ->SetLoops(-1);
 }
 
 void NewBrick::ShowBreakEffect() {

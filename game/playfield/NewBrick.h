@@ -23,6 +23,9 @@ public:
     // Rows between a brick and the newest row at which the warning pulse starts.
     static constexpr int ENDLESS_WARNING_ROWS = 6;
     static constexpr int LEVEL_WARNING_ROWS = 8;
+    // The warning pulse: the number grows to this scale and back, bouncing, over and over.
+    static constexpr float WARNING_PULSE_SCALE = 1.5f;
+    static constexpr float WARNING_PULSE_SECONDS = 0.5f;
 
     engine::SpriteRenderer* mFace = nullptr;
     engine::Text* mRankText = nullptr;

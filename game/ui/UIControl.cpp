@@ -23,12 +23,14 @@
 #include "game/ui/UIOneMoreChance.h"
 #include "game/ui/UIOption.h"
 #include "game/ui/UIPause.h"
+#include "game/ui/UISkin.h"
 #include "game/ui/UITipGetGift.h"
 #include "game/ui/UITipGuide.h"
 #include "game/ui/UITipNoStars.h"
 #include "game/ui/UITipPayConfirm.h"
 #include "game/ui/UITipPropsGuide.h"
 #include "game/ui/UITipRate.h"
+#include "game/ui/UITipSkinPayConfirm.h"
 #include "game/ui/UITipVideoOpen.h"
 #include "game/ui/UITipVideoUnavailable.h"
 #include "services/AnalyticsManager.h"
@@ -94,6 +96,7 @@ engine::Routine UIControl::StartUp() {
     mLoadingProgress = 40;
     co_await engine::NextFrame{};
 
+    if (uiSkin) uiSkin->InitWidgets();
     mLoadingProgress = 50;
     co_await engine::NextFrame{};
 
@@ -110,19 +113,12 @@ engine::Routine UIControl::StartUp() {
     mLoadingProgress = 90;
     co_await engine::NextFrame{};
 
-    engine::Ref<UIControl> self(this);
+    // Bound to this controller: the listeners go with it.
+    const engine::Component* owner = this;
     engine::Messenger::AddListener(
-        "MESSAGE_REWARDED_VIDEO_COMPLETE",
-        [self] {
-            if (UIControl* control = self.Get()) control->ShowAdsGetGift();
-        },
-        this);
+        "MESSAGE_REWARDED_VIDEO_COMPLETE", [this] { ShowAdsGetGift(); }, owner);
     engine::Messenger::AddListener(
-        "MESSAGE_REWARDED_DOWNLOAD_COMPLETE",
-        [self] {
-            if (UIControl* control = self.Get()) control->ShowDownloadsGetGift();
-        },
-        this);
+        "MESSAGE_REWARDED_DOWNLOAD_COMPLETE", [this] { ShowDownloadsGetGift(); }, owner);
     mLoadingProgress = 100;
     co_await engine::NextFrame{};
 
@@ -130,7 +126,6 @@ engine::Routine UIControl::StartUp() {
 }
 
 void UIControl::OnDestroy() {
-    engine::Messenger::RemoveListeners(this);
     if (gUIControl == this) gUIControl = nullptr;
     SignOut(this);
 }
@@ -160,6 +155,7 @@ void UIControl::ControlGameMusic(bool isOn) { Speaker::Instance()->SetGameMusic(
 
 void UIControl::UpdateCionsState() {
     if (uiGame) uiGame->UpdateDataState();
+    if (uiSkin) uiSkin->UpdateCoinsNum();
 }
 
 // --- Pop-ups -------------------------------------------------------------------------------------
@@ -203,6 +199,13 @@ void UIControl::ShowPropsGuide(const std::string& type) {
     if (UITipPropsGuide* dialog = Open(uiPropsGuide)) {
         dialog->Show(true);
         dialog->Init(type);
+    }
+}
+
+void UIControl::ShowSkinPayConfirm(int id, const std::pair<std::string, int>& price, Callback confirmCallback) {
+    if (UITipSkinPayConfirm* dialog = Open(uiSkinPayConfirm)) {
+        dialog->SetData(id, price, std::move(confirmCallback));
+        dialog->Show(true);
     }
 }
 

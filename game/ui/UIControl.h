@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/Callback.h"
@@ -22,6 +23,8 @@ class Sprite;
 }  // namespace engine
 class UIGame;
 class UIHome;
+class UISkin;
+class UITipSkinPayConfirm;
 class UILoadingScene;
 class UIOption;
 class UIPause;
@@ -47,6 +50,7 @@ public:
     int mBallSpeed = DEFAULT_BALL_SPEED;
     int mGameMode = 0;
     UIHome* uiHome = nullptr;
+    UISkin* uiSkin = nullptr;
     UIGame* uiGame = nullptr;
     // The pop-ups this controller opened; each reads empty once its pop-up has closed.
     engine::Ref<UIOption> uiOption;
@@ -58,6 +62,7 @@ public:
     engine::Ref<UITipGuide> uiGuide;
     engine::Ref<UITipPropsGuide> uiPropsGuide;
     engine::Ref<UITipNoStars> uiNoStars;
+    engine::Ref<UITipSkinPayConfirm> uiSkinPayConfirm;
     engine::Ref<UITipPayConfirm> uiPayConfirm;
     engine::Ref<UITipVideoOpen> uiVideoOpen;
     engine::Ref<UITipVideoUnavailable> uiVideoUnavailable;
@@ -97,6 +102,7 @@ public:
     void ShowNoStars();
     void ShowGuide();
     void ShowPropsGuide(const std::string& type);
+    void ShowSkinPayConfirm(int id, const std::pair<std::string, int>& price, Callback confirmCallback);
     void ShowPayConfirm(const std::string& desc, int price, Callback confirmCallback);
     void ShowVideoOpen();
     void ShowVideoUnavailable();

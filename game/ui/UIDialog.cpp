@@ -75,6 +75,11 @@ void UIDialog::Show(bool playAnim) {
         RewindAnims();
         StartShowChain(0);
     } else {
+        // Shown without its opening: the authored animations stand at their ends, so a screen whose
+        // close faded it out is seen again at once.
+        for (engine::TweenAnimation* anim : anims) {
+            if (anim) anim->DOComplete();
+        }
         StartAfterShowSequence();
     }
 }

@@ -6,6 +6,7 @@
 #include "game/modes/UIGame.h"
 #include "game/ui/RewardedVideo.h"
 #include "game/ui/UIControl.h"
+#include "game/ui/UISkin.h"
 
 std::string UIHome::CheckpointText(int checkpoint) { return UIGame::StartCheckpointText(checkpoint); }
 
@@ -19,6 +20,13 @@ void UIHome::ShowGame() {
     if (!control || !control->uiGame || sonDialog) return;
     control->mGameMode = static_cast<int>(GameMode::normal);
     SetSonDialog(control->uiGame);
+    Close(true);
+}
+
+void UIHome::ShowSkin() {
+    UIControl* control = UIControl::gUIControl;
+    if (!control || !control->uiSkin || sonDialog) return;
+    SetSonDialog(control->uiSkin);
     Close(true);
 }
 

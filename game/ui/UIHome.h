@@ -21,6 +21,8 @@ public:
     void DoClose() override {}
 
     void ShowGame();
+    // Opens the skins shop as this screen's son.
+    void ShowSkin();
     void ShowOption();
     void WatchAds();
 

@@ -13,7 +13,12 @@ void UITipGetGift::SetGiftText(int giftnum) {
     }
     if (mGiftBulb) mGiftBulb->SetActive(true);
     tipsNum = giftnum;
-    if (mTipsNum) mTipsNum->text = "+" + std::to_string(giftnum);
+    if (mTipsNum) {
+        // Appended piece by piece: GCC 12 misreports "+" + std::to_string(n) under -Wrestrict.
+        std::string text = "+";
+        text += std::to_string(giftnum);
+        mTipsNum->text = text;
+    }
     if (mTipsDesc) mTipsDesc->text = "Congratulations!\nGet Gift!";
 }
 

@@ -1,8 +1,7 @@
 #include "game/ui/UITipPayConfirm.h"
 
 #include "engine/ui/Text.h"
-#include "game/data/DataUser.h"
-#include "game/ui/UIControl.h"
+#include "game/ui/ConfirmPayment.h"
 
 void UITipPayConfirm::SetData(const std::string& desc, int price, Callback confirmCallback) {
     if (mGoodsDesc) mGoodsDesc->text = desc;
@@ -11,14 +10,4 @@ void UITipPayConfirm::SetData(const std::string& desc, int price, Callback confi
     mConfirmCallback = std::move(confirmCallback);
 }
 
-void UITipPayConfirm::PayConfirm() {
-    if (DataUser::Instance()->GetDataUser().coins < mPrice) {
-        if (UIControl* control = UIControl::gUIControl) control->ShowNoStars();
-        return;
-    }
-    // Once: a second press while the pop-up closes finds no action left.
-    if (!mConfirmCallback) return;
-    afterCloseCallback = std::move(mConfirmCallback);
-    mConfirmCallback = nullptr;
-    Close(true);
-}
+void UITipPayConfirm::PayConfirm() { ConfirmPayment(*this, mPrice, mConfirmCallback); }

@@ -39,6 +39,8 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
                                                 "--no-save",
                                                 "--screen-size",
                                                 "720x1600",
+                                                "--renderer",
+                                                "software",
                                                 "--input-script",
                                                 "in.txt",
                                                 "--record-input",
@@ -63,6 +65,9 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
     EXPECT_EQ(all.screenHeight, 1600);
     EXPECT_EQ(all.servicesUrl, "http://127.0.0.1:1/settings");
     EXPECT_FALSE(all.artSheet);
+    EXPECT_EQ(all.renderer, engine::RendererChoice::Software);
+    EXPECT_EQ(CommandLine::Parse({}).renderer, engine::RendererChoice::Auto);
+    EXPECT_EQ(CommandLine::Parse({"--renderer", "gpu"}).renderer, engine::RendererChoice::Gpu);
     EXPECT_EQ(CommandLine::Parse({}).frames, -1) << "no --frames: run until quit";
 
     const struct {
@@ -78,6 +83,8 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
         {{"--window"}, "unknown option '--window'"},
         {{"--services", "file:///etc/passwd"},
          "--services takes an http:// or https:// address, not 'file:///etc/passwd'"},
+        {{"--renderer", "opengl"}, "--renderer takes auto, gpu or software, not 'opengl'"},
+        {{"--renderer"}, "--renderer needs a value"},
         {{"--no-save"}, "--no-save runs only with --headless"},
         {{"--screen-size", "720"},
          "--screen-size takes WIDTHxHEIGHT in pixels from 16 to 8192, like 720x1280, not '720'"},
@@ -215,16 +222,26 @@ TEST_F(HeadlessRun, ARecordedGameReplaysFrameForFrame) {
     std::filesystem::remove(mFolder.Path() / "prefs.json");
     ASSERT_EQ(Run({"--frames", "700", "--input-script", record.string(), "--screenshot", second.string()}), 0);
     EXPECT_EQ(Stored(), storedFirst) << "the same saved game";
-    auto bytes = [](const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    };
-    EXPECT_FALSE(bytes(first).empty());
-    EXPECT_EQ(bytes(first), bytes(second)) << "the same last frame";
-    std::ifstream in(record);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_FALSE(testsupport::ReadBytes(first).empty());
+    EXPECT_EQ(testsupport::ReadBytes(first), testsupport::ReadBytes(second)) << "the same last frame";
+    const std::string text = testsupport::ReadBytes(record);
     EXPECT_NE(text.find("seed 11\n"), std::string::npos) << text;
     EXPECT_NE(text.find("200 down 360 520\n201 up 360 520\n"), std::string::npos) << text;
+}
+
+TEST_F(HeadlessRun, ASelfPlayedGameRecordedReplaysWithoutTheBot) {
+    // The bot taps home's endless button and the guide away, then aims and fires: all through input.
+    const std::filesystem::path record = mFolder.Path() / "bot.txt";
+    const std::filesystem::path first = mFolder.Path() / "bot.png", second = mFolder.Path() / "replay.png";
+    ASSERT_EQ(Run({"--frames", "3000", "--seed", "5", "--autoplay", "--record-input", record.string(), "--screenshot",
+                   first.string()}),
+              0);
+    const std::string storedFirst = Stored();
+    std::filesystem::remove(mFolder.Path() / "prefs.json");
+    ASSERT_EQ(Run({"--frames", "3000", "--input-script", record.string(), "--screenshot", second.string()}), 0);
+    EXPECT_EQ(Stored(), storedFirst);
+    EXPECT_NE(storedFirst.find("\\\"boardList\\\":[["), std::string::npos) << "the bot played floors: " << storedFirst;
+    EXPECT_EQ(testsupport::ReadBytes(first), testsupport::ReadBytes(second));
 }
 
 // Without a display a window cannot open: the program says so and stops instead of running unseen.

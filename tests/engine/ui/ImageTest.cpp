@@ -131,3 +131,32 @@ TEST(GridLayoutGroup, PlacesCellsRowByRowFromTheTopLeft) {
 
 }  // namespace
 }  // namespace uitest
+
+namespace uitest {
+namespace {
+
+TEST(Image, AScaleAnimationIsDrawnFromTheBakeAtRestAndBakesNothingPerFrame) {
+    rendertest::OffscreenScene s;
+    Image* img = CentredImage(s, FramedSprite());
+    img->type = ImageType::Sliced;
+    s.Frame();
+    const auto bakes = s.renderer->context().bakeCount();
+    for (int frame = 1; frame <= 30; ++frame) {
+        const float scale = 0.2f + 0.8f * static_cast<float>(frame) / 30.f;  // a pop from 0.2 to 1
+        img->transform()->SetLocalScale({scale, scale, 1});
+        s.Frame();
+        if (frame == 15) {
+            // Half way (120 pixels) the picture covers its scaled rect: frame, then centre.
+            EXPECT_EQ(s.Pixel(360, 640 - 58), (Rgba{255, 0, 0, 255}));
+            EXPECT_EQ(s.Pixel(360, 640), (Rgba{0, 255, 0, 255}));
+            EXPECT_EQ(s.Pixel(360, 640 - 64), kBackground);
+        }
+    }
+    s.Frame();  // standing still at its full size again: drawn from a bake of its own
+    EXPECT_LE(s.renderer->context().bakeCount() - bakes, 2);
+    EXPECT_EQ(s.Pixel(265, 640), (Rgba{255, 0, 0, 255})) << "its 10-unit border again";
+    EXPECT_EQ(s.Pixel(275, 640), (Rgba{0, 255, 0, 255}));
+}
+
+}  // namespace
+}  // namespace uitest

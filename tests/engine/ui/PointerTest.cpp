@@ -281,5 +281,41 @@ TEST(ScrollRect, FlingsWithInertiaAndSlowsDown) {
     EXPECT_LE(f.content->anchoredPosition().y, 800.01f);
 }
 
+TEST(ScrollRect, TheMouseWheelFlingsTheListOverItOnly) {
+    ScrollFixture f;
+    f.scroll->inertia = true;
+    auto* input = f.s.scene.AddSystem<engine::Input>();
+    const auto wheel = [&](Vector2 at, float notches) {
+        SDL_Event motion{};
+        motion.type = SDL_MOUSEMOTION;
+        motion.motion.x = static_cast<int>(at.x);
+        motion.motion.y = 1280 - static_cast<int>(at.y);  // the window counts from the top
+        input->OnEvent(motion);
+        SDL_Event turn{};
+        turn.type = SDL_MOUSEWHEEL;
+        turn.wheel.preciseY = notches;
+        turn.wheel.y = static_cast<int>(notches);
+        input->OnEvent(turn);
+        f.s.scene.Step(1, 1.f / 60.f);
+    };
+    wheel(kCentre, -1);  // towards the user: further down the list
+    f.s.scene.Step(5, 1.f / 60.f);
+    const float early = f.content->anchoredPosition().y;
+    EXPECT_GT(early, 0) << "the content moves up";
+    f.s.scene.Step(20, 1.f / 60.f);
+    EXPECT_GT(f.content->anchoredPosition().y, early) << "and keeps going after the turn";
+    f.s.scene.Step(600, 1.f / 60.f);
+    EXPECT_EQ(f.scroll->velocity().y, 0) << "comes to rest";
+    const float rest = f.content->anchoredPosition().y;
+
+    wheel(kCentre + Vector2{0, 400}, 3);  // above the viewport
+    f.s.scene.Step(30, 1.f / 60.f);
+    EXPECT_EQ(f.content->anchoredPosition().y, rest) << "a turn outside the list does not move it";
+
+    wheel(kCentre, 10);
+    f.s.scene.Step(600, 1.f / 60.f);
+    EXPECT_NEAR(f.content->anchoredPosition().y, 0, 0.01f) << "away from the user: back to the top, clamped";
+}
+
 }  // namespace
 }  // namespace uitest

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
+#include "engine/render/NumberGlyphs.h"
 #include "engine/render/OffscreenScene.h"
 
 namespace uitest {
@@ -90,6 +91,75 @@ TEST(Text, AMissingFontIsLoggedAndTextIsSkipped) {
     }
     engine::Font::SetFolder("");
     EXPECT_EQ(log.Count("cannot open the font /no/fonts/here/DejaVuSans.ttf"), 1);
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+TEST(Text, ANumberIsDrawnFromGlyphsRenderedOnce) {
+    rendertest::OffscreenScene s;
+    Text* t = MakeText(s);
+    t->bold = true;
+    t->text = "0123456789x+-";
+    s.Frame();
+    const auto glyphs = engine::NumberGlyphs::glyphsRendered();
+    const int pictures = t->renderCount();
+    for (int n = 1; n <= 120; ++n) {
+        t->text = std::to_string(n * 7919 % 1000000);
+        s.Frame();
+    }
+    EXPECT_EQ(engine::NumberGlyphs::glyphsRendered(), glyphs) << "no glyph rendered again";
+    EXPECT_EQ(t->renderCount(), pictures + 120) << "a new picture for each number";
+    // And it shows the number: the same lit pixels as the same number rasterised as text would give
+    // (a space after the number makes it text).
+    t->text = "80";
+    s.Frame();
+    auto lit = [&] {
+        int n = 0;
+        for (int y = 540; y < 740; ++y) {
+            for (int x = 200; x < 520; ++x) n += s.Pixel(x, y).r > 128 ? 1 : 0;
+        }
+        return n;
+    };
+    const int composed = lit();
+    t->text = "80 ";
+    t->alignment = engine::TextAnchor::MiddleLeft;
+    s.Frame();
+    EXPECT_GT(composed, 200);
+    EXPECT_EQ(lit(), composed);
+}
+
+TEST(Text, BestFitShrinksOnlyWhatDoesNotFitItsRect) {
+    rendertest::OffscreenScene s;
+    Text* t = MakeText(s);  // 200 x 100, size 40
+    t->resizeTextForBestFit = true;
+    t->bold = true;
+    struct Case {
+        const char* text;
+        bool keepsSize;
+    } cases[] = {{"12", true},          {"Best :  99", true},          {"123456789012", false},
+                 {"2147483647", false}, {"Best :  2147483647", false}, {"x1600", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        t->text = c.text;
+        s.Frame();
+        EXPECT_LE(t->renderedSize().x, 200.5f);
+        EXPECT_LE(t->renderedSize().y, 100.5f);
+        if (c.keepsSize) {
+            EXPECT_EQ(t->drawnFontSize(), 40);
+        } else {
+            EXPECT_LT(t->drawnFontSize(), 40);
+            EXPECT_GT(t->renderedSize().x, 200 * 0.8f) << "no smaller than it needs to be";
+        }
+    }
+    t->resizeTextForBestFit = false;
+    t->text = "123456789012";
+    s.Frame();
+    EXPECT_EQ(t->drawnFontSize(), 40);
+    EXPECT_GT(t->renderedSize().x, 200);
 }
 
 }  // namespace

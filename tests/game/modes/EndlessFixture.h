@@ -17,6 +17,7 @@
 #include "engine/store/JsonRecord.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/data/DataUserSave.h"
 #include "game/modes/UIGame.h"
@@ -136,6 +137,7 @@ private:
         scene = std::make_unique<engine::Scene>();
         auto* pump = scene->AddSystem<engine::EventPump>();
         scene->AddSystem<engine::Input>(pump);
+        scene->AddSystem<engine::EventSystem>(*scene);  // taps reach the buttons, as in the program
         control = game_scene::Build(*scene);
         Step(1);
         if (!mEnterGame) return;

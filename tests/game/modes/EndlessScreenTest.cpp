@@ -12,6 +12,7 @@
 #include "game/data/DataUserSave.h"
 #include "game/modes/AutoPlayer.h"
 #include "game/modes/EndlessFixture.h"
+#include "game/ui/UIOneMoreChance.h"
 
 using engine::PlayerPrefs;
 

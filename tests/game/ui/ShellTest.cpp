@@ -9,6 +9,7 @@
 
 #include "ads/RateController.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/bus/Messenger.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -418,7 +419,9 @@ TEST(ShellTest, PopUpsDrawOverEverythingOfTheGameScreen) {
 
 TEST(ShellTest, TheGiftTipAndTheItemGuideShowWhatTheyAreGiven) {
     EndlessFixture f;
-    f.control->ShowAdsGetGift();
+    const int before = StoredUser().coins;
+    engine::Messenger::Broadcast("MESSAGE_REWARDED_VIDEO_COMPLETE");  // a finished gift video
+    EXPECT_EQ(StoredUser().coins, before + 10);
     UITipGetGift* gift = f.control->uiGetGiftAds.Get();
     ASSERT_NE(gift, nullptr);
     EXPECT_EQ(gift->mTipsNum->text, "+10");

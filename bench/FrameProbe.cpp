@@ -1,0 +1,37 @@
+#include "FrameProbe.h"
+
+#include "AllocationCounter.h"
+
+namespace bench {
+
+namespace {
+// The renderer draws at its own order; the probes sit right beside it.
+constexpr int kRendererOrder = 1000;
+}  // namespace
+
+void FrameProbe::Mark::Render() {
+    mAllocations = AllocationCount();
+    mAt = Clock::now();
+}
+
+FrameProbe::FrameProbe(engine::Scene& scene) : mScene(scene) {
+    scene.AddSystem<Mark>(kRendererOrder - 1, mDrawStart, mDrawStartAllocations);
+    scene.AddSystem<Mark>(kRendererOrder + 1, mDrawEnd, mDrawEndAllocations);
+}
+
+FrameCost FrameProbe::Frame(float dt) {
+    const std::uint64_t allocationsBefore = AllocationCount();
+    const Clock::time_point start = Clock::now();
+    mScene.Frame(dt);
+    const Clock::time_point end = Clock::now();
+    FrameCost cost;
+    cost.allocations = AllocationCount() - allocationsBefore;
+    cost.frameSeconds = std::chrono::duration<double>(end - start).count();
+    if (mScene.GetSystem<engine::Renderer>()) {
+        cost.drawSeconds = std::chrono::duration<double>(mDrawEnd - mDrawStart).count();
+        cost.drawAllocations = mDrawEndAllocations - mDrawStartAllocations;
+    }
+    return cost;
+}
+
+}  // namespace bench
