@@ -30,6 +30,7 @@
 #include "game/playfield/NewBrick.h"
 #include "game/sound/AudioSourcePool.h"
 #include "game/sound/Speaker.h"
+#include "game/ui/AdsTestKit.h"
 #include "game/ui/UIContinue.h"
 #include "game/ui/UIOneMoreChance.h"
 #include "game/ui/UIOption.h"
@@ -469,28 +470,6 @@ TEST(ShellTest, ThePowerUpsAreSoldThroughThePaymentPopUp) {
     f.Step(1);
     EXPECT_EQ(f.control->uiPayConfirm->mGoodsDesc->text, "Halve  Bricks  Level!");
     EXPECT_EQ(f.control->uiPayConfirm->mPrice, 20);
-}
-
-// The ad networks of the device and the remote settings of one ad network, as a run of the game on
-// a phone with a connection gets them; the facade builds its adapter once they are there.
-void StartAds(EndlessFixture& f, const char* networks, const std::string& appOpts = "") {
-    engine::AdNetworks::Of(*f.scene).Configure(engine::AdSimulationSettings::Parse(nlohmann::json::parse(networks)));
-    engine::RemoteSettings::Options options;
-    options.bundled = {
-        {"ad_provider", "admob=1"},   {"ad_opts", "banner_on=1;full_on=1;rewardedvideo_on=1;retry_times=0"},
-        {"app_opts", appOpts},        {"full_opts_extra", "delay=0"},
-        {"banner_opts", "admob_b=1"}, {"full_opts", "admob_f=1"},
-        {"video_opts", "admob_v=1"},  {"admob_ids", "admob_b=b;admob_f=f;admob_v=v"}};
-    engine::RemoteSettings::Of(*f.scene).Start(std::move(options));
-    f.StepSeconds(1);
-}
-
-// Watches the ad on screen for `seconds`, then presses its close button.
-void WatchAd(EndlessFixture& f, float seconds) {
-    ASSERT_NE(engine::AdNetworks::Of(*f.scene).Showing(), nullptr);
-    f.StepSeconds(seconds);
-    engine::AdNetworks::Of(*f.scene).CloseShown();
-    f.Step(2);
 }
 
 TEST(ShellTest, TheContinuePopUpsFreeVideoPaysTheGiftOnlyWhenWatchedToTheEnd) {
