@@ -147,6 +147,31 @@ void AdSdk::RefreshBanner() {
     chosen->ShowBanner();
 }
 
+AdBase* AdSdk::Pick(const std::vector<Weighted>& listed, int r, bool aboveDraw) {
+    for (const Weighted& item : listed) {
+        if (aboveDraw ? item.cumulative > r : item.cumulative >= r) return item.ad;
+    }
+    return nullptr;
+}
+
+AdBase* AdSdk::Choose(const Lottery& lottery, const std::vector<std::string>* exclude, bool aboveDraw) {
+    std::vector<Weighted> listed;
+    int total = 0;
+    for (auto& entry : adList) {
+        AdBase& ad = *entry.second;
+        const bool loaded = lottery.loaded(ad);
+        const int priority = lottery.priority(ad);
+        const bool excluded = exclude && std::find(exclude->begin(), exclude->end(), ad.ToString()) != exclude->end();
+        if (loaded && (!lottery.positiveOnly || priority > 0) && !excluded) {
+            total += priority;
+            listed.push_back({&ad, total});
+        }
+        Log(lottery.prefix + ad.ToString() + ", " + lottery.loadedName + " = " + (loaded ? "true" : "false") + ", " +
+            lottery.priorityName + " = " + std::to_string(priority) + ", total = " + std::to_string(total));
+    }
+    return Pick(listed, Draw(total), aboveDraw);
+}
+
 void AdSdk::ShowBanner() {
     showBanner = true;
     RefreshBanner();
@@ -177,26 +202,17 @@ void AdSdk::ShowInterstitial(const std::vector<std::string>* exclude) {
         return;
     }
     if (!config->showInterstitial || RateGate()) return;
-    std::vector<std::pair<AdBase*, int>> listed;
-    int total = 0;
-    for (auto& entry : adList) {
-        AdBase* ad = entry.second.get();
-        const bool loaded = ad->IsInterstitalLoaded();
-        const bool excluded = exclude && std::find(exclude->begin(), exclude->end(), ad->ToString()) != exclude->end();
-        if (loaded && ad->priorityInterstitial > 0 && !excluded) {
-            total += ad->priorityInterstitial;
-            listed.emplace_back(ad, total);
-        }
-        Log("AdSdk ad = " + ad->ToString() + ", IsInterstitalLoaded = " + (loaded ? "true" : "false") +
-            ", InterstitalPriority = " + std::to_string(ad->priorityInterstitial) +
-            ", total = " + std::to_string(total));
-    }
-    const int r = Draw(total);
-    auto chosen = std::find_if(listed.begin(), listed.end(), [r](auto& item) { return item.second >= r; });
-    if (chosen == listed.end()) return;
-    AnalyticsManager::Instance()->OnEvent("ShowInterstitial", chosen->first->ToString());
+    const Lottery lottery{"AdSdk ad = ",
+                          "IsInterstitalLoaded",
+                          "InterstitalPriority",
+                          [](AdBase& ad) { return ad.IsInterstitalLoaded(); },
+                          [](const AdBase& ad) { return ad.priorityInterstitial; },
+                          true};
+    AdBase* chosen = Choose(lottery, exclude, false);
+    if (!chosen) return;
+    AnalyticsManager::Instance()->OnEvent("ShowInterstitial", chosen->ToString());
     const int delay = config->show_delay >= 1 ? engine::Random::Range(0, config->show_delay) : 0;
-    StartCoroutine(DelayedInterstitial(chosen->first, delay));
+    StartCoroutine(DelayedInterstitial(chosen, delay));
 }
 
 engine::Routine AdSdk::DelayedInterstitial(AdBase* ad, int delaySeconds) {
@@ -226,25 +242,20 @@ void AdSdk::ShowRewardedVideo(Callback videoFinishCallback) {
         return;
     }
     if (!AdConfig::Instance()->showRewardedVideo) return;
-    std::vector<std::pair<AdBase*, int>> listed;
-    int total = 0;
-    for (auto& entry : adList) {
-        AdBase* ad = entry.second.get();
-        const bool loaded = ad->IsVideoLoaded();
-        if (loaded) {
-            total += ad->priorityVideo;
-            listed.emplace_back(ad, total);
-        }
-        Log("AdSdk ad = " + ad->ToString() + ", IsVideoLoaded = " + (loaded ? "true" : "false") +
-            ", priority = " + std::to_string(ad->priorityVideo) + ", total = " + std::to_string(total));
-    }
-    const int r = Draw(total);
-    auto chosen = std::find_if(listed.begin(), listed.end(), [r](auto& item) { return item.second > r; });
-    if (chosen == listed.end()) return;
-    AnalyticsManager::Instance()->OnEvent("ShowRewardedVideo", chosen->first->ToString());
-    if (mute) chosen->first->SetMute();
+    // Every loaded video is listed, whatever its priority; one of priority 0 adds no weight and is
+    // never drawn.
+    const Lottery lottery{"AdSdk ad = ",
+                          "IsVideoLoaded",
+                          "priority",
+                          [](AdBase& ad) { return ad.IsVideoLoaded(); },
+                          [](const AdBase& ad) { return ad.priorityVideo; },
+                          false};
+    AdBase* chosen = Choose(lottery, nullptr, true);
+    if (!chosen) return;
+    AnalyticsManager::Instance()->OnEvent("ShowRewardedVideo", chosen->ToString());
+    if (mute) chosen->SetMute();
     rewardedVideoFinishCallback = std::move(videoFinishCallback);
-    chosen->first->ShowRewardedVideo();
+    chosen->ShowRewardedVideo();
 }
 
 bool AdSdk::IsRectangleReady() {
@@ -265,23 +276,16 @@ bool AdSdk::IsRectangleReady() {
 
 void AdSdk::ShowRectangle(float x, float y) {
     if (!IsRectangleReady()) return;
-    std::vector<std::pair<AdBase*, int>> listed;
-    int total = 0;
-    for (auto& entry : adList) {
-        AdBase* ad = entry.second.get();
-        const bool loaded = ad->IsRectangleLoaded();
-        if (loaded && ad->priorityRectangle > 0) {
-            total += ad->priorityRectangle;
-            listed.emplace_back(ad, total);
-        }
-        Log("ad = " + ad->ToString() + ", IsRectangleLoaded = " + (loaded ? "true" : "false") +
-            ", priorityRectangle = " + std::to_string(ad->priorityRectangle) + ", total = " + std::to_string(total));
-    }
-    const int r = Draw(total);
-    auto chosen = std::find_if(listed.begin(), listed.end(), [r](auto& item) { return item.second >= r; });
-    if (chosen == listed.end()) return;
-    AnalyticsManager::Instance()->OnEvent("ShowRectangle", chosen->first->ToString());
-    chosen->first->ShowRectangle(x, y);
+    const Lottery lottery{"ad = ",
+                          "IsRectangleLoaded",
+                          "priorityRectangle",
+                          [](AdBase& ad) { return ad.IsRectangleLoaded(); },
+                          [](const AdBase& ad) { return ad.priorityRectangle; },
+                          true};
+    AdBase* chosen = Choose(lottery, nullptr, false);
+    if (!chosen) return;
+    AnalyticsManager::Instance()->OnEvent("ShowRectangle", chosen->ToString());
+    chosen->ShowRectangle(x, y);
 }
 
 void AdSdk::OnApplicationPause(bool paused) {

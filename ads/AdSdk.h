@@ -7,6 +7,7 @@
 // comes back from the background.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -56,8 +57,24 @@ public:
     AdBase* Find(const std::string& provider) const;
     // The lottery's draw: a whole number from 0 to total - 1 (0 when total is 0).
     static int Draw(int total);
+    // One listed adapter of a lottery with the running total of the weights up to it.
+    struct Weighted {
+        AdBase* ad;
+        int cumulative;
+    };
+    // The first listed adapter whose cumulative weight is above the draw r (videos) or at least r
+    // (interstitials, rectangles); null when none is.
+    static AdBase* Pick(const std::vector<Weighted>& listed, int r, bool aboveDraw);
 
 private:
+    // How one format's lottery lists the adapters and logs each of them.
+    struct Lottery {
+        std::string prefix, loadedName, priorityName;
+        std::function<bool(AdBase&)> loaded;
+        std::function<int(const AdBase&)> priority;
+        bool positiveOnly;  // only adapters with a priority above 0 are listed
+    };
+    AdBase* Choose(const Lottery& lottery, const std::vector<std::string>* exclude, bool aboveDraw);
     engine::Routine StartRoutine();
     engine::Routine HandleEvent(AdBase* ad, AdBase::AdEvent adEvent);
     engine::Routine DelayedInterstitial(AdBase* ad, int delaySeconds);

@@ -9,6 +9,7 @@
 #include "ads/AdAdmob.h"
 #include "ads/AdConfig.h"
 #include "ads/AdFacebook.h"
+#include "ads/AdIronSrc.h"
 #include "ads/AdUnity.h"
 #include "ads/RateController.h"
 #include "engine/bus/Messenger.h"
@@ -82,6 +83,28 @@ struct AdSdkTest : ::testing::Test {
         return shown ? shown->unit->Network() : "";
     }
 };
+
+TEST(AdSdkLottery, TheDrawPicksByCumulativeWeightAtLeastForInterstitialsAboveForVideos) {
+    AdIronSrc a, b;  // priorities 1 and 3: cumulative weights 1 and 4
+    const std::vector<AdSdk::Weighted> listed{{&a, 1}, {&b, 4}};
+    struct Case {
+        int r;
+        AdBase* interstitial;
+        AdBase* video;
+    };
+    const Case cases[] = {{0, &a, &a}, {1, &a, &b}, {2, &b, &b}, {3, &b, &b}, {4, &b, nullptr}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(AdSdk::Pick(listed, c.r, false), c.interstitial) << c.r;
+        EXPECT_EQ(AdSdk::Pick(listed, c.r, true), c.video) << c.r;
+    }
+    EXPECT_EQ(AdSdk::Pick({}, 0, false), nullptr);
+    EXPECT_EQ(AdSdk::Draw(0), 0);
+    for (int i = 0; i < 50; ++i) {
+        const int r = AdSdk::Draw(4);
+        EXPECT_GE(r, 0);
+        EXPECT_LT(r, 4);
+    }
+}
 
 TEST_F(AdSdkTest, AdaptersFollowTheProviderOrderAndRequestOnlyFormatsWithAPriority) {
     Start(Settings());
