@@ -1,6 +1,7 @@
 #include "ads/AdSdk.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 
 #include "ads/AdAdmob.h"
@@ -10,11 +11,14 @@
 #include "ads/AdUnity.h"
 #include "ads/RateController.h"
 #include "engine/bus/Messenger.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/device/LinkOpener.h"
 #include "game/data/DataGDPRConfirm.h"
 #include "services/AnalyticsManager.h"
+#include "services/Utils.h"
 
 using AdEvent = AdBase::AdEvent;
 
@@ -23,6 +27,21 @@ namespace {
 // The background time is wall-clock time: no frame runs while the app is away.
 double WallSeconds() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+// The link with its %XX escapes undone; a broken escape is kept as written.
+std::string Unescape(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -78,6 +97,7 @@ void AdSdk::Init(engine::GameObject* go) {
 engine::Routine AdSdk::StartRoutine() {
     AdConfig* config = AdConfig::Instance();
     while (!config->ready) co_await engine::WaitForSeconds(0.1f);
+    if (config->force_redirect == 1 && !config->redirect_url.empty()) Redirect(config->redirect_url);
     const bool consent = DataGDPRConfirm::Instance()->GetGDPRAgreeState();
     const std::vector<std::string> providers = config->providers;
     for (const std::string& provider : providers) {
@@ -96,6 +116,19 @@ engine::Routine AdSdk::StartRoutine() {
         co_await engine::NextFrame{};
     }
     isAdInited = true;
+}
+
+void AdSdk::Redirect(const std::string& redirectUrl) {
+    const std::string link = Unescape(redirectUrl);
+    const std::string id = Velmora::Utils::GetUrlParameter(link, "id");
+    const auto& installed = Velmora::Utils::GetAllPackages();
+    if (std::find(installed.begin(), installed.end(), id) != installed.end()) return;
+    Log("redirect to " + link);
+    engine::LinkOpener::Open(link);
+}
+
+void AdSdk::ShowRate() {
+    engine::LinkOpener::Open(std::string("market://details?id=") + engine::Application::identifier);
 }
 
 bool AdSdk::Blocked() const {

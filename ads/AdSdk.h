@@ -50,6 +50,8 @@ public:
     bool IsRectangleReady();
     void ShowRectangle(float x, float y);
     void SetMute(bool isMute) { mute = isMute; }
+    // Opens the game's own store page.
+    void ShowRate();
     void OnAdEvent(AdBase* ad, AdBase::AdEvent adEvent);
     void OnApplicationPause(bool paused) override;
 
@@ -76,6 +78,8 @@ private:
     };
     AdBase* Choose(const Lottery& lottery, const std::vector<std::string>* exclude, bool aboveDraw);
     engine::Routine StartRoutine();
+    // The configuration may send the player to another app's store page, unless it is installed.
+    void Redirect(const std::string& redirectUrl);
     engine::Routine HandleEvent(AdBase* ad, AdBase::AdEvent adEvent);
     engine::Routine DelayedInterstitial(AdBase* ad, int delaySeconds);
     void RefreshBanner();

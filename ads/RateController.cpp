@@ -1,9 +1,8 @@
 #include "ads/RateController.h"
 
 #include "ads/AdConfig.h"
-#include "engine/core/Application.h"
+#include "ads/AdSdk.h"
 #include "engine/core/Log.h"
-#include "engine/device/LinkOpener.h"
 #include "game/data/GameSaveData.h"
 
 void RateController::Awake() {
@@ -34,9 +33,7 @@ void RateController::Rate(int star) {
     SetIsRated(true);
 }
 
-void RateController::ShowRate() {
-    engine::LinkOpener::Open(kStorePrefix + std::string(engine::Application::identifier));
-}
+void RateController::ShowRate() { AdSdk::Instance()->ShowRate(); }
 
 void RateController::SetIsRated(bool isRated) {
     saveData.isRated = isRated;

@@ -17,7 +17,6 @@ BF_JSON_RECORD(RateCtrlSaveDate, askedRateTime, isRated)
 class RateController : public Singleton<RateController> {
 public:
     static constexpr const char* kKey = "RateCtrlSaveDate";
-    static constexpr const char* kStorePrefix = "market://details?id=";
 
     RateCtrlSaveDate saveData;
 
@@ -26,7 +25,7 @@ public:
     bool IsShowRate();
     static bool IsRatePass(int star) { return star > 3; }
     void Rate(int star);
-    // Opens the game's store page.
+    // Opens the game's store page (through the ad facade).
     void ShowRate();
     void SetIsRated(bool isRated);
     void Save();

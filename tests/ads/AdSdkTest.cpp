@@ -13,8 +13,11 @@
 #include "ads/AdUnity.h"
 #include "ads/RateController.h"
 #include "engine/bus/Messenger.h"
+#include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/device/DeviceSettings.h"
+#include "engine/device/LinkOpener.h"
 #include "engine/device/RemoteSettings.h"
 #include "engine/sdk/AdNetwork.h"
 #include "game/data/DataGDPRConfirm.h"
@@ -278,6 +281,32 @@ TEST_F(AdSdkTest, TheResumeAdPlaysAVideoWhenOneIsReadyElseAnInterstitial) {
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->unit->Format(), c.shown);
     }
+}
+
+TEST_F(AdSdkTest, AForcedRedirectOpensTheEscapedStoreLinkUnlessItsAppIsInstalled) {
+    engine::Application::headless = true;
+    struct Case {
+        const char* appOpts;
+        bool installed;
+        bool opened;
+    };
+    const char* redirect = "force_redirect=1;redirect_url=market%3A%2F%2Fdetails%3Fid%3Dorg.other.app";
+    const Case cases[] = {
+        {redirect, false, true},
+        {redirect, true, false},
+        {"force_redirect=0;redirect_url=market%3A%2F%2Fdetails%3Fid%3Dorg.other.app", false, false},
+        {"force_redirect=1;redirect_url=", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.appOpts) + (c.installed ? " installed" : ""));
+        engine::DeviceSettings device;
+        if (c.installed) device.installedPackages = {"org.other.app"};
+        engine::DeviceSettings::SetCurrent(device);
+        engine::LinkOpener::Open("https://example.org/before");
+        Start(Settings({{"ad_provider", "admob=1"}, {"app_opts", c.appOpts}}));
+        EXPECT_EQ(engine::LinkOpener::LastOpened() == "market://details?id=org.other.app", c.opened);
+    }
+    engine::DeviceSettings::SetCurrent({});
 }
 
 TEST_F(AdSdkTest, ConsentDecidesWhetherAdMobRequestsArePersonalised) {
