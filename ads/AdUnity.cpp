@@ -1,5 +1,7 @@
 #include "ads/AdUnity.h"
 
+#include "engine/audio/AudioListener.h"
+
 void AdUnity::OnInit() {
     if (mInitialized) {
         DebugLog("Unity Ads is already initialized.");
@@ -37,7 +39,10 @@ void AdUnity::ShowRewardedVideo() {
     auto rewarded = std::make_shared<bool>(false);
     video.onRewarded = [rewarded] { *rewarded = true; };
     engine::AdUnit* raw = &video;
-    video.onClosed = [this, raw, rewarded] {
+    const float volume = engine::AudioListener::volume;
+    if (mute) engine::AudioListener::volume = 0;
+    video.onClosed = [this, raw, rewarded, volume] {
+        engine::AudioListener::volume = volume;
         if (*rewarded) {
             DebugLog("Unity Video completed. User can get rewarded.");
             SafeCallback(AdEvent::rewardvideo_finished);

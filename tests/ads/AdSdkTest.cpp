@@ -12,6 +12,7 @@
 #include "ads/AdIronSrc.h"
 #include "ads/AdUnity.h"
 #include "ads/RateController.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/bus/Messenger.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
@@ -215,6 +216,26 @@ TEST_F(AdSdkTest, APriorityZeroVideoCountsAsReadyButIsNeverShown) {
     EXPECT_EQ(networks().Showing(), nullptr);
     Run(1.0f);
     EXPECT_FALSE(ran);
+}
+
+TEST_F(AdSdkTest, AMutedUnityVideoPlaysSilentAndGivesTheSoundBackWatchedOrSkipped) {
+    for (float watched : {0.5f, 1.1f}) {
+        SCOPED_TRACE(watched);
+        Start(Settings({{"ad_provider", "u3d=1"}, {"video_opts", "u3d2_v=1"}}),
+              R"({"u3d": {"video": {"duration": 1}}})");
+        engine::AudioListener::volume = 0.8f;
+        sdk().SetMute(true);
+        int paid = 0;
+        sdk().ShowRewardedVideo([&paid] { ++paid; });
+        ASSERT_EQ(ShownNetwork(), "u3d");
+        EXPECT_EQ(engine::AudioListener::volume, 0.0f);
+        Run(watched);
+        networks().CloseShown();
+        Run(0.1f);
+        EXPECT_EQ(engine::AudioListener::volume, 0.8f);
+        EXPECT_EQ(paid, watched > 1 ? 1 : 0);
+    }
+    engine::AudioListener::volume = 1.0f;
 }
 
 TEST_F(AdSdkTest, TheSmartInterstitialPassesItsGates) {
