@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/LocalDate.h"
 #include "engine/core/ParseNumber.h"
 
 namespace brickfall {
@@ -82,6 +83,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             cl.headless = true;
         } else if (a == "--autoplay") {
             cl.autoplay = true;
+        } else if (a == "--today") {
+            if (!value(cl.today)) break;
+            if (!engine::LocalDate::Parse(cl.today)) {
+                cl.error = "--today takes a date YYYY-MM-DD from 1970 to 9999, like 2019-03-15, not '" + cl.today + "'";
+                break;
+            }
         } else if (a == "--verbose") {
             cl.verbose = true;
         } else if (a == "--input-script") {
@@ -114,6 +121,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (!value(cl.dataDir) || !NamedPath(a, cl.dataDir, "folder", cl.error)) break;
         } else if (a == "--assets-dir") {
             if (!value(cl.assetsDir) || !NamedPath(a, cl.assetsDir, "folder", cl.error)) break;
+        } else if (a == "--mode") {
+            if (!value(v)) break;
+            if (v != "endless" && v != "oneshot") {
+                cl.error = "--mode takes endless or oneshot, not '" + v + "'";
+                break;
+            }
+            cl.mode = v;
         } else if (a == "--screenshot") {
             if (!value(cl.screenshot) || !NamedPath(a, cl.screenshot, "file name", cl.error)) break;
         } else if (a == "--services") {
@@ -157,10 +171,13 @@ std::string CommandLine::Usage() {
            "  --services URL      fetch the remote settings from URL (else device.json's \"services\")\n"
            "  --renderer WHICH    the window's renderer: auto (the GPU's, or software where OpenGL would run\n"
            "                      on the CPU), gpu or software\n"
+           "  --mode MODE         open MODE (endless or oneshot) from home as its button would; with\n"
+           "                      --autoplay the bot plays it (oneshot: level after level)\n"
            "  --autoplay          let the game play itself (it never pays: retries after a lost game)\n"
            "  --input-script FILE replay the taps, drags, back-key presses and screenshots of FILE\n"
            "                      (the format is in the README; a bad line is refused with its number)\n"
            "  --record-input FILE write what you do, with the seed, to FILE for --input-script\n"
+           "  --today YYYY-MM-DD  take this day for today (the daily calendar), instead of the clock's\n"
            "  --verbose           show the informational log lines on the terminal too\n"
            "  --no-save           with --headless: save nothing, even when another game uses the data folder\n"
            "  --art-sheet         show the art sample sheet\n"

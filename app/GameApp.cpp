@@ -13,6 +13,7 @@
 #include "ads/DefaultConfig.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
+#include "engine/core/LocalDate.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/Random.h"
@@ -30,6 +31,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
 #include "game/modes/AutoPlayer.h"
+#include "game/modes/OneShotAutoPlayer.h"
 #include "game/ui/UIControl.h"
 #include "game/ui/UIFloatDialog.h"
 #include "scene/ArtSheet.h"
@@ -136,6 +138,7 @@ int RunGame(const CommandLine& cl) {
         return 3;
     }
     if (!cl.assetsDir.empty()) Resources::SetRoot(cl.assetsDir);
+    if (!cl.today.empty()) LocalDate::SetToday(LocalDate::Parse(cl.today));
     const std::optional<std::uint32_t> seed = RunSeed(cl, script);
     if (seed) Random::InitState(*seed);
 
@@ -189,7 +192,11 @@ int RunGame(const CommandLine& cl) {
             scene.CreateGameObject("App")->AddComponent<QuitOnBack>();
         } else {
             control = game_scene::Build(scene);
-            if (cl.autoplay) {
+            const bool oneShot = cl.mode == "oneshot";
+            if (oneShot) control->mOpeningMode = GameMode::rotate;
+            if (cl.autoplay && oneShot) {
+                scene.CreateGameObject("OneShotAutoPlayer")->AddComponent<OneShotAutoPlayer>();
+            } else if (cl.autoplay) {
                 scene.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>()->SetSeed(seed.value_or(7));
             }
         }

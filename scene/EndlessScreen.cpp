@@ -1,250 +1,65 @@
 #include "scene/EndlessScreen.h"
 
-#include <vector>
-
 #include "common/Palette.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/render/LineRenderer.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/StaticBackdrop.h"
-#include "game/data/LayerManager.h"
 #include "game/modes/UIGame.h"
 #include "game/playfield/Board.h"
-#include "game/playfield/BottomBorderCheck.h"
 #include "game/playfield/DeadLineCheck.h"
 #include "game/playfield/Player.h"
-#include "scene/SortingOrders.h"
+
 #include "scene/UiKit.h"
 
 using namespace uikit;
 using engine::TextAnchor;
-using engine::Vector2;
 
 namespace endless_screen {
 namespace {
 
-using palette::Faded;
-
-void AddWall(const char* name, engine::Transform* field, Vector2 centre, Vector2 size, int layer) {
-    GameObject* wall = MakeRect(name, field, size, centre, {0, 0});
-    wall->SetLayer(layer);
-    auto* box = wall->AddComponent<engine::BoxCollider2D>();
-    box->SetSize(size);
-}
-
-GameObject* BuildField(engine::Transform* screen, UIGame* game) {
-    // The field's origin is its dead line; it stands centred at the bottom of the screen.
-    GameObject* field =
-        MakeRect("Field", screen, {kFieldWidth, kTopWall}, {-kFieldWidth / 2, kFieldOriginY}, {0.5f, 0}, {0, 0});
-    GameObject* back = MakeRect("FieldBack", field->transform(), {kFieldWidth, kTopWall - kBottomBorderTop},
-                                {0, kBottomBorderTop}, {0, 0}, {0, 0});
-    AddImage(back, "", Faded(palette::kField, 0.85f))->raycastTarget = false;
-
-    const int wallLayer = LayerManager::Instance()->LayerUI;
-    AddWall("WallLeft", field->transform(), {-50, 350}, {100, 1100}, wallLayer);
-    AddWall("WallRight", field->transform(), {kFieldWidth + 50, 350}, {100, 1100}, wallLayer);
-    AddWall("WallTop", field->transform(), {kFieldWidth / 2, kTopWall + 50}, {kFieldWidth + 200, 100}, wallLayer);
-
-    GameObject* bottom = MakeRect("BottomBorder", field->transform(), {kFieldWidth + 200, 100},
-                                  {kFieldWidth / 2, kBottomBorderTop - 50}, {0, 0});
-    bottom->SetLayer(kLayerBottomBorder);
-    bottom->AddComponent<engine::BoxCollider2D>()->SetSize({kFieldWidth + 200, 100});
-    bottom->AddComponent<BottomBorderCheck>();
-
-    GameObject* dead = MakeRect("DeadLine", field->transform(), {kFieldWidth - 20, kDeadLineTop - kDeadLineBottom},
-                                {kFieldWidth / 2, (kDeadLineBottom + kDeadLineTop) / 2}, {0, 0});
-    dead->SetLayer(kLayerDeadLine);
-    auto* deadBox = dead->AddComponent<engine::BoxCollider2D>();
-    deadBox->SetSize({kFieldWidth - 20, kDeadLineTop - kDeadLineBottom});
-    deadBox->SetIsTrigger(true);
-    dead->AddComponent<DeadLineCheck>();
-    GameObject* deadLook = MakeRect("DeadLineLook", field->transform(), {kFieldWidth, 8}, {0, 0}, {0, 0}, {0, 0.5f});
-    AddImage(deadLook, "Textures/UI/dead_line", Faded(palette::kDeadLine, 0.8f), engine::ImageType::Tiled)
-        ->raycastTarget = false;
-
-    // Bricks and items are drawn inside the field only, from the bottom border to the top wall: rows
-    // that fly in on a resume or pop in above the top wall stay off the head-up display.
-    GameObject* mask = MakeRect("BoardMask", field->transform(), {kFieldWidth, kTopWall}, {0, 0}, {0, 0}, {0, 0});
-    mask->AddComponent<engine::RectMask2D>()->padding.bottom = kBottomBorderTop;
+playfield_kit::Field BuildField(engine::Transform* screen, UIGame* game) {
+    const playfield_kit::Field frame = playfield_kit::BuildField(screen, kFieldWidth);
+    playfield_kit::BuildDeadLine(frame, kFieldWidth, 0, kDeadLineBottom, kDeadLineTop)->AddComponent<DeadLineCheck>();
 
     // The board: its rect stands at (0, 790) when a game starts and moves down one floor per volley.
-    GameObject* board = MakeRect("Board", mask->transform(), {kFieldWidth, 100}, {0, kTopWall}, {0, 0}, {0, 0});
+    GameObject* board = MakeRect("Board", frame.mask, {kFieldWidth, 100}, {0, kTopWall}, {0, 0}, {0, 0});
     GameObject* bricks = MakeRect("BrickParent", board->transform(), {0, 0}, {50, 50}, {0, 0}, {0, 0});
     game->mBoard = board->AddComponent<Board>();
     game->mBoard->mBrickParent = bricks->transform();
-    return field;
-}
-
-Player* BuildLauncher(engine::Transform* field) {
-    GameObject* launcher = MakeRect("Launcher", field, {0, 0}, {kFieldWidth / 2, kLauncherY}, {0, 0});
-    Player* player = launcher->AddComponent<Player>();
-
-    GameObject* gun = MakeRect("Gun", launcher->transform(), {0, 0}, {0, 0});
-    GameObject* arrow = MakeRect("Arrow", gun->transform(), {34, 40}, {0, 26}, {0.5f, 0.5f}, {0.5f, 0});
-    AddImage(arrow, "Textures/UI/launcher_arrow", Faded(Color::White(), 0.9f))->raycastTarget = false;
-    player->mGun = gun->transform();
-
-    GameObject* ball = MakeRect("Ball", launcher->transform(), {40, 40}, {0, 0});
-    auto* face = ball->AddComponent<engine::SpriteRenderer>();
-    face->SetSprite("Textures/ball");
-    face->SetSize({40, 40});
-    face->sortingOrder = sorting_orders::kDisplayBall;
-    player->mBall = ball->transform();
-    player->mBallFace = face;
-
-    // The count stays under the display ball wherever the launcher moves.
-    GameObject* count = MakeRect("BallsNum", ball->transform(), {200, 40}, {0, -24}, {0.5f, 0.5f}, {0.5f, 1});
-    player->mBallsNumText = AddText(count, "", 30, palette::kText);
-    player->mBallsNumText->resizeTextForBestFit = true;
-
-    GameObject* line = MakeRect("AimLine", field, {0, 0}, {0, 0}, {0, 0}, {0, 0});
-    auto* renderer = line->AddComponent<engine::LineRenderer>();
-    renderer->SetColor(Faded(Color::White(), 0.8f));
-    renderer->SetWidth(0.12f);
-    renderer->dotSprite = engine::Sprite::Load("Textures/UI/aim_dot");
-    renderer->dotSpacing = 0.3f;
-    line->SetActive(false);
-    player->mLine = line;
-    player->mLineRenderer = renderer;
-    return player;
+    return frame;
 }
 
 void BuildHud(engine::Transform* screen, UIGame* game) {
     GameObject* hud = MakeRect("Hud", screen, {720, 230}, {0, 0}, {0.5f, 1}, {0.5f, 1});
-    GameObject* pause = MakeRect("PauseButton", hud->transform(), {96, 96}, {24, 10}, {0, 0.5f}, {0, 0.5f});
-    AddButton(pause, "Textures/UI/button_circle_blue", [game] { game->PauseGame(); });
-    AddIcon(pause, "Textures/Icons/icon_pause", {52, 52});
+    game->mCoin = playfield_kit::BuildPauseAndCoins(hud->transform(), [game] { game->PauseGame(); });
 
-    GameObject* score = MakeRect("Score", hud->transform(), {300, 90}, {0, 30});
+    GameObject* score = MakeRect("Score", hud->transform(), {300, 90}, {0, 30}, {0.5f, 0.5f}, {0.5f, 0.5f});
     game->mScore = AddText(score, "", 76, palette::kText);
     game->mScore->resizeTextForBestFit = true;
-    GameObject* best = MakeRect("BestScore", hud->transform(), {320, 44}, {0, -40});
+    GameObject* best = MakeRect("BestScore", hud->transform(), {320, 44}, {0, -40}, {0.5f, 0.5f}, {0.5f, 0.5f});
     game->mBestScore = AddText(best, "Best :  ", 30, palette::kTextSoft, TextAnchor::MiddleCenter, false);
     game->mBestScore->resizeTextForBestFit = true;
-
-    GameObject* coins = MakeRect("Coins", hud->transform(), {190, 64}, {-24, 10}, {1, 0.5f}, {1, 0.5f});
-    AddImage(coins, "Textures/UI/tag", palette::kPanel, engine::ImageType::Sliced);
-    GameObject* coinIcon = MakeRect("CoinIcon", coins->transform(), {52, 52}, {32, 0}, {0, 0.5f});
-    AddImage(coinIcon, "Textures/Icons/icon_coin")->raycastTarget = false;
-    // The count's box ends where the icon ends, so a long count shrinks instead of running under it.
-    GameObject* coinText = MakeRect("CoinText", coins->transform(), {112, 56}, {-16, 0}, {1, 0.5f}, {1, 0.5f});
-    game->mCoin = AddText(coinText, "", 36, palette::kCoinText, TextAnchor::MiddleRight);
-    game->mCoin->resizeTextForBestFit = true;
-}
-
-// A round power-up button with its price, and the grey mask that stands in for it during a volley.
-void BuildPowerUp(const char* name, engine::Transform* screen, float x, const char* icon, int price,
-                  std::function<void()> onClick, GameObject*& button, GameObject*& mask) {
-    button = MakeRect(name, screen, {104, 104}, {x, 80}, {0, 0});
-    AddButton(button, "Textures/UI/button_circle_purple", std::move(onClick));
-    AddIcon(button, icon, {70, 70});
-    GameObject* tag = MakeRect("Price", button->transform(), {84, 34}, {0, 0}, {0.5f, 0});
-    AddImage(tag, "Textures/UI/tag", palette::kPanel, engine::ImageType::Sliced);
-    GameObject* priceText = MakeRect("PriceText", tag->transform(), {84, 34}, {0, 0});
-    AddText(priceText, std::to_string(price), 24, palette::kCoinText)->resizeTextForBestFit = true;
-
-    mask = MakeRect(std::string(name) + "Mask", screen, {104, 104}, {x, 80}, {0, 0});
-    AddImage(mask, "Textures/UI/button_circle_grey", Faded(Color::White(), 0.6f));
-    AddIcon(mask, icon, {70, 70}, Faded(Color::White(), 0.35f));
-    mask->SetActive(false);
-}
-
-void BuildButtons(engine::Transform* screen, UIGame* game, Player* player) {
-    BuildPowerUp(
-        "BricksCutValueBtn", screen, 80, "Textures/Icons/icon_power_halve", 20, [game] { game->BricksCutValue(); },
-        player->mBricksCutValueBtn, player->mBricksCutValueMask);
-    BuildPowerUp(
-        "BricksCutRowBtn", screen, 200, "Textures/Icons/icon_power_break_row", 10, [game] { game->BricksCutRow(); },
-        player->mBricksCutRowBtn, player->mBricksCutRowMask);
-
-    GameObject* down = MakeRect("BallsDownBtn", screen, {104, 104}, {-80, 80}, {1, 0});
-    AddButton(down, "Textures/UI/button_circle_green", [game] { game->FallDownBalls(); });
-    AddIcon(down, "Textures/Icons/icon_balls_down", {64, 64});
-    player->mBtnBallsDown = AddPopAnimation(down, 0.25f);
-
-    GameObject* speed = MakeRect("SpeedUpBtn", screen, {104, 104}, {-200, 80}, {1, 0});
-    AddButton(speed, "Textures/UI/button_circle_gold", [game] { game->BallsSpeedUp(); });
-    AddIcon(speed, "Textures/Icons/icon_speed_up", {64, 64});
-    player->mBtnSpeedUp = AddPopAnimation(speed, 0.25f);
-}
-
-// The banner art is 112 pixels tall, its lettering goes between rows 20 and 80 from the top, and it
-// is drawn at 150 / 112 canvas units a pixel. A banner with a subtitle is taller: its middle stretches
-// and its rims keep their size.
-constexpr float kBannerArtHeight = 112;
-constexpr float kBannerArtTextTop = 20;
-constexpr float kBannerArtTextBottom = 80;
-constexpr float kBannerWidth = 560;
-constexpr float kBannerHeight = 150;
-constexpr float kBannerWithSubtitleHeight = 190;
-
-engine::TweenAnimation* BuildBanner(const char* name, engine::Transform* screen, float y, const std::string& title,
-                                    engine::Text** subtitle) {
-    const float height = subtitle ? kBannerWithSubtitleHeight : kBannerHeight;
-    GameObject* banner = MakeRect(name, screen, {kBannerWidth, height}, {0, y});
-    engine::Image* art = AddImage(banner, "Textures/UI/banner", Color::White(), engine::ImageType::Sliced);
-    art->pixelsPerUnitMultiplier = kBannerArtHeight / kBannerHeight;
-    art->raycastTarget = false;
-    // The lettering area in the banner's units.
-    const float unitsPerPixel = kBannerHeight / kBannerArtHeight;
-    const float top = height / 2 - kBannerArtTextTop * unitsPerPixel;
-    const float bottom = -height / 2 + (kBannerArtHeight - kBannerArtTextBottom) * unitsPerPixel;
-    // With a subtitle the title takes the upper part of the area and the subtitle the lower.
-    const float split = subtitle ? bottom + (top - bottom) * 0.45f : bottom;
-    std::vector<engine::Graphic*> graphics = {art};
-    GameObject* text = MakeRect("Title", banner->transform(), {500, 60}, {0, (split + top) / 2});
-    graphics.push_back(AddText(text, title, 44, palette::kBannerText));
-    if (subtitle) {
-        GameObject* sub = MakeRect("Subtitle", banner->transform(), {520, 40}, {0, (bottom + split) / 2});
-        *subtitle = AddText(sub, "", 28, palette::kBannerText, TextAnchor::MiddleCenter, false);
-        graphics.push_back(*subtitle);
-    }
-    // A banner tells the player something at the moment bricks burst: it stays over the bursts.
-    for (engine::Graphic* graphic : graphics) graphic->sortingOrder = sorting_orders::kBanner;
-    return AddPopAnimation(banner, 0.35f);
-}
-
-void BuildDragGuide(engine::Transform* screen, UIGame* game) {
-    GameObject* guide = MakeRect("DragGuide", screen, {420, 160}, {0, kFieldOriginY + 230}, {0.5f, 0});
-    GameObject* hand = MakeRect("Hand", guide->transform(), {90, 90}, {0, 30});
-    AddImage(hand, "Textures/Icons/icon_hand", Faded(Color::White(), 0.85f))->raycastTarget = false;
-    auto* sway = hand->AddComponent<engine::TweenAnimation>();
-    sway->kind = engine::TweenAnimation::Kind::AnchorPos;
-    sway->endValue = {70, 70, 0};
-    sway->duration = 1.0f;
-    sway->loops = -1;
-    sway->autoPlay = true;
-    GameObject* text = MakeRect("Text", guide->transform(), {420, 44}, {0, -50});
-    AddText(text, "Drag to aim, release to shoot", 30, palette::kTextSoft, TextAnchor::MiddleCenter, false);
-    game->mDragGuide = guide;
 }
 
 }  // namespace
 
 UIGame* Build(engine::Transform* canvas) {
     GameObject* screen = MakeFill("UIGame", canvas);
-    GameObject* back = MakeFill("Background", screen->transform());
-    engine::Image* backImage = AddImage(back, "Textures/UI/background");
-    backImage->raycastTarget = false;
+    GameObject* back = playfield_kit::BuildScreenBackground(screen->transform());
     UIGame* game = screen->AddComponent<UIGame>();
 
-    GameObject* field = BuildField(screen->transform(), game);
-    // The background and the field's panel never change: drawn once into one opaque picture.
-    auto* backdrop = back->AddComponent<engine::StaticBackdrop>();
-    backdrop->Add(backImage);
-    backdrop->Add(field->transform()->Find("FieldBack")->gameObject()->GetComponent<engine::Image>());
-    Player* player = BuildLauncher(field->transform());
+    const playfield_kit::Field field = BuildField(screen->transform(), game);
+    playfield_kit::MakeStaticBackdrop(back, field);
+    Player* player = playfield_kit::BuildLauncher<Player>(field.field->transform(), kFieldWidth);
     game->mPlayer = player;
     BuildHud(screen->transform(), game);
-    BuildButtons(screen->transform(), game, player);
-    BuildDragGuide(screen->transform(), game);
-    game->mCheckpointAnim = BuildBanner("CheckpointBanner", screen->transform(), 120, "New Checkpoint!", nullptr);
-    game->mResumeChallengeAnim = BuildBanner("ResumeBanner", screen->transform(), 120, "Welcome back!", nullptr);
-    game->mStartCheckpointAnim =
-        BuildBanner("StartCheckpointBanner", screen->transform(), 120, "Let's go!", &game->mStartCheckpointText);
+    playfield_kit::BuildButtons(screen->transform(), player,
+                                {[game] { game->BricksCutValue(); }, [game] { game->BricksCutRow(); },
+                                 [game] { game->FallDownBalls(); }, [game] { game->BallsSpeedUp(); }});
+    game->mDragGuide = playfield_kit::BuildDragGuide(screen->transform());
+    game->mCheckpointAnim =
+        playfield_kit::BuildBanner("CheckpointBanner", screen->transform(), 120, "New Checkpoint!", nullptr);
+    game->mResumeChallengeAnim =
+        playfield_kit::BuildBanner("ResumeBanner", screen->transform(), 120, "Welcome back!", nullptr);
+    game->mStartCheckpointAnim = playfield_kit::BuildBanner("StartCheckpointBanner", screen->transform(), 120,
+                                                            "Let's go!", &game->mStartCheckpointText);
     return game;
 }
 

@@ -3,6 +3,8 @@
 // speed-up and balls-down buttons, the three banners and the drag hint, wired to UIGame and Player.
 #pragma once
 
+#include "scene/PlayFieldKit.h"
+
 namespace engine {
 class Transform;
 }
@@ -12,17 +14,16 @@ namespace endless_screen {
 
 // Field geometry in canvas units, relative to the field's origin (the dead line, left wall at x = 0).
 constexpr float kFieldWidth = 700;
-constexpr float kTopWall = 790;
-constexpr float kLauncherY = -60;
-constexpr float kBottomBorderTop = -80;
+constexpr float kTopWall = playfield_kit::kTopWall;
+constexpr float kLauncherY = playfield_kit::kLauncherY;
+constexpr float kBottomBorderTop = playfield_kit::kBottomBorderTop;
 constexpr float kDeadLineBottom = 20;
 constexpr float kDeadLineTop = 40;
-// Where the field's origin stands above the bottom of the canvas.
-constexpr float kFieldOriginY = 250;
+constexpr float kFieldOriginY = playfield_kit::kFieldOriginY;
 
 // Physics layers of the two lines (the others come from LayerManager).
-constexpr int kLayerBottomBorder = 13;
-constexpr int kLayerDeadLine = 14;
+constexpr int kLayerBottomBorder = playfield_kit::kLayerBottomBorder;
+constexpr int kLayerDeadLine = playfield_kit::kLayerDeadLine;
 
 UIGame* Build(engine::Transform* canvas);
 

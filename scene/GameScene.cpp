@@ -15,9 +15,13 @@
 #include "game/sound/Speaker.h"
 #include "game/ui/UIControl.h"
 #include "scene/AdOverlay.h"
+#include "scene/CalendarScreen.h"
+#include "scene/ChallengeScreen.h"
 #include "scene/EndlessScreen.h"
 #include "scene/HomeScreen.h"
+#include "scene/LevelDatabase.h"
 #include "scene/LoadingScreen.h"
+#include "scene/OneShotScreen.h"
 #include "scene/Prefabs.h"
 #include "scene/SkinShopScreen.h"
 
@@ -89,9 +93,13 @@ UIControl* Build(engine::Scene& scene) {
     engine::GameObject* root = scene.CreateGameObject("UIControl");
     UIControl* control = root->AddComponent<UIControl>();
     control->canvas = canvas->transform();
+    control->dbLevelManager = level_database::Build(scene);
     control->canvasScaler = canvas->GetComponent<engine::CanvasScaler>();
+    control->uiGameOneshot = oneshot_screen::Build(canvas->transform());
     control->uiGame = endless_screen::Build(canvas->transform());
+    control->uiGameChallenge = challenge_screen::Build(canvas->transform());
     control->uiHome = home_screen::Build(canvas->transform());
+    control->uiDailyChallenge = calendar_screen::Build(canvas->transform());
     control->uiSkin = skin_shop_screen::Build(canvas->transform());
     control->uiLoadingScene = loading_screen::Build(canvas->transform());
     BuildSpeaker(scene);

@@ -21,9 +21,10 @@ UIHome* Build(engine::Transform* canvas) {
 
     const Vector2 size{480, 120};
     TextButton(c, "ShowGame", "Endless", ButtonColor::Green, size, {0, 120}, [home] { home->ShowGame(); });
-    // The daily and one-shot screens are not part of the game yet: their buttons wait for them.
-    engine::Button* daily = TextButton(c, "ShowDailyChallenge", "Daily Challenge", ButtonColor::Blue, size, {0, -30});
-    TextButton(c, "ShowGameOneShot", "One Shot", ButtonColor::Purple, size, {0, -180});
+    engine::Button* daily = TextButton(c, "ShowDailyChallenge", "Daily Challenge", ButtonColor::Blue, size, {0, -30},
+                                       [home] { home->ShowDailyChallenge(); });
+    TextButton(c, "ShowGameOneShot", "One Shot", ButtonColor::Purple, size, {0, -180},
+               [home] { home->ShowGameOneShot(); });
     home->mDailyChallengeTip = Badge(daily->transform(), "!", {225, 45}, 52)->transform()->parent()->gameObject();
     home->mDailyChallengeTip->SetActive(false);
 

@@ -1,6 +1,9 @@
 #include "scene/Prefabs.h"
 
+#include "scene/CalendarScreen.h"
+#include "scene/ChallengePopups.h"
 #include "scene/DialogPrefabs.h"
+#include "scene/OneShotPopups.h"
 
 void RegisterAllPrefabs() {
     static bool registered = false;
@@ -11,4 +14,9 @@ void RegisterAllPrefabs() {
     RegisterBallPrefabs();
     RegisterEffectPrefabs();
     RegisterDialogPrefabs();
+    calendar_screen::RegisterCalendarItemPrefabs();
+    RegisterOneShotWinPopup();
+    RegisterTipOneShot();
+    RegisterDailyChallengeWinPopup();
+    RegisterDailyChallengeLosePopup();
 }

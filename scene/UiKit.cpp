@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Drawable.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
@@ -302,6 +303,23 @@ Popup MakePopup(Transform* parent, const std::string& name, const std::string& t
     if (closeButton) popup.close = CloseButton(popup.panel, {panelSize.x / 2 - 24, panelSize.y / 2 - 24});
     popup.anims = {fade, AddPopAnimation(panel->gameObject(), 0.28f)};
     return popup;
+}
+
+engine::ParticleSystem* SparkBurst(Transform* parent, const std::string& name, Vector2 position) {
+    GameObject* fire = MakeRect(name, parent, {10, 10}, position);
+    auto* particles = fire->AddComponent<engine::ParticleSystem>();
+    particles->sprite = engine::Sprite::Load("Textures/Effects/spark");
+    particles->startColor = colors::kGold;
+    particles->playOnEnable = false;
+    particles->burstCount = 60;
+    particles->startSpeedMin = 200;
+    particles->startSpeedMax = 520;
+    particles->startSizeMin = 14;
+    particles->startSizeMax = 26;
+    particles->startLifetimeMin = 0.6f;
+    particles->startLifetimeMax = 1.2f;
+    particles->gravityModifier = 0.4f;
+    return particles;
 }
 
 }  // namespace uikit

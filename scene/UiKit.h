@@ -18,6 +18,7 @@
 
 namespace engine {
 class Button;
+class ParticleSystem;
 class Toggle;
 class TweenAnimation;
 }  // namespace engine
@@ -100,6 +101,8 @@ engine::Text* CoinCounter(Transform* parent, Vector2 position, int coins);
 // A price or video tag.
 engine::Text* Tag(Transform* parent, const std::string& text, Vector2 position, Vector2 size = {96, 48});
 
+// A burst of golden sparks that is emitted on demand (a win, a reward).
+engine::ParticleSystem* SparkBurst(Transform* parent, const std::string& name, Vector2 position);
 // A text in a rect of its own at a position of its parent (passive: it takes no pointer).
 engine::Text* TextAt(Transform* parent, const std::string& name, const std::string& text, Vector2 size,
                      Vector2 position, float fontSize, Color color = colors::kText, bool bold = true);

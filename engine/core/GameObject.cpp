@@ -4,7 +4,10 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name, Scene* scene) : mName(std::move(name)), mScene(scene) {}
+GameObject::GameObject(std::string name, Scene* scene) : mName(std::move(name)), mScene(scene) {
+    // Room for the usual transform and a few components in one allocation.
+    mComponents.reserve(4);
+}
 
 GameObject::~GameObject() = default;
 

@@ -12,6 +12,20 @@ namespace {
 Scene* gCurrentScene = nullptr;
 std::vector<Scene*> gLiveScenes;  // in the order they were made
 std::uint64_t gNextSceneId = 1;
+
+// Takes what is pending as a batch; the pending list carries on in the spare list's room.
+std::vector<Component*> TakeBatch(std::vector<Component*>& pending, std::vector<Component*>& spare) {
+    std::vector<Component*> batch;
+    batch.swap(pending);
+    pending.swap(spare);
+    return batch;
+}
+
+// Keeps the room of a batch that has been worked through, for the next one.
+void ReturnBatch(std::vector<Component*> batch, std::vector<Component*>& spare) {
+    batch.clear();
+    if (batch.capacity() > spare.capacity()) spare.swap(batch);
+}
 }  // namespace
 
 Scene::Scene() : mId(gNextSceneId++) {
@@ -109,9 +123,9 @@ void Scene::EndBuild() {
     if (--mBuildDepth > 0) return;
     // Awake may build more objects: take the list and loop until no more arrive.
     while (!mPendingAwake.empty()) {
-        std::vector<Component*> pending;
-        pending.swap(mPendingAwake);
+        std::vector<Component*> pending = TakeBatch(mPendingAwake, mSpareAwake);
         for (Component* c : pending) AwakeAndEnable(c);
+        ReturnBatch(std::move(pending), mSpareAwake);
     }
 }
 
@@ -258,14 +272,14 @@ void Scene::CompactComponents() {
 
 void Scene::RunPendingStarts() {
     while (!mPendingStart.empty()) {
-        std::vector<Component*> pending;
-        pending.swap(mPendingStart);
+        std::vector<Component*> pending = TakeBatch(mPendingStart, mSpareStart);
         for (Component* c : pending) {
             if (c->mDestroyed || c->mStarted) continue;
             if (!c->isActiveAndEnabled()) continue;  // started when it is next enabled
             c->mStarted = true;
             c->Start();
         }
+        ReturnBatch(std::move(pending), mSpareStart);
     }
 }
 

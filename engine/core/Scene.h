@@ -98,6 +98,10 @@ private:
     std::vector<Component*> mComponents;  // creation order, transforms left out; null slots are compacted away
     std::vector<Component*> mPendingAwake;
     std::vector<Component*> mPendingStart;
+    // The lists last taken from the two pending lists, kept empty with their room so that taking
+    // a batch does not allocate.
+    std::vector<Component*> mSpareAwake;
+    std::vector<Component*> mSpareStart;
     std::vector<GameObject*> mPendingDestroy;
     std::vector<Component*> mPendingComponentDestroy;
     std::vector<std::unique_ptr<EngineSystem>> mSystems;

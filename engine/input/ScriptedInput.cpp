@@ -1,5 +1,7 @@
 #include "engine/input/ScriptedInput.h"
 
+#include <cmath>
+
 namespace engine {
 
 std::deque<std::vector<ScriptedInput::Action>>& ScriptedInput::Frames() {
@@ -25,6 +27,19 @@ void ScriptedInput::KeyUp(KeyCode key) { Add({Action::KeyUp, static_cast<int>(ke
 void ScriptedInput::BackKey() {
     KeyDown(KeyCode::Back);
     KeyUp(KeyCode::Back);
+}
+
+void ScriptedInput::Drag(Vector2 start, float degrees, float pixels, int frames) {
+    const float a = degrees * Deg2Rad;
+    const Vector2 direction{std::cos(a), std::sin(a)};
+    Press(start);
+    NextFrame();
+    for (int i = 1; i <= frames; ++i) {
+        Move(start + direction * (pixels * static_cast<float>(i) / static_cast<float>(frames)));
+        NextFrame();
+    }
+    Release();
+    NextFrame();
 }
 
 void ScriptedInput::NextFrame() {

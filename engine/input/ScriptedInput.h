@@ -26,6 +26,9 @@ public:
     static void KeyUp(KeyCode key);
     // A full press and release of the back key.
     static void BackKey();
+    // A drag as a finger makes it: press at start, `frames` moves out to `pixels` along `degrees`
+    // (counter-clockwise from +x), release; one step per frame, ending with the next frame begun.
+    static void Drag(Vector2 start, float degrees, float pixels, int frames);
 
     static void NextFrame();
     static bool Empty();

@@ -3,7 +3,7 @@
 //   co_await NextFrame{};            co_await WaitForEndOfFrame{};
 //   co_await WaitForSeconds{0.5f};   co_await WaitForFixedUpdate{};
 //   co_await WaitUntil{[&] { return ready; }};   co_await otherHandle;  (another routine)
-// Waiting costs no heap allocation: the wait lives in the coroutine frame.
+// Waiting costs no heap allocation: the wait lives in the coroutine frame, and frames are reused.
 #pragma once
 
 #include <coroutine>
@@ -12,6 +12,8 @@
 #include <memory>
 #include <type_traits>
 #include <utility>
+
+#include "engine/routine/RoutineFrames.h"
 
 namespace engine {
 
@@ -31,6 +33,9 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept;
+        // Frames are kept and reused (RoutineFrames).
+        static void* operator new(std::size_t size) { return RoutineFrames::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { RoutineFrames::Free(frame, size); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -6,25 +6,15 @@
 
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 
 #include "engine/core/Log.h"
+#include "engine/core/MoveAside.h"
 #include "engine/store/AtomicFile.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
-
-// "20261223-174501" in local time, the moment a bad file is moved aside.
-std::string Timestamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
 
 // Reads at most limit + 1 bytes, so that a file growing past the cap is noticed without reading it all.
 bool ReadUpTo(int fd, std::size_t limit, std::string& out) {
@@ -130,11 +120,8 @@ void PrefsStore::MoveAside(const std::string& reason) {
         Debug::LogWarning("PrefsStore: " + path.string() + " is unusable (" + reason + "); reading it as empty");
         return;
     }
-    const std::string base = path.string() + ".corrupt-" + Timestamp();
-    fs::path aside = base;
+    const fs::path aside = AsideName(path, "corrupt");
     std::error_code ec;
-    for (int n = 2; fs::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);
-
     fs::rename(path, aside, ec);
     if (ec) {
         // The bytes cannot be kept aside, so the next save must not replace them.
@@ -206,7 +193,7 @@ void PrefsStore::WaitForWrites() { mWriter.WaitForAll(); }
 
 fs::path PrefsStore::KeepBeside(const std::string& label, std::string_view text) {
     if (mAccess == Access::ReadOnly) return {};
-    fs::path kept = AtomicFile::WriteNew(mFolder, label + ".unreadable-" + Timestamp(), text);
+    fs::path kept = AtomicFile::WriteNew(mFolder, label + ".unreadable-" + AsideTimestamp(), text);
     if (kept.empty()) Debug::LogError("PrefsStore: cannot keep a copy of an unusable text in " + mFolder.string());
     return kept;
 }

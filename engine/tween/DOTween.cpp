@@ -8,9 +8,10 @@ namespace {
 
 template <class V>
 TweenPtr Make(std::function<V()> getter, std::function<void(V)> setter, V end, float duration, GameObject* target) {
-    auto tween = std::make_shared<ValueTween<V>>(std::move(getter), std::move(setter), end, duration);
+    TweenManager& manager = TweenManager::Current();
+    auto tween = manager.MakeValueTween<V>(std::move(getter), std::move(setter), end, duration);
     if (target) tween->SetTarget(target);
-    TweenManager::Current().Add(tween);
+    manager.Add(tween);
     return tween;
 }
 

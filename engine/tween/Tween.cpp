@@ -9,6 +9,36 @@ namespace engine {
 
 Tween::Tween(float duration) : mDuration(duration > 0 ? duration : 0) {}
 
+void Tween::ResetTo(float duration) {
+    mDuration = duration > 0 ? duration : 0;
+    mDelay = 0;
+    mDelayLeft = 0;
+    mElapsed = 0;
+    mLoops = 1;
+    mEase = Ease::OutQuad;
+    mOvershoot = kDefaultOvershoot;
+    mOnComplete = nullptr;
+    mTarget = nullptr;
+    mTargetAlive.reset();
+    mHasTarget = false;
+    mAutoKill = true;
+    mIgnoreTimeScale = false;
+    mPlaying = true;
+    mBackwards = false;
+    mStarted = false;
+    mCompleted = false;
+    mKilled = false;
+    createdFrame = 0;
+}
+
+void Tween::Park() {
+    mKilled = true;
+    mOnComplete = nullptr;
+    mTarget = nullptr;
+    mTargetAlive.reset();
+    mHasTarget = false;
+}
+
 TweenPtr Tween::SetEase(Ease ease, float overshoot) {
     mEase = ease;
     mOvershoot = overshoot;
@@ -26,8 +56,9 @@ TweenPtr Tween::SetLoops(int loops) {
     return shared_from_this();
 }
 
-TweenPtr Tween::OnComplete(std::function<void()> callback) {
+TweenPtr Tween::OnComplete(TweenCallback callback) {
     mOnComplete = std::move(callback);
+    ++mCallbackSets;
     return shared_from_this();
 }
 
@@ -167,8 +198,13 @@ void Tween::Complete() {
     mCompleted = true;
     if (mAutoKill) mKilled = true;
     if (!wasCompleted && mOnComplete) {
-        auto callback = mOnComplete;  // the callback may kill or restart this tween
+        // The callback may kill, restart or give this tween another callback: it runs from here, the
+        // tween held alive, and goes back unless another one was set meanwhile.
+        const TweenPtr self = weak_from_this().lock();
+        const unsigned sets = mCallbackSets;
+        TweenCallback callback = std::move(mOnComplete);
         callback();
+        if (mCallbackSets == sets) mOnComplete = std::move(callback);
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/LifeToken.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenCallback.h"
 
 namespace engine {
 
@@ -25,7 +26,7 @@ public:
     TweenPtr SetEase(Ease ease, float overshoot = kDefaultOvershoot);
     TweenPtr SetDelay(float seconds);
     TweenPtr SetLoops(int loops);  // -1: forever (never completes); loops restart from the start value
-    TweenPtr OnComplete(std::function<void()> callback);
+    TweenPtr OnComplete(TweenCallback callback);
     TweenPtr SetAutoKill(bool autoKill);
     TweenPtr SetUpdate(bool ignoreTimeScale);
     TweenPtr SetTarget(GameObject* target);
@@ -61,8 +62,13 @@ public:
     void Advance(float dt);
     std::int64_t createdFrame = 0;
 
+    // A dead tween kept for reuse lets go of its callbacks and target.
+    virtual void Park();
+
 protected:
     explicit Tween(float duration);
+    // Back to the state of a tween just made with this duration.
+    void ResetTo(float duration);
     virtual void CaptureStart() = 0;
     virtual void Apply(float easedProgress, bool atStart, bool atEnd) = 0;
 
@@ -77,7 +83,8 @@ private:
     int mLoops = 1;
     Ease mEase = Ease::OutQuad;
     float mOvershoot = kDefaultOvershoot;
-    std::function<void()> mOnComplete;
+    TweenCallback mOnComplete;
+    unsigned mCallbackSets = 0;  // how many times a callback was set, to tell one set during a callback
     GameObject* mTarget = nullptr;
     std::weak_ptr<bool> mTargetAlive;
     bool mHasTarget = false;
@@ -96,6 +103,20 @@ class ValueTween final : public Tween {
 public:
     ValueTween(std::function<V()> getter, std::function<void(V)> setter, V end, float duration)
         : Tween(duration), mGetter(std::move(getter)), mSetter(std::move(setter)), mEnd(end) {}
+    // Makes a parked tween as good as one just made with these arguments.
+    void Reset(std::function<V()> getter, std::function<void(V)> setter, V end, float duration) {
+        ResetTo(duration);
+        mGetter = std::move(getter);
+        mSetter = std::move(setter);
+        mStart = V{};
+        mEnd = end;
+        mStartFixed = false;
+    }
+    void Park() override {
+        Tween::Park();
+        mGetter = nullptr;
+        mSetter = nullptr;
+    }
     const V& StartValue() const { return mStart; }
     const V& EndValue() const { return mEnd; }
     void ChangeEndValue(V end) { mEnd = end; }

@@ -7,10 +7,10 @@ namespace engine {
 namespace {
 
 template <class V>
-std::shared_ptr<ValueTween<V>> MakeValueTween(std::function<V()> get, std::function<void(V)> set, V authored,
-                                              bool isFrom, float duration) {
+std::shared_ptr<ValueTween<V>> MakeValueTween(TweenManager& manager, std::function<V()> get, std::function<void(V)> set,
+                                              V authored, bool isFrom, float duration) {
     const V current = get();
-    auto tween = std::make_shared<ValueTween<V>>(get, set, isFrom ? current : authored, duration);
+    auto tween = manager.MakeValueTween<V>(std::move(get), std::move(set), isFrom ? current : authored, duration);
     tween->SetStartValue(isFrom ? authored : current);
     return tween;
 }
@@ -19,37 +19,43 @@ std::shared_ptr<ValueTween<V>> MakeValueTween(std::function<V()> get, std::funct
 
 void TweenAnimation::CreateTween() {
     Transform* t = transform();
+    TweenManager& manager = TweenManager::Of(*scene());
     TweenPtr tween;
     switch (kind) {
         case Kind::LocalMove:
-            tween = MakeValueTween<Vector3>([t] { return t->localPosition(); },
-                                            [t](Vector3 v) { t->SetLocalPosition(v); }, endValue, isFrom, duration);
+            tween = MakeValueTween<Vector3>(
+                manager, [t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, endValue,
+                isFrom, duration);
             break;
         case Kind::AnchorPos:
-            tween =
-                MakeValueTween<Vector2>([t] { return t->anchoredPosition(); },
-                                        [t](Vector2 v) { t->SetAnchoredPosition(v); }, endValue.xy(), isFrom, duration);
+            tween = MakeValueTween<Vector2>(
+                manager, [t] { return t->anchoredPosition(); }, [t](Vector2 v) { t->SetAnchoredPosition(v); },
+                endValue.xy(), isFrom, duration);
             break;
         case Kind::Scale:
-            tween = MakeValueTween<Vector3>([t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); },
-                                            endValue, isFrom, duration);
+            tween = MakeValueTween<Vector3>(
+                manager, [t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, endValue, isFrom,
+                duration);
             break;
         case Kind::Rotate:
-            tween = MakeValueTween<float>([t] { return t->localRotation(); }, [t](float v) { t->SetLocalRotation(v); },
-                                          endValue.x, isFrom, duration);
+            tween = MakeValueTween<float>(
+                manager, [t] { return t->localRotation(); }, [t](float v) { t->SetLocalRotation(v); }, endValue.x,
+                isFrom, duration);
             break;
         case Kind::SizeDelta:
-            tween = MakeValueTween<Vector2>([t] { return t->sizeDelta(); }, [t](Vector2 v) { t->SetSizeDelta(v); },
-                                            endValue.xy(), isFrom, duration);
+            tween = MakeValueTween<Vector2>(
+                manager, [t] { return t->sizeDelta(); }, [t](Vector2 v) { t->SetSizeDelta(v); }, endValue.xy(), isFrom,
+                duration);
             break;
         case Kind::Custom: {
             // Progress 0 to 1 handed to the setter; the start is fixed, so nothing is read back.
-            auto setter = customSetter;
-            auto custom = std::make_shared<ValueTween<float>>([] { return 0.f; },
-                                                              [setter](float v) {
-                                                                  if (setter) setter(v);
-                                                              },
-                                                              1.f, duration);
+            // The tween dies with this component, so it may call the setter through it.
+            mMadeSetter = customSetter;
+            auto custom = manager.MakeValueTween<float>([] { return 0.f; },
+                                                        [this](float v) {
+                                                            if (mMadeSetter) mMadeSetter(v);
+                                                        },
+                                                        1.f, duration);
             custom->SetStartValue(0.f);
             tween = custom;
             break;
@@ -60,7 +66,7 @@ void TweenAnimation::CreateTween() {
         if (onComplete) onComplete();
     });
     if (!autoPlay) tween->Pause();
-    TweenManager::Of(*scene()).Add(tween);
+    manager.Add(tween);
     mTween = tween;
 }
 

@@ -47,6 +47,8 @@ public:
 private:
     void CreateTween();
     TweenPtr mTween;
+    // The custom setter as it was when the tween was made; the tween calls it through this component.
+    std::function<void(float)> mMadeSetter;
 };
 
 }  // namespace engine

@@ -34,7 +34,24 @@ void TweenManager::AfterUpdate(float dt) {
         t->Advance(t->ignoresTimeScale() ? Time::unscaledDeltaTime : dt);
         if (!t->IsActive()) anyDead = true;
     }
-    if (anyDead) std::erase_if(mTweens, [](const TweenPtr& t) { return !t->IsActive(); });
+    if (!anyDead) return;
+    // Dead tweens leave the list in order; those only the list holds are kept for reuse.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < mTweens.size(); ++i) {
+        if (mTweens[i]->IsActive()) {
+            if (kept != i) mTweens[kept] = std::move(mTweens[i]);
+            ++kept;
+        } else {
+            Park(std::move(mTweens[i]));
+        }
+    }
+    mTweens.resize(kept);
+}
+
+void TweenManager::Park(TweenPtr tween) {
+    if (tween.use_count() != 1 || mParked.size() >= kMaxParked) return;
+    tween->Park();
+    mParked.push_back(std::move(tween));
 }
 
 void TweenManager::OnObjectDestroyed(GameObject* object) { Kill(object); }

@@ -38,6 +38,10 @@ void StoredLimits::FitStatistics(DataStatisticsSave& save, Problems& problems) {
     Bound("apptimes", save.apptimes, 0, kMaxCount, problems);
 }
 
+void StoredLimits::FitOneShot(OneShot& save, Problems& problems) {
+    Bound("mGainScore", save.mGainScore, 0, kOneShotBarPoints, problems);
+}
+
 void StoredLimits::FitCheckPoint(int& floor, Problems& problems) { Bound("CheckPoint", floor, 0, kMaxFloor, problems); }
 
 void StoredLimits::FitCount(int& count, Problems& problems) { Bound("count", count, 0, kMaxCount, problems); }

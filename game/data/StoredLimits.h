@@ -10,6 +10,7 @@
 //   BoardValues  at most kMaxFloor floors of values 0 .. kMaxBrickValue
 //   CheckPoint   0 .. kMaxFloor
 //   statistics, guide counters   0 .. INT_MAX
+//   OneShotname  mGainScore 0 .. 1500 (the level index is corrected where it is read)
 //   DataThemeName   exactly DataTheme::kSkinCount states of 0, 1 or 2, exactly one 2
 #pragma once
 
@@ -19,6 +20,7 @@
 #include "engine/store/JsonRecord.h"
 #include "game/data/DataStatisticsSave.h"
 #include "game/data/DataUserSave.h"
+#include "game/data/OneShot.h"
 
 struct StoredLimits {
     using Problems = engine::JsonRecord::Problems;
@@ -32,12 +34,15 @@ struct StoredLimits {
     // A brick starts at about its floor's number and at most doubles.
     static constexpr int kMaxBrickValue = 999'999;
     static constexpr int kMaxCount = INT_MAX;
+    // The points of a full one-shot progress bar.
+    static constexpr int kOneShotBarPoints = 1500;
 
     // value + add, held within [low, high], without overflow.
     static int SaturatingAdd(int value, int add, int low, int high);
 
     static void FitUser(DataUserSave& save, Problems& problems);
     static void FitStatistics(DataStatisticsSave& save, Problems& problems);
+    static void FitOneShot(OneShot& save, Problems& problems);
     static void FitCheckPoint(int& floor, Problems& problems);
     static void FitCount(int& count, Problems& problems);
     static void FitBoardValues(Floors& values, Problems& problems);

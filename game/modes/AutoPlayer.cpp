@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/sdk/AdNetwork.h"
 #include "game/modes/UIGame.h"
+#include "game/modes/UITipOneShot.h"
 #include "game/playfield/Board.h"
 #include "game/playfield/NewAddBall.h"
 #include "game/playfield/NewBrick.h"
@@ -85,11 +86,11 @@ bool AutoPlayer::Tap(const engine::Component& screen, std::string_view path) {
     return true;
 }
 
-// Around the game it acts as a player who never pays coins, with taps: from home it picks the
-// endless game, it puts the guide away, lets the one-more-chance countdown run out, watches the
-// continue pop-up's free video once when one is ready (to its end, then closes it and collects the
-// gift), puts the rating prompt away with the back key, and retries in the continue pop-up. After
-// each tap it gives the screens a moment to answer.
+// Around the game it acts as a player who never pays, with taps: from home it picks the endless
+// game, it puts the guide away, lets the one-more-chance countdown run out, declines the one-shot
+// offer, watches the continue pop-up's free video once when one is ready (to its end, then closes
+// it and collects the gift), puts the rating prompt away with the back key, and retries in the
+// continue pop-up. After each tap it gives the screens a moment to answer.
 bool AutoPlayer::HandleScreens(UIControl& control) {
     if (mTapWait > 0) {
         mTapWait -= engine::Time::deltaTime;
@@ -123,6 +124,11 @@ bool AutoPlayer::HandleScreens(UIControl& control) {
     }
     if (UITipGuide* guide = control.uiGuide.Get()) {
         Tap(*guide, "Panel/GotIt");
+        return true;
+    }
+    // The offer of the one-shot levels over the continue pop-up: the bot stays with the endless game.
+    if (UITipOneShot* offer = control.uiTipOneShot.Get()) {
+        Tap(*offer, "Panel/NotNow");
         return true;
     }
     if (UIContinue* choice = control.uiContinue.Get()) {

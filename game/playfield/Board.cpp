@@ -1,6 +1,7 @@
 #include "game/playfield/Board.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -10,6 +11,7 @@
 #include "game/data/GameSaveData.h"
 #include "game/data/StoredLimits.h"
 #include "game/playfield/BoardScreen.h"
+#include "game/playfield/BrickGrid.h"
 #include "game/playfield/FieldHost.h"
 #include "game/playfield/NewAddBall.h"
 #include "game/playfield/NewAddCoin.h"
@@ -45,15 +47,6 @@ int DrawColumn(const std::vector<int>& floorList, Test test) {
     for (;;) {
         const int column = Random::Range(0, Board::COLUMN_NUM);
         if (test(floorList[column])) return column;
-    }
-}
-
-template <class T>
-void UpdateItems(const std::vector<engine::Ref<T>>& items) {
-    // Refreshing may remove an item, never add one: the list does not grow under the loop. An item
-    // already removed reads null.
-    for (const engine::Ref<T>& ref : items) {
-        if (T* item = ref.Get()) item->UpdateState();
     }
 }
 
@@ -125,7 +118,7 @@ void Board::ContinueGame(int rowFrom) {
 }
 
 void Board::BricksCutValue() {
-    for (NewBrick* brick : LiveBricks()) brick->CutValue();
+    ForEachLiveBrick([](NewBrick* brick) { brick->CutValue(); });
     Speaker::Instance()->PlayBreakBrick();
     SaveProgress();
 }
@@ -209,18 +202,19 @@ void Board::UpdateSituation() {
 }
 
 void Board::UpdateAllBrickWarningState() {
-    for (NewBrick* brick : LiveBricks()) brick->UpdateWarningState(mCurrentFloorIndex + 1);
+    const int currentFloor = mCurrentFloorIndex + 1;
+    ForEachLiveBrick([currentFloor](NewBrick* brick) { brick->UpdateWarningState(currentFloor); });
 }
 
 void Board::SetAllBrickCollider(bool isOn) {
-    for (NewBrick* brick : LiveBricks()) brick->SetColliderOn(isOn);
+    ForEachLiveBrick([isOn](NewBrick* brick) { brick->SetColliderOn(isOn); });
 }
 
-void Board::UpdateDoubleLifesState() { UpdateItems(mDoubleLifeList); }
-void Board::UpdateFakersState() { UpdateItems(mFakerList); }
-void Board::UpdateRowLasersState() { UpdateItems(mRowLaserList); }
-void Board::UpdateColumnLasersState() { UpdateItems(mColumnLaserList); }
-void Board::UpdateCrossLasersState() { UpdateItems(mCrossLaserList); }
+void Board::UpdateDoubleLifesState() { brick_grid::UpdateItems(mDoubleLifeList); }
+void Board::UpdateFakersState() { brick_grid::UpdateItems(mFakerList); }
+void Board::UpdateRowLasersState() { brick_grid::UpdateItems(mRowLaserList); }
+void Board::UpdateColumnLasersState() { brick_grid::UpdateItems(mColumnLaserList); }
+void Board::UpdateCrossLasersState() { brick_grid::UpdateItems(mCrossLaserList); }
 
 void Board::DoWaitFor(float time, Callback callback) { StartCoroutine(WaitFor(time, std::move(callback))); }
 
@@ -274,67 +268,33 @@ void Board::SetBrickValue(int row, int column, int value) {
 
 // ---- Queries -------------------------------------------------------------------------------------
 
-NewBrick* Board::BrickAt(int row, int column) const {
-    if (row < 0 || row >= static_cast<int>(mAllBricks.size()) || column < 0 || column >= COLUMN_NUM) return nullptr;
-    return mAllBricks[row][column].Get();
-}
+NewBrick* Board::BrickAt(int row, int column) const { return brick_grid::BrickAt(mAllBricks, row, column); }
 
-std::vector<NewBrick*> Board::LiveBricks() const {
-    std::vector<NewBrick*> bricks;
+std::vector<NewBrick*> Board::LiveBricks() const { return brick_grid::LiveBricks(mAllBricks); }
+
+template <class Visit>
+void Board::ForEachLiveBrick(Visit visit) const {
     for (int row = 0; row < static_cast<int>(mAllBricks.size()); ++row) {
         for (int column = 0; column < COLUMN_NUM; ++column) {
-            if (NewBrick* brick = BrickAt(row, column)) bricks.push_back(brick);
+            if (NewBrick* brick = BrickAt(row, column)) visit(brick);
         }
     }
-    return bricks;
 }
 
-bool Board::HasLiveBrick() const {
-    // Newest rows first: bricks of old floors are long gone, so the search ends early.
-    for (int row = static_cast<int>(mAllBricks.size()) - 1; row >= 0; --row) {
-        for (int column = 0; column < COLUMN_NUM; ++column) {
-            if (BrickAt(row, column)) return true;
-        }
-    }
-    return false;
-}
+bool Board::HasLiveBrick() const { return brick_grid::HasLiveBrick(mAllBricks); }
 
-std::vector<NewBrick*> Board::GetRowBricks(int rowIndex) const {
-    std::vector<NewBrick*> bricks;
-    for (int column = 0; column < COLUMN_NUM; ++column) {
-        if (NewBrick* brick = BrickAt(rowIndex, column)) bricks.push_back(brick);
-    }
-    return bricks;
-}
+std::vector<NewBrick*> Board::GetRowBricks(int rowIndex) const { return brick_grid::RowBricks(mAllBricks, rowIndex); }
 
 std::vector<NewBrick*> Board::GetColumnBricks(int columnIndex) const {
-    std::vector<NewBrick*> bricks;
-    const int rows = static_cast<int>(mAllBricks.size());
-    for (int row = std::max(0, rows - COLUMN_REACH); row < rows; ++row) {
-        if (NewBrick* brick = BrickAt(row, columnIndex)) bricks.push_back(brick);
-    }
-    return bricks;
+    return brick_grid::ColumnBricks(mAllBricks, columnIndex, COLUMN_REACH);
 }
 
 std::vector<NewBrick*> Board::GetCrossBricks(int rowIndex, int columnIndex) const {
-    std::vector<NewBrick*> bricks = GetRowBricks(rowIndex);
-    const int rows = static_cast<int>(mAllBricks.size());
-    for (int row = std::max(0, rows - COLUMN_REACH); row < rows; ++row) {
-        if (row == rowIndex) continue;
-        if (NewBrick* brick = BrickAt(row, columnIndex)) bricks.push_back(brick);
-    }
-    return bricks;
+    return brick_grid::CrossBricks(mAllBricks, rowIndex, columnIndex, COLUMN_REACH);
 }
 
 std::vector<NewBrick*> Board::GetAroundBricks(int rowIndex, int columnIndex) const {
-    std::vector<NewBrick*> bricks;
-    for (int row = rowIndex - 1; row <= rowIndex + 1; ++row) {
-        for (int column = columnIndex - 1; column <= columnIndex + 1; ++column) {
-            if (row == rowIndex && column == columnIndex) continue;
-            if (NewBrick* brick = BrickAt(row, column)) bricks.push_back(brick);
-        }
-    }
-    return bricks;
+    return brick_grid::AroundBricks(mAllBricks, rowIndex, columnIndex);
 }
 
 // ---- Item guides -----------------------------------------------------------------------------------
@@ -463,21 +423,17 @@ std::vector<int> Board::GetFloorValueList(const std::vector<int>& floorList) con
 }
 
 void Board::CreateCurrentFloor(const std::vector<int>& floorList, const std::vector<int>& brickValueList) {
-    const std::vector<int> codes = SevenCells(&floorList, CODE_EMPTY);
-    const std::vector<int> values = SevenCells(&brickValueList, mCurrentFloorIndex + 1);
-    mBoardBrickList.push_back(codes);
-    mBoardValueList.push_back(values);
+    mBoardBrickList.push_back(SevenCells(&floorList, CODE_EMPTY));
+    mBoardValueList.push_back(SevenCells(&brickValueList, mCurrentFloorIndex + 1));
+    // The cells as they were made; the objects below may change the stored rows while they are laid.
+    std::array<int, COLUMN_NUM> codes{};
+    std::array<int, COLUMN_NUM> values{};
+    std::copy_n(mBoardBrickList.back().begin(), COLUMN_NUM, codes.begin());
+    std::copy_n(mBoardValueList.back().begin(), COLUMN_NUM, values.begin());
     std::vector<engine::Ref<NewBrick>> bricks(COLUMN_NUM);
     const int row = mCurrentFloorIndex;
     for (int column = 0; column < COLUMN_NUM; ++column) {
-        // Lays a freshly made item in this cell; some kinds the board keeps a list of, to find them again.
-        const auto placeItem = [&](auto* item) {
-            if (item) item->Init(mBrickParent, row, column);
-            return item;
-        };
-        const auto placeListedItem = [&](auto* item, auto& list) {
-            if (placeItem(item)) list.emplace_back(item);
-        };
+        const brick_grid::CellPlacer place{mBrickParent, row, column};
         switch (codes[column]) {
             case CODE_BRICK:
                 if (NewBrick* brick = NewBrick::Create(NewBrick::ENDLESS_TYPE)) {
@@ -486,25 +442,25 @@ void Board::CreateCurrentFloor(const std::vector<int>& floorList, const std::vec
                 }
                 break;
             case CODE_ADD_BALL:
-                placeItem(NewAddBall::Create(NewBrick::ENDLESS_TYPE));
+                place.Place(NewAddBall::Create(NewBrick::ENDLESS_TYPE));
                 break;
             case CODE_ADD_COIN:
-                placeItem(NewAddCoin::Create(NewBrick::ENDLESS_TYPE));
+                place.Place(NewAddCoin::Create(NewBrick::ENDLESS_TYPE));
                 break;
             case CODE_DOUBLE_LIFE:
-                placeListedItem(NewDoubleLife::Create(NewBrick::ENDLESS_TYPE), mDoubleLifeList);
+                place.PlaceListed(NewDoubleLife::Create(NewBrick::ENDLESS_TYPE), mDoubleLifeList);
                 break;
             case CODE_FAKER:
-                placeListedItem(NewFaker::Create(NewBrick::ENDLESS_TYPE), mFakerList);
+                place.PlaceListed(NewFaker::Create(NewBrick::ENDLESS_TYPE), mFakerList);
                 break;
             case CODE_ROW_LASER:
-                placeListedItem(NewRowlaser::Create(NewBrick::ENDLESS_TYPE), mRowLaserList);
+                place.PlaceListed(NewRowlaser::Create(NewBrick::ENDLESS_TYPE), mRowLaserList);
                 break;
             case CODE_COLUMN_LASER:
-                placeListedItem(NewColumnLaser::Create(NewBrick::ENDLESS_TYPE), mColumnLaserList);
+                place.PlaceListed(NewColumnLaser::Create(NewBrick::ENDLESS_TYPE), mColumnLaserList);
                 break;
             case CODE_CROSS_LASER:
-                placeListedItem(NewCrossLaser::Create(NewBrick::ENDLESS_TYPE), mCrossLaserList);
+                place.PlaceListed(NewCrossLaser::Create(NewBrick::ENDLESS_TYPE), mCrossLaserList);
                 break;
             default:
                 break;  // empty, or a code this board does not make

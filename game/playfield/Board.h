@@ -114,6 +114,10 @@ private:
     // Puts the board at its start position, stops a pending move and empties every list.
     void ResetBoard();
     std::vector<NewBrick*> LiveBricks() const;
+    // Calls visit on every brick on the board, oldest row first, without making a list of them; the
+    // visit must not add or remove bricks other than the one it is given.
+    template <class Visit>
+    void ForEachLiveBrick(Visit visit) const;
     bool HasLiveBrick() const;
     // Drops every row, value and item list (the objects themselves are left to the caller).
     void ForgetCells();

@@ -109,9 +109,8 @@ void Player::StarNewGame() {
 
 void Player::Update() {
     const bool released = ReleasedThisFrame();
-    // A volley is on (fired or still loading) or a dialog floats over the game: only a release
-    // counts, and it ends whatever drag was going on.
-    if (!mShootedBalls.empty() || !mBalls.empty() || mPause) {
+    // Only a release counts, and it ends whatever drag was going on.
+    if (InputBlocked()) {
         if (released) {
             HideLine();
             ResetDrag();
@@ -144,6 +143,8 @@ void Player::Update() {
     ResetDrag();
 }
 
+bool Player::InputBlocked() const { return !mShootedBalls.empty() || !mBalls.empty() || mPause; }
+
 void Player::ResetDrag() {
     beginDragPosition = {0, 0};
     endDragPosition = {0, 0};
@@ -175,7 +176,7 @@ void Player::Shoot(float angle) {
     for (int i = 0; i < count; ++i) {
         NewBall* ball = WidgetPool::Instance()->PopBall();
         if (!ball) continue;
-        ball->InitForNormal(mGun, 1, GetBalllVelocity(angle), [this](NewBall* b) { GoNextFloor(b); });
+        ball->InitForNormal(mGun, BallScale(), GetBalllVelocity(angle), [this](NewBall* b) { GoNextFloor(b); });
         mBalls.push_back(ball);
         ball->gameObject()->SetActive(false);
     }

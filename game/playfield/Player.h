@@ -89,6 +89,11 @@ protected:
     // The last ball of a volley is in and the launcher stands at its new place: the board brings the
     // next floor (a one-shot launcher ends its game here instead).
     virtual void VolleyOver();
+    // While input is blocked no aiming starts and a release only ends the drag: here while a volley is
+    // loading or flying or a dialog floats over the game (a level launcher blocks for longer).
+    virtual bool InputBlocked() const;
+    // The scale of every ball of a volley.
+    virtual float BallScale() const { return 1; }
 
 private:
     engine::Routine ShootBalls();

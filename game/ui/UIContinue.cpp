@@ -22,8 +22,15 @@ engine::Ref<UIGame> EndlessScreen() {
 
 void UIContinue::AfterShow() {
     mDialogButtonClickReady = true;
+    // The rating prompt comes first when due; otherwise a game lost at floor 300 or below is offered
+    // the one-shot levels.
     UIControl* control = UIControl::gUIControl;
-    if (control && RateController::Instance()->IsShowRate()) control->ShowRate();
+    if (!control) return;
+    if (RateController::Instance()->IsShowRate()) {
+        control->ShowRate();
+    } else if (control->uiGame && control->uiGame->GetCurrentFloor() <= kOneShotOfferFloor) {
+        control->ShowTipOneShot();
+    }
 }
 
 void UIContinue::AppendAfterClose(Callback next) {

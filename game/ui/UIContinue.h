@@ -8,6 +8,8 @@
 class UIContinue : public UIFloatDialog {
 public:
     static constexpr int kContinuePrice = 30;
+    // A game lost at this floor or below is offered the one-shot levels.
+    static constexpr int kOneShotOfferFloor = 300;
 
     bool mDialogButtonClickReady = false;
 

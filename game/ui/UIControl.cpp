@@ -1,5 +1,7 @@
 #include "game/ui/UIControl.h"
 
+#include <string>
+
 #include "ads/AdConfig.h"
 #include "ads/AdSdk.h"
 #include "common/Define.h"
@@ -8,10 +10,19 @@
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "game/data/DataCsvReader.h"
+#include "game/data/DataLevelManager.h"
 #include "game/data/DataSetting.h"
 #include "game/data/DataStatistics.h"
 #include "game/data/DataUser.h"
+#include "game/modes/UIDailyChallenge.h"
+#include "game/modes/UIDailyChallengeLose.h"
+#include "game/modes/UIDailyChallengeWin.h"
 #include "game/modes/UIGame.h"
+#include "game/modes/UIGameChallenge.h"
+#include "game/modes/UIGameOneShot.h"
+#include "game/modes/UIOneShotWin.h"
+#include "game/modes/UITipOneShot.h"
 #include "game/playfield/UIEFBomb.h"
 #include "game/playfield/UIEFColumnLaser.h"
 #include "game/playfield/UIEFRowLaser.h"
@@ -57,8 +68,8 @@ void UIControl::Awake() { SignIn(this); }
 void UIControl::Start() { StartCoroutine(StartUp()); }
 
 // One step per frame; the loading screen climbs towards the progress each step leaves. The steps of
-// the parts this build does not have yet (the ad start-up and banner, the level text and database,
-// the one-shot, skins, calendar and daily screens, the cross-promotion banner) only raise the progress.
+// the parts this build does not have yet (the ad start-up and banner, the calendar and daily screens,
+// the cross-promotion banner) only raise the progress.
 engine::Routine UIControl::StartUp() {
     engine::Application::targetFrameRate = 60;
     gUIControl = this;
@@ -81,12 +92,17 @@ engine::Routine UIControl::StartUp() {
     mLoadingProgress = 10;
     co_await engine::NextFrame{};
 
+    if (uiGameOneshot) uiGameOneshot->InitWidgets();
+    InitLevelType_100();
     mLoadingProgress = 15;
     co_await engine::NextFrame{};
 
+    InitLevelValue_100();
+    InitLevelConfig_100();
     mLoadingProgress = 20;
     co_await engine::NextFrame{};
 
+    InitLevelData();
     mSkins = engine::Sprite::LoadAll("Textures/Skin");
     WidgetPool::Instance()->Init();
     mLoadingProgress = 30;
@@ -100,10 +116,12 @@ engine::Routine UIControl::StartUp() {
     mLoadingProgress = 50;
     co_await engine::NextFrame{};
 
+    if (uiDailyChallenge) uiDailyChallenge->InitWidgets();
     mLoadingProgress = 60;
     co_await engine::NextFrame{};
 
     if (uiGame) uiGame->InitWidgets();
+    if (uiGameChallenge) uiGameChallenge->InitWidgets();
     mLoadingProgress = 70;
     co_await engine::NextFrame{};
 
@@ -125,15 +143,48 @@ engine::Routine UIControl::StartUp() {
     DataStatistics::Instance()->OpenApp();
 }
 
+UIDialog* UIControl::HomeScreen() const { return uiHome; }
+
+void UIControl::OpenGameMode(GameMode mode) {
+    // Every game screen is a dialog.
+    auto* screen = dynamic_cast<UIDialog*>(ScreenOf(mode));
+    if (!screen) {
+        engine::Debug::LogWarning("no screen to open for game mode " + std::to_string(static_cast<int>(mode)));
+        return;
+    }
+    mGameMode = static_cast<int>(mode);
+    screen->Show(true);
+}
+
 void UIControl::OnDestroy() {
     if (gUIControl == this) gUIControl = nullptr;
     SignOut(this);
 }
 
+void UIControl::InitLevelType_100() {
+    mOneShotLevelTypes = DataCsvReader::Instance()->ReadResourceLevelToString("LevelType_100");
+}
+
+void UIControl::InitLevelValue_100() {
+    mOneShotLevelValues = DataCsvReader::Instance()->ReadResourceLevelToString("LevelValue_100");
+}
+
+void UIControl::InitLevelConfig_100() {
+    mOneShotLevelConfigs = DataCsvReader::Instance()->ReadResourceLevelToString("LevelConfig_100");
+}
+
+void UIControl::InitLevelData() { DataLevelManager::Instance()->Init(dbLevelManager); }
+
 void UIControl::LoadingComplete() {
     if (uiHome) {
         uiHome->afterShowCallback = [] { AdSdk::Instance()->ShowBanner(); };
         uiHome->Show(true);
+    }
+    // A mode asked for on the command line opens from home as its button would.
+    if (uiHome && mOpeningMode == GameMode::rotate) {
+        uiHome->ShowGameOneShot();
+    } else if (mOpeningMode != GameMode::normal) {
+        OpenGameMode(mOpeningMode);
     }
     ControlGameMusic(DataSetting::Instance()->GetGameMusic());
 }
@@ -142,12 +193,15 @@ FieldScreen* UIControl::ScreenOf(GameMode mode) const {
     switch (mode) {
         case GameMode::normal:
             return uiGame;
-        case GameMode::daily:
         case GameMode::rotate:
-            break;  // the daily and one-shot screens are not part of this build yet
+            return uiGameOneshot;
+        case GameMode::daily:
+            return uiGameChallenge;
     }
     return nullptr;
 }
+
+UIDialog* UIControl::DailyGameScreen() const { return uiGameChallenge; }
 
 BoardScreen* UIControl::EndlessScreen() const { return uiGame; }
 
@@ -155,6 +209,8 @@ void UIControl::ControlGameMusic(bool isOn) { Speaker::Instance()->SetGameMusic(
 
 void UIControl::UpdateCionsState() {
     if (uiGame) uiGame->UpdateDataState();
+    if (uiGameChallenge) uiGameChallenge->UpdateDataState();
+    if (uiDailyChallenge) uiDailyChallenge->UpdateCoinsNum();
     if (uiSkin) uiSkin->UpdateCoinsNum();
 }
 
@@ -267,6 +323,25 @@ void UIControl::ShowGetGift(engine::Ref<UITipGetGift>& ref) {
 }
 
 // --- Effects -------------------------------------------------------------------------------------
+
+void UIControl::ShowOneShotWin() {
+    if (UIOneShotWin* dialog = Open(uiOneShotWin)) dialog->Show(true);
+}
+
+void UIControl::ShowTipOneShot() {
+    if (UITipOneShot* dialog = Open(uiTipOneShot)) dialog->Show(true);
+}
+
+void UIControl::ShowChallengeWin(int score) {
+    if (UIDailyChallengeWin* dialog = Open(uiDailyChallengeWin)) {
+        dialog->SetData(score);
+        dialog->Show(true);
+    }
+}
+
+void UIControl::ShowChallengeLose() {
+    if (UIDailyChallengeLose* dialog = Open(uiDailyChallengeLose)) dialog->Show(true);
+}
 
 void UIControl::ShowBrickBreakEffect(Vector3 position, Color color) {
     engine::GameObject* burst = WidgetPool::Instance()->PopBrickBreakEffect();

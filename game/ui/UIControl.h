@@ -15,12 +15,21 @@
 #include "engine/core/LifeToken.h"
 #include "engine/core/Vector.h"
 #include "engine/routine/Routine.h"
+#include "game/data/DataLevel.h"
 #include "game/playfield/FieldHost.h"
 
 namespace engine {
 class CanvasScaler;
 class Sprite;
+namespace db {
+class SqliteDatabase;
+}
 }  // namespace engine
+class UIDailyChallenge;
+class UIDailyChallengeLose;
+class UIDailyChallengeWin;
+class UIGameChallenge;
+class UIDialog;
 class UIGame;
 class UIHome;
 class UISkin;
@@ -38,12 +47,16 @@ class UITipPayConfirm;
 class UITipVideoOpen;
 class UITipVideoUnavailable;
 class UITipRate;
+class UIGameOneShot;
+class UIOneShotWin;
+class UITipOneShot;
 
 class UIControl : public engine::Component, public FieldHost {
 public:
     static inline UIControl* gUIControl = nullptr;
 
-    engine::Transform* canvas = nullptr;  // root canvas: every dialog and beam effect goes under it
+    engine::Transform* canvas = nullptr;                   // root canvas: every dialog and beam effect goes under it
+    engine::db::SqliteDatabase* dbLevelManager = nullptr;  // the level database, handed to the level store
     // Matches width on portrait screens (width / height <= 0.5625) and height on wider ones.
     engine::CanvasScaler* canvasScaler = nullptr;
     UILoadingScene* uiLoadingScene = nullptr;
@@ -52,6 +65,23 @@ public:
     UIHome* uiHome = nullptr;
     UISkin* uiSkin = nullptr;
     UIGame* uiGame = nullptr;
+    UIDailyChallenge* uiDailyChallenge = nullptr;
+    UIGameChallenge* uiGameChallenge = nullptr;
+    // The day the calendar chose to play, and its level.
+    int mDailyChallengeCalendarPageIndex = 0;
+    int mDailyChallengeMonth = 0;
+    int mDailyChallengeDate = 0;
+    int mDailyChallengeId = 0;
+    DataLevel mChallengeLevel;
+    UIGameOneShot* uiGameOneshot = nullptr;
+    // The pop-ups this controller opened; each reads empty once its pop-up has closed.
+    engine::Ref<UIOneShotWin> uiOneShotWin;
+    engine::Ref<UITipOneShot> uiTipOneShot;
+    engine::Ref<UIDailyChallengeWin> uiDailyChallengeWin;
+    engine::Ref<UIDailyChallengeLose> uiDailyChallengeLose;
+    std::vector<std::string> mOneShotLevelTypes;  // one line per one-shot level
+    std::vector<std::string> mOneShotLevelValues;
+    std::vector<std::string> mOneShotLevelConfigs;
     // The pop-ups this controller opened; each reads empty once its pop-up has closed.
     engine::Ref<UIOption> uiOption;
     engine::Ref<UIPause> uiPause;
@@ -69,6 +99,8 @@ public:
     engine::Ref<UITipRate> uiRate;
     std::vector<engine::Sprite*> mSkins;
     int mLoadingProgress = 0;
+    // The mode the game opens in, as its button on home would open it (the command line's choice).
+    GameMode mOpeningMode = GameMode::normal;
 
     engine::Transform* CanvasTransform() const { return canvas; }
 
@@ -87,11 +119,17 @@ public:
     void Start() override;
     void OnDestroy() override;
 
+    // The level loading of the start-up: the one-shot level text, then the level table.
+    void InitLevelType_100();
+    void InitLevelValue_100();
+    void InitLevelConfig_100();
+    void InitLevelData();
     // Called by the loading screen when its percentage reaches 100: shows home, applies the music.
     void LoadingComplete();
 
     void ControlGameMusic(bool isOn);
     void UpdateCionsState();
+    UIDialog* DailyGameScreen() const;
     void ShowMore() {}
     void ShowGDPRDialog() {}
 
@@ -110,6 +148,17 @@ public:
     void ShowRate();
     void ShowAdsGetGift();
     void ShowDownloadsGetGift();
+
+    // What a mode's button does: the mode becomes the one played and its screen opens.
+    void OpenGameMode(GameMode mode);
+    // The screen "home" jumps go to.
+    UIDialog* HomeScreen() const;
+    // Opens the one-shot result, or the one-shot offer, unless it is already open.
+    void ShowOneShotWin();
+    void ShowTipOneShot();
+    // The daily game's win pop-up, given the final score, and its lose pop-up.
+    void ShowChallengeWin(int score);
+    void ShowChallengeLose();
 
     void ShowBrickBreakEffect(engine::Vector3 position, engine::Color color);
     void ShowBrickBreakChallengeEffect(engine::Vector3 position, engine::Color color);

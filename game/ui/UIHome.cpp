@@ -2,8 +2,11 @@
 
 #include "common/Define.h"
 #include "engine/ui/Text.h"
+#include "game/data/DataCalendarChallenge.h"
 #include "game/data/DataUser.h"
+#include "game/modes/UIDailyChallenge.h"
 #include "game/modes/UIGame.h"
+#include "game/modes/UIGameOneShot.h"
 #include "game/ui/RewardedVideo.h"
 #include "game/ui/UIControl.h"
 #include "game/ui/UISkin.h"
@@ -12,6 +15,8 @@ std::string UIHome::CheckpointText(int checkpoint) { return UIGame::StartCheckpo
 
 void UIHome::BeforeShow() {
     if (mCheckpointText) mCheckpointText->text = CheckpointText(DataUser::Instance()->GetCheckPoint());
+    // The badge stays while today's challenge is open.
+    if (mDailyChallengeTip) mDailyChallengeTip->SetActive(DataCalendarChallenge::Instance()->GetTodayChallenge());
 }
 
 void UIHome::ShowGame() {
@@ -20,6 +25,23 @@ void UIHome::ShowGame() {
     if (!control || !control->uiGame || sonDialog) return;
     control->mGameMode = static_cast<int>(GameMode::normal);
     SetSonDialog(control->uiGame);
+    Close(true);
+}
+
+void UIHome::ShowDailyChallenge() {
+    UIControl* control = UIControl::gUIControl;
+    if (!control || !control->uiDailyChallenge || sonDialog) return;
+    control->mGameMode = static_cast<int>(GameMode::daily);
+    SetSonDialog(control->uiDailyChallenge);
+    Close(true);
+}
+
+void UIHome::ShowGameOneShot() {
+    UIControl* control = UIControl::gUIControl;
+    if (!control || !control->uiGameOneshot || sonDialog) return;
+    // The analytics events "GameModePlayTimes" / "PlayOneShot" come with the analytics layer.
+    control->mGameMode = static_cast<int>(GameMode::rotate);
+    SetSonDialog(control->uiGameOneshot);
     Close(true);
 }
 

@@ -21,6 +21,9 @@ public:
     void DoClose() override {}
 
     void ShowGame();
+    // The daily button: the calendar opens in the daily mode.
+    void ShowDailyChallenge();
+    void ShowGameOneShot();
     // Opens the skins shop as this screen's son.
     void ShowSkin();
     void ShowOption();

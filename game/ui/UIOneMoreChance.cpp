@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/modes/UIGame.h"
+#include "game/modes/UIGameChallenge.h"
 #include "game/ui/RewardedVideo.h"
 #include "game/ui/UIControl.h"
 
@@ -44,7 +45,9 @@ engine::Routine UIOneMoreChance::CountDownTime() {
 
 void UIOneMoreChance::LoseAction() {
     UIControl* control = UIControl::gUIControl;
-    if (control && control->mGameMode == static_cast<int>(GameMode::normal)) control->ShowContinue();
+    if (!control) return;
+    if (control->mGameMode == static_cast<int>(GameMode::normal)) control->ShowContinue();
+    if (control->mGameMode == static_cast<int>(GameMode::daily)) control->ShowChallengeLose();
 }
 
 void UIOneMoreChance::SignInFloatSonDialog(UIFloatDialog* floatSon) {
@@ -69,6 +72,9 @@ void UIOneMoreChance::WatchVideo() {
         UIOneMoreChance* dialog = self.Get();
         UIControl* ui = UIControl::gUIControl;
         if (ui && ui->mGameMode == static_cast<int>(GameMode::normal) && ui->uiGame) ui->uiGame->GameContinue();
+        if (ui && ui->mGameMode == static_cast<int>(GameMode::daily) && ui->uiGameChallenge) {
+            ui->uiGameChallenge->GameContinue();
+        }
         if (!dialog) return;
         dialog->mCountDownTimeCoroutine.Stop();
         dialog->Close(true);

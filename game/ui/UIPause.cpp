@@ -4,7 +4,10 @@
 #include "common/Define.h"
 #include "engine/core/LifeToken.h"
 #include "game/data/DataStatistics.h"
+#include "game/modes/UIDailyChallenge.h"
 #include "game/modes/UIGame.h"
+#include "game/modes/UIGameChallenge.h"
+#include "game/modes/UIGameOneShot.h"
 #include "game/sound/Speaker.h"
 #include "game/ui/SoundToggles.h"
 #include "game/ui/UIControl.h"
@@ -27,11 +30,31 @@ void UIPause::BackHome() { LeaveGame(true); }
 
 void UIPause::Quit() { LeaveGame(false); }
 
-// The daily and one-shot screens are not part of the game yet: only the endless game can be left.
+// Leaving a one-shot level in any way moves the player on to the next level; a daily game is left
+// for the calendar.
 void UIPause::LeaveGame(bool saveProgress) {
     UIControl* control = UIControl::gUIControl;
-    if (!control || control->mGameMode != static_cast<int>(GameMode::normal) || !control->uiGame) return;
+    if (!control) return;
     if (afterJumpToCallback) return;  // already on its way out: a second press does nothing
+    if (control->mGameMode == static_cast<int>(GameMode::rotate) && control->uiGameOneshot) {
+        engine::Ref<UIGameOneShot> oneShot(control->uiGameOneshot);
+        afterJumpToCallback = [oneShot] {
+            if (UIGameOneShot* screen = oneShot.Get()) screen->GameBackHome();
+        };
+        JumpTo(control->uiHome);
+        return;
+    }
+    if (control->mGameMode == static_cast<int>(GameMode::daily) && control->uiGameChallenge &&
+        control->uiDailyChallenge) {
+        engine::Ref<UIGameChallenge> daily(control->uiGameChallenge);
+        afterJumpToCallback = [daily] {
+            AdSdk::Instance()->ShowSmartInterstitial(DataStatistics::Instance()->playTimes());
+            if (UIGameChallenge* screen = daily.Get()) screen->GameGiveUp();
+        };
+        JumpTo(control->uiDailyChallenge);
+        return;
+    }
+    if (control->mGameMode != static_cast<int>(GameMode::normal) || !control->uiGame) return;
     engine::Ref<UIGame> game(control->uiGame);
     afterJumpToCallback = [game, saveProgress] {
         AdSdk::Instance()->ShowSmartInterstitial(DataStatistics::Instance()->playTimes());

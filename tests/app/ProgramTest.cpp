@@ -43,11 +43,17 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
                                                 "software",
                                                 "--input-script",
                                                 "in.txt",
+                                                "--mode",
+                                                "oneshot",
                                                 "--record-input",
                                                 "out.txt",
                                                 "--verbose",
                                                 "--services",
-                                                "http://127.0.0.1:1/settings"});
+                                                "http://127.0.0.1:1/settings",
+                                                "--mode",
+                                                "oneshot",
+                                                "--today",
+                                                "2020-02-29"});
     EXPECT_TRUE(all.error.empty()) << all.error;
     EXPECT_TRUE(all.headless);
     EXPECT_EQ(all.frames, 120);
@@ -65,6 +71,8 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
     EXPECT_EQ(all.screenHeight, 1600);
     EXPECT_EQ(all.servicesUrl, "http://127.0.0.1:1/settings");
     EXPECT_FALSE(all.artSheet);
+    EXPECT_EQ(all.mode, "oneshot");
+    EXPECT_EQ(all.today, "2020-02-29");
     EXPECT_EQ(all.renderer, engine::RendererChoice::Software);
     EXPECT_EQ(CommandLine::Parse({}).renderer, engine::RendererChoice::Auto);
     EXPECT_EQ(CommandLine::Parse({"--renderer", "gpu"}).renderer, engine::RendererChoice::Gpu);
@@ -83,6 +91,9 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
         {{"--window"}, "unknown option '--window'"},
         {{"--services", "file:///etc/passwd"},
          "--services takes an http:// or https:// address, not 'file:///etc/passwd'"},
+        {{"--mode", "daily"}, "--mode takes endless or oneshot, not 'daily'"},
+        {{"--today", "2019-02-29"},
+         "--today takes a date YYYY-MM-DD from 1970 to 9999, like 2019-03-15, not '2019-02-29'"},
         {{"--renderer", "opengl"}, "--renderer takes auto, gpu or software, not 'opengl'"},
         {{"--renderer"}, "--renderer needs a value"},
         {{"--no-save"}, "--no-save runs only with --headless"},

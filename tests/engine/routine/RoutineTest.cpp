@@ -1,5 +1,5 @@
 // Routines: synchronous first part, waits that resume on the right frame or tick, stopping by handle
-// and by deactivation, and waiting on another routine.
+// and by deactivation, waiting on another routine, and frames reused from ended routines.
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
@@ -32,6 +32,30 @@ TEST_F(RoutineTest, StartingRunsTheFirstPartAtOnceAndNextFrameResumesOnALaterFra
     EXPECT_EQ(steps, 2);
     scene.Step(3, 1.0f / 60);
     EXPECT_EQ(steps, 5);
+}
+
+// Tells where its frame lives (through a local), waits a frame and counts its end.
+Routine WhereAndWait(const void*& where, int& ended) {
+    int local = 0;
+    where = &local;
+    co_await NextFrame{};
+    ++ended;
+}
+
+TEST_F(RoutineTest, AnEndedRoutineLeavesItsFrameToTheNextButNeverToTwoAtOnce) {
+    int ended = 0;
+    const void* first = nullptr;
+    const void* second = nullptr;
+    const void* third = nullptr;
+    host->StartCoroutine(WhereAndWait(first, ended));
+    host->StartCoroutine(WhereAndWait(second, ended));
+    EXPECT_NE(first, second) << "two live routines share no frame";
+    scene.Step(2, 1.0f / 60);
+    ASSERT_EQ(ended, 2);
+    host->StartCoroutine(WhereAndWait(third, ended));
+    EXPECT_TRUE(third == first || third == second) << "an ended routine's frame is made again";
+    scene.Step(2, 1.0f / 60);
+    EXPECT_EQ(ended, 3);
 }
 
 Routine WaitThenMark(float seconds, std::int64_t& frame, double& at) {

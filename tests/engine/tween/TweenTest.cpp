@@ -1,6 +1,12 @@
 // Tweens: exact end values, one completion callback, easings at their ends, loops, death with the
-// target, and the tween-animation component played forward and backwards many times.
+// target, tweens made again from the storage of dead ones, and the tween-animation component played
+// forward and backwards many times.
 #include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/tween/DOTween.h"
@@ -68,6 +74,81 @@ TEST_F(TweenTest, AForeverTweenNeverCompletesAndDiesWithItsObject) {
     Destroy(go);
     scene.Frame(1.0f / 60);
     EXPECT_FALSE(t->IsActive());
+}
+
+TEST_F(TweenTest, AReusedTweenKeepsNothingOfItsLastLife) {
+    // The path of a tween made when nothing is parked.
+    const auto path = [&](float& value) {
+        std::vector<float> seen;
+        for (int frame = 0; frame < 40; ++frame) {
+            scene.Frame(1.0f / 60);
+            seen.push_back(value);
+        }
+        return seen;
+    };
+    float fresh = 2;
+    Tween* first = DOTween::To([&] { return fresh; }, [&](float v) { fresh = v; }, 12.f, 0.5f).get();
+    const std::vector<float> freshPath = path(fresh);
+
+    // A tween with every option set, bound to an object, completed and let go.
+    float old = 0;
+    int oldCompletions = 0;
+    auto held = std::make_shared<int>(0);
+    GameObject* other = scene.CreateGameObject("other");
+    Tween* configured = DOTween::To([&] { return old; }, [&](float v) { old = v; }, 5.f, 0.1f, other)
+                            ->SetDelay(0.2f)
+                            ->SetLoops(2)
+                            ->SetEase(Ease::OutBounce)
+                            ->SetUpdate(true)
+                            ->OnComplete([&oldCompletions, held] { ++oldCompletions; })
+                            .get();
+    EXPECT_EQ(configured, first) << "the first tween's storage is made again";
+    scene.Step(40, 1.0f / 60);
+    ASSERT_EQ(oldCompletions, 1);
+    EXPECT_EQ(held.use_count(), 1) << "a parked tween lets go of its callback";
+
+    float reused = 2;
+    auto t = DOTween::To([&] { return reused; }, [&](float v) { reused = v; }, 12.f, 0.5f);
+    EXPECT_EQ(t.get(), configured) << "the parked tween is made again";
+    Destroy(other);  // the old target going does not touch the new tween
+    EXPECT_EQ(path(reused), freshPath);
+    EXPECT_EQ(old, 5.f);
+    EXPECT_EQ(oldCompletions, 1);
+    EXPECT_TRUE(t->IsComplete());
+    EXPECT_EQ(t->Delay(), 0.f);
+    EXPECT_EQ(t->Loops(), 1);
+    EXPECT_EQ(t->GetEase(), Ease::OutQuad);
+    EXPECT_FALSE(t->ignoresTimeScale());
+}
+
+TEST_F(TweenTest, ACompletionCallbackRunsAtEveryCompletionUntilItIsReplaced) {
+    // Small and large callables, and an empty std::function, which is no callback at all.
+    std::vector<int> calls;
+    auto large = std::make_shared<int>(7);
+    const std::array<double, 8> padding{};  // makes the second callable too large to be kept inline
+    float value = 0;
+    auto t = DOTween::To([&] { return value; }, [&](float v) { value = v; }, 1.f, 0.1f)->SetAutoKill(false);
+    t->OnComplete(std::function<void()>{});
+    t->Complete();
+    EXPECT_TRUE(calls.empty());
+    t->OnComplete([&calls, large, padding] { calls.push_back(*large + static_cast<int>(padding[0])); });
+    EXPECT_EQ(large.use_count(), 2);
+    t->Restart();
+    t->Complete();
+    t->Restart();
+    t->Complete();
+    EXPECT_EQ(calls, (std::vector<int>{7, 7})) << "kept for the next completion";
+    // A callback that replaces itself: the new one is kept, the old one let go.
+    t->OnComplete([&calls, &t] {
+        calls.push_back(1);
+        t->OnComplete([&calls] { calls.push_back(2); });
+    });
+    EXPECT_EQ(large.use_count(), 1);
+    for (int i = 0; i < 3; ++i) {
+        t->Restart();
+        t->Complete();
+    }
+    EXPECT_EQ(calls, (std::vector<int>{7, 7, 1, 2, 2}));
 }
 
 TEST_F(TweenTest, TweenAnimationPlaysForwardAndBackwardsAgainAndAgain) {

@@ -111,16 +111,8 @@ public:
 
     // Drags from the middle of the screen `pixels` along `degrees` and releases.
     void Drag(float degrees, float pixels = 160, int frames = 4) {
-        const engine::Vector2 start{engine::Screen::width * 0.5f, engine::Screen::height * 0.5f};
-        const float a = degrees * 3.14159265f / 180.f;
-        engine::ScriptedInput::Press(start);
-        engine::ScriptedInput::NextFrame();
-        for (int i = 1; i <= frames; ++i) {
-            engine::ScriptedInput::Move(start + engine::Vector2{std::cos(a), std::sin(a)} * (pixels * i / frames));
-            engine::ScriptedInput::NextFrame();
-        }
-        engine::ScriptedInput::Release();
-        engine::ScriptedInput::NextFrame();
+        engine::ScriptedInput::Drag({engine::Screen::width * 0.5f, engine::Screen::height * 0.5f}, degrees, pixels,
+                                    frames);
         Step(frames + 3);
     }
 

@@ -26,7 +26,11 @@
 #include "game/data/DataUser.h"
 #include "game/data/DataUserSave.h"
 #include "game/modes/AutoPlayer.h"
+#include "game/modes/BoardOneShot.h"
 #include "game/modes/EndlessFixture.h"
+#include "game/modes/PlayerOneShot.h"
+#include "game/modes/UIGameOneShot.h"
+#include "game/modes/UITipOneShot.h"
 #include "game/playfield/NewBrick.h"
 #include "game/sound/AudioSourcePool.h"
 #include "game/sound/Speaker.h"
@@ -307,6 +311,12 @@ TEST(ShellTest, TheBackKeyClosesTheTopPopUpPausesTheGameAndNeverClosesHome) {
     StoreLosingGame(f, 40);
     ASSERT_NE(WaitForContinue(f), nullptr);
     engine::LogCapture log;
+    f.StepSeconds(1);
+    ASSERT_TRUE(f.control->uiTipOneShot) << "the one-shot offer comes over the continue pop-up";
+    f.BackKey();
+    f.StepSeconds(1);
+    EXPECT_FALSE(f.control->uiTipOneShot) << "the back key closes the offer first";
+    EXPECT_TRUE(f.control->uiContinue);
     f.BackKey();
     f.StepSeconds(1);
     EXPECT_FALSE(f.control->uiContinue) << "the back key closes the continue pop-up";
@@ -606,6 +616,29 @@ TEST(ShellTest, TheSelfPlayingBotWatchesTheFreeVideoToItsEndWhenOneIsReady) {
     ASSERT_TRUE(f.StepUntil([&] { return bot->retries() == 1; }, 1500));
     EXPECT_EQ(bot->videosWatched(), 1);
     EXPECT_EQ(StoredUser().coins, 10) << "the gift of the video watched to its end";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShellTest, TheOneShotOfferOverTheContinuePopUpOpensTheModeAndLeavesTheLostGameUnsaved) {
+    EndlessFixture f;
+    StoreLosingGame(f, 40);
+    ASSERT_NE(WaitForContinue(f), nullptr);
+    f.StepSeconds(1);
+    UITipOneShot* offer = f.control->uiTipOneShot.Get();
+    ASSERT_NE(offer, nullptr) << "a game lost at floor 300 or below is offered the one-shot levels";
+    f.Click(offer, "Panel/TryNow");
+    ASSERT_TRUE(f.StepUntil([&] { return f.control->uiGameOneshot->IsShow(); }, 300));
+    f.StepSeconds(1);
+    EXPECT_EQ(f.control->mGameMode, static_cast<int>(GameMode::rotate));
+    EXPECT_FALSE(f.control->uiContinue) << "the pop-ups over the lost game close";
+    EXPECT_FALSE(f.control->uiTipOneShot);
+    EXPECT_FALSE(f.game()->IsShow());
+    EXPECT_TRUE(StoredUser().boardList.empty()) << "the lost game is not kept";
+    EXPECT_EQ(f.control->uiGameOneshot->mPlayer->mBallsNumText->text, "x100");
+    EXPECT_FALSE(f.control->uiGameOneshot->mBoard->mAllBricks.empty()) << "the first level is laid out";
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#include "game/modes/BoardOneShot.h"
+
+#include "game/modes/UIGameOneShot.h"
+#include "game/playfield/BrickGrid.h"
+#include "game/ui/UIControl.h"
+
+LevelScreen* BoardOneShot::Screen() const {
+    UIControl* control = UIControl::gUIControl;
+    return control ? control->uiGameOneshot : nullptr;
+}
+
+std::vector<NewBrick*> BoardOneShot::GetBombBricks(int rowIndex, int columnIndex) const {
+    return GetAroundBricks(rowIndex, columnIndex);
+}
+
+std::vector<NewBrick*> BoardOneShot::GetAroundBricks(int rowIndex, int columnIndex) const {
+    return brick_grid::AroundBricks(mAllBricks, rowIndex, columnIndex);
+}

@@ -1,0 +1,127 @@
+#include "game/modes/UIDailyChallengeCalendarMonthItem.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/LocalDate.h"
+#include "engine/core/Log.h"
+#include "game/data/DataCalendarChallenge.h"
+#include "game/modes/UIDailyChallengeCalendarDateItem.h"
+#include "game/modes/UIDailyChallengeCalendarWeekItem.h"
+#include "game/ui/RewardedVideo.h"
+#include "game/ui/UIControl.h"
+
+namespace {
+
+void Show(engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void UIDailyChallengeCalendarMonthItem::CreateCalendarDateItems() {
+    static constexpr const char* kWeekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    for (const char* name : kWeekdays) {
+        if (UIDailyChallengeCalendarWeekItem* item = UIDailyChallengeCalendarWeekItem::Create(mDateItemParent)) {
+            item->SetWeekText(name);
+            mDateOfWeekItems.push_back(item);
+        }
+    }
+    mDateOfMonthItems.reserve(kCells);
+    for (int i = 0; i < kCells; ++i) {
+        UIDailyChallengeCalendarDateItem* item = UIDailyChallengeCalendarDateItem::Create(mDateItemParent);
+        if (!item) return;
+        item->mSelectCallback = [this](bool select, UIDailyChallengeCalendarDateItem* cell) {
+            UpdateSelectedPlay(select, cell);
+        };
+        mDateOfMonthItems.push_back(item);
+    }
+}
+
+void UIDailyChallengeCalendarMonthItem::UpdateData(int page, int year, int month) {
+    engine::Debug::Log(std::to_string(year) + "-" + std::to_string(month));
+    CloseSelectedPlay();
+    const int blanks = engine::LocalDate::Weekday(year, month, 1);
+    const int days = engine::LocalDate::DaysInMonth(year, month);
+    const DataCalendarChallenge* calendar = DataCalendarChallenge::Instance();
+    const int cells = static_cast<int>(mDateOfMonthItems.size());
+    for (int i = 0; i < cells; ++i) {
+        UIDailyChallengeCalendarDateItem* cell = mDateOfMonthItems[static_cast<std::size_t>(i)];
+        const int day = i - blanks + 1;
+        if (day < 1 || day > days) {
+            cell->SetActive(false);
+            continue;
+        }
+        cell->SetActive(true);
+        cell->UpdateState(page, year, month, day, calendar && calendar->GetDateComplete(page, day));
+    }
+}
+
+void UIDailyChallengeCalendarMonthItem::UpdateSelectedPlay(bool select, UIDailyChallengeCalendarDateItem* item) {
+    CloseSelectedPlay();
+    if (!select || !item) return;
+    mSelectedPlayDate = item;
+    if (mSelectedPlayRewardCallback) mSelectedPlayRewardCallback(item->mCalendarPageIndex, item->mDate, true);
+    if (item->mFinish) {
+        Show(mPlayButton, false);
+        Show(mVideoPlayButton, false);
+        Show(mReplayButton, true);
+        Show(mReplayButtonMask, false);
+    } else if (item->isToday) {
+        Show(mPlayButton, true);
+        Show(mPlayButtonMask, false);
+        Show(mVideoPlayButton, false);
+        Show(mReplayButton, false);
+    } else {
+        Show(mPlayButton, false);
+        Show(mVideoPlayButton, true);
+        Show(mVideoPlayButtonMask, false);
+        Show(mReplayButton, false);
+    }
+}
+
+void UIDailyChallengeCalendarMonthItem::CloseSelectedPlay() {
+    UIDailyChallengeCalendarDateItem* item = mSelectedPlayDate;
+    if (!item) return;
+    item->CloseSelect();
+    if (mSelectedPlayRewardCallback) mSelectedPlayRewardCallback(item->mCalendarPageIndex, item->mDate, false);
+    const bool replay = item->mFinish, today = !replay && item->isToday, video = !replay && !today;
+    Show(mReplayButton, replay);
+    Show(mPlayButton, today);
+    Show(mVideoPlayButton, video);
+    if (replay) Show(mReplayButtonMask, true);
+    if (today) Show(mPlayButtonMask, true);
+    if (video) Show(mVideoPlayButtonMask, true);
+    mSelectedPlayDate = nullptr;
+}
+
+void UIDailyChallengeCalendarMonthItem::Play() {
+    UIDailyChallengeCalendarDateItem* item = mSelectedPlayDate;
+    // The masks keep the buttons from a press with no day selected; a press that gets through does nothing.
+    if (!item) return;
+    engine::Debug::Log("mSelectedPlayDate = " + std::to_string(item->mYear) + "-" + std::to_string(item->mMonth) + "-" +
+                       std::to_string(item->mDate));
+    if (item->isToday || item->mFinish) {
+        PlaySelected();
+        return;
+    }
+    // A missed day is played after a rewarded video.
+    UIControl* control = UIControl::gUIControl;
+    if (!control) return;
+    if (CanWatchVideo()) {
+        engine::Ref<UIDailyChallengeCalendarMonthItem> self(this);
+        control->ShowVideoToPay([self] {
+            if (UIDailyChallengeCalendarMonthItem* grid = self.Get()) grid->PlaySelected();
+        });
+    } else {
+        control->ShowVideoUnavailable();
+    }
+}
+
+void UIDailyChallengeCalendarMonthItem::PlaySelected() {
+    UIDailyChallengeCalendarDateItem* item = mSelectedPlayDate;
+    if (!item) return;
+    const int id = LevelId(item->mMonth, item->mDate);
+    engine::Debug::Log("DailyLevelId = " + std::to_string(id));
+    if (mClickPlayCallback) mClickPlayCallback(item->mCalendarPageIndex, item->mMonth, item->mDate, id);
+}

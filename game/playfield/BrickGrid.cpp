@@ -1,0 +1,71 @@
+#include "game/playfield/BrickGrid.h"
+
+#include <algorithm>
+
+#include "game/playfield/NewBrick.h"
+
+namespace brick_grid {
+
+NewBrick* BrickAt(const Grid& grid, int row, int column) {
+    if (row < 0 || row >= static_cast<int>(grid.size()) || column < 0 || column >= COLUMN_NUM) return nullptr;
+    const std::vector<engine::Ref<NewBrick>>& cells = grid[row];
+    return column < static_cast<int>(cells.size()) ? cells[column].Get() : nullptr;
+}
+
+std::vector<NewBrick*> RowBricks(const Grid& grid, int row) {
+    std::vector<NewBrick*> bricks;
+    for (int column = 0; column < COLUMN_NUM; ++column) {
+        if (NewBrick* brick = BrickAt(grid, row, column)) bricks.push_back(brick);
+    }
+    return bricks;
+}
+
+std::vector<NewBrick*> ColumnBricks(const Grid& grid, int column, int reach) {
+    std::vector<NewBrick*> bricks;
+    const int rows = static_cast<int>(grid.size());
+    for (int row = std::max(0, rows - reach); row < rows; ++row) {
+        if (NewBrick* brick = BrickAt(grid, row, column)) bricks.push_back(brick);
+    }
+    return bricks;
+}
+
+std::vector<NewBrick*> CrossBricks(const Grid& grid, int row, int column, int reach) {
+    std::vector<NewBrick*> bricks = RowBricks(grid, row);
+    const int rows = static_cast<int>(grid.size());
+    for (int r = std::max(0, rows - reach); r < rows; ++r) {
+        if (r == row) continue;
+        if (NewBrick* brick = BrickAt(grid, r, column)) bricks.push_back(brick);
+    }
+    return bricks;
+}
+
+std::vector<NewBrick*> AroundBricks(const Grid& grid, int row, int column) {
+    std::vector<NewBrick*> bricks;
+    for (int r = row - 1; r <= row + 1; ++r) {
+        for (int c = column - 1; c <= column + 1; ++c) {
+            if (r == row && c == column) continue;
+            if (NewBrick* brick = BrickAt(grid, r, c)) bricks.push_back(brick);
+        }
+    }
+    return bricks;
+}
+
+std::vector<NewBrick*> LiveBricks(const Grid& grid) {
+    std::vector<NewBrick*> bricks;
+    for (int row = 0; row < static_cast<int>(grid.size()); ++row) {
+        for (NewBrick* brick : RowBricks(grid, row)) bricks.push_back(brick);
+    }
+    return bricks;
+}
+
+bool HasLiveBrick(const Grid& grid) {
+    // Newest rows first: on the endless board the bricks of old floors are long gone.
+    for (int row = static_cast<int>(grid.size()) - 1; row >= 0; --row) {
+        for (int column = 0; column < COLUMN_NUM; ++column) {
+            if (BrickAt(grid, row, column)) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace brick_grid
