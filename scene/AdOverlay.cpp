@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Scene.h"
+#include "engine/input/Screen.h"
 #include "engine/sdk/AdNetwork.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -35,7 +36,8 @@ const char* FormatTitle(engine::AdFormat format) {
 }
 
 engine::Text* BannerStrip(Transform* parent, const std::string& name, bool top, GameObject*& strip) {
-    strip = MakeRect(name, parent, {720, 112}, {}, {0.5f, top ? 1.0f : 0.0f}, {0.5f, top ? 1.0f : 0.0f});
+    strip = MakeRect(name, parent, {720, AdOverlay::kBannerHeight}, {}, {0.5f, top ? 1.0f : 0.0f},
+                     {0.5f, top ? 1.0f : 0.0f});
     AddImage(strip, "", palette::kTextSoft);
     engine::Text* text = Label(strip->transform(), "", 30, palette::kTextDark, engine::TextAnchor::MiddleCenter, true);
     strip->SetActive(false);
@@ -78,6 +80,15 @@ void AdOverlay::LateUpdate() {
             if (unit) text->text = std::string("Test banner  ·  ") + NetworkTitle(unit->Network());
         }
     }
+    // The shown strips' rows of the window, in pixels, for the game's canvas to leave free.
+    const float strip = kBannerHeight * scaler->scaleFactor();
+    engine::Screen::reservedTop = top ? strip : 0.f;
+    engine::Screen::reservedBottom = bottom ? strip : 0.f;
+}
+
+void AdOverlay::OnDestroy() {
+    engine::Screen::reservedTop = 0;
+    engine::Screen::reservedBottom = 0;
 }
 
 namespace ad_overlay {
@@ -86,8 +97,12 @@ AdOverlay* Build(engine::Scene& scene) {
     GameObject* canvas = scene.CreateGameObject("AdCanvas");
     canvas->transform()->MakeRect();
     canvas->AddComponent<engine::Canvas>();
-    canvas->AddComponent<engine::CanvasScaler>()->letterbox = true;
+    // It covers the whole window, reserved strips and bands included, at the scale the camera has.
+    auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
+    scaler->fitsBesideReservedEdges = false;
+    scaler->drivesCamera = false;
     auto* overlay = canvas->AddComponent<AdOverlay>();
+    overlay->scaler = scaler;
 
     overlay->card = MakeFill("AdCard", canvas->transform());
     AddImage(overlay->card, "", palette::kInk);  // takes every touch while the ad runs

@@ -1,7 +1,8 @@
 // What the device's ad networks put on screen, over everything of the game on a canvas of its own:
 // a full-screen test card while an interstitial or rewarded video runs (the network and format, a
 // countdown, a close button; it takes every touch, so nothing of the game beneath is pressed), and
-// the banner strip at the top or bottom while a banner is visible.
+// the banner strip along the window's top or bottom edge while a banner is visible. The strip's part
+// of the window is reserved while it shows, so the game's canvas fits into the rest.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -9,6 +10,7 @@
 namespace engine {
 class GameObject;
 class Scene;
+class CanvasScaler;
 class Text;
 }  // namespace engine
 
@@ -21,8 +23,12 @@ public:
     engine::GameObject* bannerBottom = nullptr;
     engine::Text* bannerTopText = nullptr;
     engine::Text* bannerBottomText = nullptr;
+    engine::CanvasScaler* scaler = nullptr;
+
+    static constexpr float kBannerHeight = 112;  // canvas units
 
     void LateUpdate() override;
+    void OnDestroy() override;
 
 private:
     const void* mShownUnit = nullptr;
