@@ -21,8 +21,8 @@ struct CommandLine {
     std::string screenshot;  // PNG written after the last frame
     int screenWidth = 0;     // 0: the default window, or the phone's 720 x 1280 headless
     int screenHeight = 0;
-    std::string servicesUrl;  // the remote-settings address; empty: the one of the device settings, if any
     engine::RendererChoice renderer = engine::RendererChoice::Auto;  // the window's
+    std::string servicesUrl;  // the remote-settings address; empty: the one of the device settings, if any
     bool autoplay = false;
     // The mode opened from home as its button would, "endless" or "oneshot"; empty: the default.
     std::string mode;

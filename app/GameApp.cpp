@@ -28,6 +28,9 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdk/AdNetwork.h"
+#include "engine/sdk/AnalyticsLog.h"
+#include "engine/sdk/FacebookSdk.h"
+#include "engine/sdk/UmengGameAgent.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
 #include "game/modes/AutoPlayer.h"
@@ -83,20 +86,6 @@ public:
     }
 };
 
-// What the device gives the game: its settings file, the ad networks' behaviour, and the remote
-// settings (the address on the command line, else the device's; offline: the cache, else the bundle).
-void StartDeviceServices(engine::Scene& scene, const CommandLine& cl) {
-    engine::DeviceSettings device = engine::DeviceSettings::Load(engine::Application::persistentDataPath);
-    engine::AdNetworks::Of(scene).Configure(device.adNetworks);
-    engine::RemoteSettings::Options remote;
-    remote.url = cl.servicesUrl.empty() ? device.servicesUrl : cl.servicesUrl;
-    remote.cacheFolder = engine::Application::persistentDataPath;
-    remote.writeCache = !cl.noSave;
-    remote.bundled = DefaultConfig::ReadResource();
-    engine::RemoteSettings::Of(scene).Start(std::move(remote));
-    engine::DeviceSettings::SetCurrent(std::move(device));
-}
-
 }  // namespace
 
 const char* const kNoDisplayLine =
@@ -138,6 +127,18 @@ int RunGame(const CommandLine& cl) {
         return 3;
     }
     if (!cl.assetsDir.empty()) Resources::SetRoot(cl.assetsDir);
+    DeviceSettings device = DeviceSettings::Load(Application::persistentDataPath);
+    if (!cl.servicesUrl.empty()) device.servicesUrl = cl.servicesUrl;
+    DeviceSettings::SetCurrent(device);
+    if (!cl.noSave) {
+        sdk::AnalyticsLogOptions analytics;
+        analytics.folder = Application::persistentDataPath;
+        analytics.collectorUrl = device.collectorUrl;
+        sdk::AnalyticsLog::Open(analytics);
+    }
+    // A run of the game is a run of the app: the SDKs start afresh (tests run many in one process).
+    sdk::UMGameAgent::Reset();
+    sdk::FacebookSdk::Reset();
     if (!cl.today.empty()) LocalDate::SetToday(LocalDate::Parse(cl.today));
     const std::optional<std::uint32_t> seed = RunSeed(cl, script);
     if (seed) Random::InitState(*seed);
@@ -185,7 +186,13 @@ int RunGame(const CommandLine& cl) {
                                   [](const InputScript::Event& e) { return e.kind == InputScript::Event::Screenshot; });
         if (!cl.headless || scriptShoots) addRenderer();
         scene.AddSystem<EventSystem>(scene);
-        StartDeviceServices(scene, cl);
+        AdNetworks::Of(scene).Configure(device.adNetworks);
+        RemoteSettings::Options settings;
+        settings.url = device.servicesUrl;
+        settings.cacheFolder = Application::persistentDataPath;
+        settings.writeCache = !cl.noSave;
+        settings.bundled = DefaultConfig::ReadResource();
+        RemoteSettings::Of(scene).Start(std::move(settings));
         UIControl* control = nullptr;
         if (cl.artSheet) {
             BuildArtSheet(scene);
@@ -232,6 +239,7 @@ int RunGame(const CommandLine& cl) {
         }
     }
     SDL_Quit();
+    sdk::AnalyticsLog::Close();
     PlayerPrefs::Close();
     Debug::CloseFile();
     return exitCode;

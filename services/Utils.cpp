@@ -1,17 +1,19 @@
 #include "services/Utils.h"
 
+#include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <memory>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -37,21 +39,44 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     }
 }
 
+// One picture being decoded on a loader thread. The thread is SDL's own, so the error text SDL keeps
+// per thread is freed when it ends. The surface goes with the state if nobody took it.
+struct PictureLoad {
+    std::string path;
+    std::atomic<bool> done{false};
+    SDL_Surface* surface = nullptr;
+    std::string error;
+    ~PictureLoad() {
+        if (surface) SDL_FreeSurface(surface);
+    }
+};
+
+int DecodePicture(void* data) {
+    auto* held = static_cast<std::shared_ptr<PictureLoad>*>(data);
+    PictureLoad& load = **held;
+    load.surface = IMG_Load(load.path.c_str());
+    if (!load.surface) load.error = IMG_GetError();
+    load.done = true;
+    delete held;
+    return 0;
+}
+
 engine::Routine LoadPicture(engine::Ref<engine::Image> image, std::string url, Callback finCallback) {
-    const std::string path = url.substr(url.find("file://") + std::string("file://").size());
-    auto loading = std::async(std::launch::async, [path] {
-        SDL_Surface* surface = IMG_Load(path.c_str());
-        return std::make_pair(surface, surface ? std::string() : std::string(IMG_GetError()));
-    });
-    co_await engine::WaitUntil{
-        [&loading] { return loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }};
-    auto [surface, error] = loading.get();
-    Debug::Log("SetTexture error: " + error + ", url: " + url);
-    if (surface) {
+    auto load = std::make_shared<PictureLoad>();
+    load->path = url.substr(url.find("file://") + std::string("file://").size());
+    auto* held = new std::shared_ptr<PictureLoad>(load);
+    if (SDL_Thread* thread = SDL_CreateThread(&DecodePicture, "picture", held)) {
+        SDL_DetachThread(thread);
+    } else {
+        delete held;
+        load->error = SDL_GetError();
+        load->done = true;
+    }
+    co_await engine::WaitUntil{[&load] { return load->done.load(); }};
+    Debug::Log("SetTexture error: " + load->error + ", url: " + url);
+    if (load->surface) {
         if (engine::Image* shown = image.Get()) {
-            shown->sprite = engine::Sprite::Create(surface, url);
-        } else {
-            SDL_FreeSurface(surface);
+            shown->sprite = engine::Sprite::Create(std::exchange(load->surface, nullptr), url);
         }
     }
     if (finCallback) finCallback();
@@ -109,6 +134,41 @@ std::string Utils::GetUrlParameter(const std::string& url, const std::string& pa
         if (parts.size() == 2 && parts[0] == parameterKey) value = parts[1];
     }
     return value;
+}
+
+std::string Utils::EscapeURL(const std::string& text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string escaped;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '-' || c == '_' || c == '.' || c == '~') {
+            escaped += c;
+        } else {
+            escaped += '%';
+            escaped += kHex[byte >> 4];
+            escaped += kHex[byte & 15];
+        }
+    }
+    return escaped;
+}
+
+std::string Utils::UnEscapeURL(const std::string& text) {
+    auto hexValue = [](char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
+            plain += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
+            i += 2;
+        } else {
+            plain += text[i];
+        }
+    }
+    return plain;
 }
 
 std::string Utils::Md5Sum(const std::string& text) {

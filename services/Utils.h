@@ -52,6 +52,11 @@ public:
     // The value of the last query piece key=value of the link whose key matches; "" when none.
     static std::string GetUrlParameter(const std::string& url, const std::string& parameterKey);
 
+    // Percent-encodes every byte but the unreserved ones (letters, digits, "-", "_", ".", "~").
+    static std::string EscapeURL(const std::string& text);
+    // Decodes "%XX" sequences; a "%" that starts none is kept as it is.
+    static std::string UnEscapeURL(const std::string& text);
+
     // MD5 of the text's bytes, 32 lower-case hex digits.
     static std::string Md5Sum(const std::string& text);
 

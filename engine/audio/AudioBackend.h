@@ -14,6 +14,9 @@ struct SoundData {
 
 class AudioBackend {
 public:
+    // The most voices a device sounds at once; the silent one keeps room for as many.
+    static constexpr int kMaxVoices = 256;
+
     virtual ~AudioBackend() = default;
     virtual bool IsSilent() const = 0;
     // Decodes a file; null when it cannot be read. lengthSeconds is set when known.

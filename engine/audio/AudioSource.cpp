@@ -12,6 +12,9 @@ namespace engine {
 
 void AudioSource::Awake() {
     mAudio = &Audio::Of(*scene());
+    // Room for as many overlapping one-shots as a device sounds, so a burst of effects does not
+    // allocate in play.
+    mOneShots.reserve(AudioBackend::kMaxVoices);
     mAudio->mSources.push_back(this);
 }
 

@@ -17,7 +17,6 @@ struct MixerSound final : SoundData {
 };
 
 constexpr int kFirstChannels = 32;
-constexpr int kMaxChannels = 256;
 int ToMixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
@@ -80,7 +79,7 @@ long long MixerBackend::Play(SoundData* base, float, bool loop, float volume) {
     auto* data = static_cast<MixerSound*>(base);
     if (!data) return -1;
     int ch = Mix_PlayChannel(-1, data->chunk, loop ? -1 : 0);
-    if (ch < 0 && static_cast<int>(mGeneration.size()) < kMaxChannels) {
+    if (ch < 0 && static_cast<int>(mGeneration.size()) < kMaxVoices) {
         mGeneration.resize(static_cast<std::size_t>(Mix_AllocateChannels(static_cast<int>(mGeneration.size()) * 2)), 0);
         ch = Mix_PlayChannel(-1, data->chunk, loop ? -1 : 0);
     }

@@ -11,6 +11,7 @@ namespace engine {
 
 class SilentBackend final : public AudioBackend {
 public:
+    SilentBackend() { mVoices.reserve(kMaxVoices); }
     bool IsSilent() const override { return true; }
     SoundData* Load(const std::string& path, float& lengthSeconds) override;
     void Free(SoundData* data) override;

@@ -1,12 +1,11 @@
 #include "engine/device/RemoteSettings.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/device/SettingsReply.h"
 #include "engine/net/WebClient.h"
 #include "engine/store/AtomicFile.h"
 
@@ -32,26 +31,6 @@ const char* SourceName(RemoteSettings::Source source) {
 RemoteSettings& RemoteSettings::Of(Scene& scene) {
     if (auto* settings = scene.GetSystem<RemoteSettings>()) return *settings;
     return *scene.AddSystem<RemoteSettings>(scene);
-}
-
-std::optional<RemoteSettings::Values> RemoteSettings::ParseReply(std::string_view text, std::string* why) {
-    auto fail = [why](std::string reason) -> std::optional<Values> {
-        if (why) *why = std::move(reason);
-        return std::nullopt;
-    };
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded()) return fail("not valid JSON");
-    if (!json.is_object()) return fail("not a JSON object");
-    if (json.size() > kMaxKeys) return fail("more than " + std::to_string(kMaxKeys) + " settings");
-    Values values;
-    for (const auto& [key, value] : json.items()) {
-        if (!value.is_string()) return fail("the setting \"" + key.substr(0, kMaxKeyBytes) + "\" is not a text");
-        if (key.empty() || key.size() > kMaxKeyBytes) return fail("a setting name is empty or too long");
-        const auto& setting = value.get_ref<const std::string&>();
-        if (setting.size() > kMaxValueBytes) return fail("the setting \"" + key + "\" is too long");
-        values.emplace(key, setting);
-    }
-    return values;
 }
 
 void RemoteSettings::Start(Options options) {
@@ -80,7 +59,7 @@ void RemoteSettings::Start(Options options) {
             *why = response.error;
             return;
         }
-        *parsed = ParseReply(response.body, why.get());
+        *parsed = SettingsReply::Parse(response.body, why.get());
         if (*parsed && !cacheFolder.empty()) {
             const AtomicFile::Result written = AtomicFile::Replace(cacheFolder, kCacheFileName, response.body);
             if (!written.ok) *why = "cannot cache the settings: " + written.step;
@@ -126,7 +105,7 @@ std::optional<RemoteSettings::Values> RemoteSettings::ReadCache() const {
     std::stringstream text;
     text << in.rdbuf();
     std::string why;
-    auto values = ParseReply(text.str(), &why);
+    auto values = SettingsReply::Parse(text.str(), &why);
     if (!values) Debug::LogWarning("remote settings: the cached copy is ignored (" + why + ")");
     return values;
 }

@@ -2,7 +2,7 @@
 // at an address. Start serves what it holds at once (the copy cached by an earlier run, else the
 // bundled defaults) and asks the address on the web client's worker; a good reply replaces the values
 // and the cache. The game never waits on the network: the values are there from the first frame.
-// A reply must be a JSON object of names to texts within the limits below; anything else (not JSON,
+// A reply must be a JSON object of names to texts within the limits of SettingsReply; anything else (not JSON,
 // too large, wrong shape, a failed transfer) is logged and ignored. "Updated" listeners are told on
 // the frame thread, at the start of the frame after the values changed.
 #pragma once
@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
-#include "engine/core/LifeToken.h"
+#include "engine/core/OwnerRef.h"
 
 namespace engine {
 
@@ -30,9 +30,6 @@ public:
     enum class Source { None, Bundled, Cache, Server };
 
     static constexpr const char* kCacheFileName = "remote-settings.json";
-    static constexpr std::size_t kMaxKeys = 512;
-    static constexpr std::size_t kMaxKeyBytes = 256;
-    static constexpr std::size_t kMaxValueBytes = 16 * 1024;
 
     struct Options {
         std::string url;                    // empty: no server, the cache or the defaults only
@@ -58,16 +55,13 @@ public:
     // listener(owner) runs after every change of the values while owner lives.
     template <class Owner>
     void OnUpdated(Owner* owner, std::function<void(Owner&)> listener) {
-        Ref<Owner> ref(owner);
+        OwnerRef<Owner> ref(owner);
         mListeners.push_back({owner->Token().Watch(), [ref, listener = std::move(listener)] {
                                   if (Owner* alive = ref.Get()) listener(*alive);
                               }});
     }
 
     void BeginFrame() override;
-
-    // A reply's text as settings, or none with the reason in why.
-    static std::optional<Values> ParseReply(std::string_view text, std::string* why = nullptr);
 
     const LifeToken& Token() const { return mToken; }
 

@@ -1,7 +1,7 @@
 // The scene's web client: requests go to one worker thread, which runs them one after another; each
 // result comes back on the frame thread, at the start of a frame, to the owner that asked. The owner
-// is held as a Ref, so a result for an owner that has died is dropped. Destroying the client cancels
-// the transfer under way and drops what is queued.
+// is held as an OwnerRef (a Ref for components and objects), so a result for an owner that has died is dropped.
+// Destroying the client cancels the transfer under way and drops what is queued.
 #pragma once
 
 #include <atomic>
@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "engine/core/EngineSystem.h"
-#include "engine/core/LifeToken.h"
+#include "engine/core/OwnerRef.h"
 #include "engine/core/Scene.h"
 #include "engine/net/WebRequest.h"
 
@@ -36,7 +36,7 @@ public:
     template <class Owner>
     void Send(Owner* owner, WebRequest request, std::function<void(Owner&, const WebResponse&)> done,
               WorkerStep onWorker = {}) {
-        Ref<Owner> ref(owner);
+        OwnerRef<Owner> ref(owner);
         Enqueue(std::move(request), std::move(onWorker), [ref, done = std::move(done)](const WebResponse& response) {
             if (Owner* alive = ref.Get()) done(*alive, response);
         });

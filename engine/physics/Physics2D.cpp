@@ -28,6 +28,31 @@ struct ParentPose {
     Vector2 lossy{1, 1};
 };
 
+// Box2D grows its broad phase's pair and move buffers as a step finds more overlapping pairs than
+// ever before, so a volley that bunches up now and then allocates in the middle of play. A fresh
+// world has them grown up front: two overlapping proxies, one queried again and again, fill both
+// buffers in one pass. Only an empty tree may be used: its nodes are given back in the reverse order
+// they were taken, so the next proxies get the same ids, and so the same pairs and contact order, as
+// in a world that never held these two.
+constexpr int kBroadPhaseReserve = 4096;
+
+void ReserveBroadPhase(b2World& world) {
+    struct IgnorePairs {
+        void AddPair(void*, void*) {}
+    };
+    // The world itself is not const; it only hands its contact manager out that way.
+    b2BroadPhase& broadPhase = const_cast<b2ContactManager&>(world.GetContactManager()).m_broadPhase;
+    assert(broadPhase.GetProxyCount() == 0);
+    const b2AABB box{b2Vec2(0, 0), b2Vec2(1, 1)};
+    const int32 first = broadPhase.CreateProxy(box, nullptr);
+    const int32 second = broadPhase.CreateProxy(box, nullptr);
+    for (int i = 0; i < kBroadPhaseReserve; ++i) broadPhase.TouchProxy(second);
+    IgnorePairs ignore;
+    broadPhase.UpdatePairs(&ignore);
+    broadPhase.DestroyProxy(second);
+    broadPhase.DestroyProxy(first);
+}
+
 class ParentCache {
 public:
     const ParentPose& Get(const Transform* parent) {
@@ -108,6 +133,7 @@ Physics2D::Physics2D()
       mListener(std::make_unique<ContactListener>(*this)),
       mFilter(std::make_unique<ContactFilter>(*this)) {
     std::fill(std::begin(mLayerMask), std::end(mLayerMask), ~0u);
+    ReserveBroadPhase(*mWorld);
     mWorld->SetContactListener(mListener.get());
     mWorld->SetContactFilter(mFilter.get());
     mEvents.reserve(256);

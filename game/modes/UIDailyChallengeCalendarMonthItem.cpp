@@ -10,6 +10,7 @@
 #include "game/modes/UIDailyChallengeCalendarWeekItem.h"
 #include "game/ui/RewardedVideo.h"
 #include "game/ui/UIControl.h"
+#include "services/AnalyticsManager.h"
 
 namespace {
 
@@ -99,23 +100,25 @@ void UIDailyChallengeCalendarMonthItem::Play() {
     UIDailyChallengeCalendarDateItem* item = mSelectedPlayDate;
     // The masks keep the buttons from a press with no day selected; a press that gets through does nothing.
     if (!item) return;
-    engine::Debug::Log("mSelectedPlayDate = " + std::to_string(item->mYear) + "-" + std::to_string(item->mMonth) + "-" +
-                       std::to_string(item->mDate));
+    const std::string day =
+        std::to_string(item->mYear) + "-" + std::to_string(item->mMonth) + "-" + std::to_string(item->mDate);
+    engine::Debug::Log("mSelectedPlayDate = " + day);
     if (item->isToday || item->mFinish) {
         PlaySelected();
-        return;
+    } else if (UIControl* control = UIControl::gUIControl) {
+        // A missed day is played after a rewarded video.
+        if (CanWatchVideo()) {
+            engine::Ref<UIDailyChallengeCalendarMonthItem> self(this);
+            control->ShowVideoToPay([self] {
+                if (UIDailyChallengeCalendarMonthItem* grid = self.Get()) grid->PlaySelected();
+            });
+        } else {
+            control->ShowVideoUnavailable();
+        }
     }
-    // A missed day is played after a rewarded video.
-    UIControl* control = UIControl::gUIControl;
-    if (!control) return;
-    if (CanWatchVideo()) {
-        engine::Ref<UIDailyChallengeCalendarMonthItem> self(this);
-        control->ShowVideoToPay([self] {
-            if (UIDailyChallengeCalendarMonthItem* grid = self.Get()) grid->PlaySelected();
-        });
-    } else {
-        control->ShowVideoUnavailable();
-    }
+    // Reported at the press, whether the day opens now or after its video.
+    AnalyticsManager::Instance()->OnEvent("PlayDailyChallenge", day);
+    AnalyticsManager::Instance()->OnEvent("GameModePlayTimes", "PlayDailyChallenge");
 }
 
 void UIDailyChallengeCalendarMonthItem::PlaySelected() {

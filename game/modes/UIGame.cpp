@@ -10,6 +10,7 @@
 #include "game/sound/Speaker.h"
 #include "game/ui/UIControl.h"
 #include "game/ui/UIPause.h"
+#include "services/AnalyticsManager.h"
 
 namespace {
 void SetText(engine::Text* text, const std::string& value) {
@@ -118,24 +119,28 @@ void UIGame::ShowStartCheckpoint(int checkpoint) {
 }
 
 void UIGame::BricksCutValue() {
-    SellPowerUp("Halve  Bricks  Level!", kBricksCutValuePrice, [](Board& board) { board.BricksCutValue(); });
+    SellPowerUp("Halve  Bricks  Level!", kBricksCutValuePrice, "EndlessGameBricksCutValue",
+                [](Board& board) { board.BricksCutValue(); });
 }
 
 void UIGame::BricksCutRow() {
-    SellPowerUp("Break  Bottom  Bricks!", kBricksCutRowPrice, [](Board& board) { board.BricksCutRow(); });
+    SellPowerUp("Break  Bottom  Bricks!", kBricksCutRowPrice, "EndlessGameBricksCutRow",
+                [](Board& board) { board.BricksCutRow(); });
 }
 
 // The pay-confirm pop-up checks the balance; its confirm uses the power-up and takes the coins.
-void UIGame::SellPowerUp(const std::string& desc, int price, std::function<void(Board&)> use) {
+void UIGame::SellPowerUp(const std::string& desc, int price, const std::string& analyticsKey,
+                         std::function<void(Board&)> use) {
     UIControl* control = UIControl::gUIControl;
     if (gameOverFloorIndex != -1 || !control) return;
     engine::Ref<UIGame> self(this);
-    control->ShowPayConfirm(desc, price, [self, price, use] {
+    control->ShowPayConfirm(desc, price, [self, price, analyticsKey, use] {
         UIGame* game = self.Get();
         if (!game) return;
         if (game->mBoard) use(*game->mBoard);
         DataUser::Instance()->ReduceCoins(price);
         game->UpdateDataState();
+        AnalyticsManager::Instance()->OnEvent(analyticsKey, "True");
     });
 }
 
@@ -152,6 +157,7 @@ void UIGame::GameOver(int overFloorIndex) {
     gameOverFloorIndex = overFloorIndex;
     if (UIControl* control = UIControl::gUIControl) control->ShowOneMoreChance();
     DataUser::Instance()->ClearData();
+    AnalyticsManager::Instance()->OnEvent("GameOver", std::to_string(overFloorIndex));
     engine::Debug::Log("GameOver!");
 }
 

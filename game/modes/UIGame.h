@@ -80,5 +80,6 @@ public:
 
 private:
     engine::Routine PlayBanner(engine::TweenAnimation* anim);
-    void SellPowerUp(const std::string& desc, int price, std::function<void(Board&)> use);
+    void SellPowerUp(const std::string& desc, int price, const std::string& analyticsKey,
+                     std::function<void(Board&)> use);
 };

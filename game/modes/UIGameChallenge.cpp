@@ -14,6 +14,7 @@
 #include "game/modes/UIGameOneShot.h"
 #include "game/sound/Speaker.h"
 #include "game/ui/UIControl.h"
+#include "services/AnalyticsManager.h"
 
 namespace {
 void SetText(engine::Text* text, const std::string& value) {
@@ -145,25 +146,29 @@ void UIGameChallenge::CloseDragGuide() {
 }
 
 void UIGameChallenge::BricksCutValue() {
-    SellPowerUp("Halve  Bricks  Level!", kBricksCutValuePrice, [](BoardChallenge& board) { board.BricksCutValue(); });
+    SellPowerUp("Halve  Bricks  Level!", kBricksCutValuePrice, "LevelGameBricksCutValue",
+                [](BoardChallenge& board) { board.BricksCutValue(); });
 }
 
 void UIGameChallenge::BricksCutRow() {
-    SellPowerUp("Break  Bottom  Bricks!", kBricksCutRowPrice, [](BoardChallenge& board) { board.BricksCutRow(); });
+    SellPowerUp("Break  Bottom  Bricks!", kBricksCutRowPrice, "LevelGameBricksCutRow",
+                [](BoardChallenge& board) { board.BricksCutRow(); });
 }
 
-// The pay-confirm pop-up checks the balance; its confirm uses the power-up and takes the coins. The
-// analytics events "LevelGameBricksCutValue" / "LevelGameBricksCutRow" come with the analytics layer.
-void UIGameChallenge::SellPowerUp(const std::string& desc, int price, std::function<void(BoardChallenge&)> use) {
+// The pay-confirm pop-up checks the balance; its confirm uses the power-up, takes the coins and
+// reports the power-up (with an empty value, as the level modes do).
+void UIGameChallenge::SellPowerUp(const std::string& desc, int price, const std::string& analyticsKey,
+                                  std::function<void(BoardChallenge&)> use) {
     UIControl* control = UIControl::gUIControl;
     if (CheckGameWin() || gameOverFloorIndex != -1 || !control) return;
     engine::Ref<UIGameChallenge> self(this);
-    control->ShowPayConfirm(desc, price, [self, price, use] {
+    control->ShowPayConfirm(desc, price, [self, price, analyticsKey, use] {
         UIGameChallenge* game = self.Get();
         if (!game) return;
         if (game->mBoard) use(*game->mBoard);
         DataUser::Instance()->ReduceCoins(price);
         game->UpdateDataState();
+        AnalyticsManager::Instance()->OnEvent(analyticsKey, "");
     });
 }
 

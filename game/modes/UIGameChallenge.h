@@ -77,7 +77,8 @@ public:
     void GameBackHome();
 
 private:
-    void SellPowerUp(const std::string& desc, int price, std::function<void(BoardChallenge&)> use);
+    void SellPowerUp(const std::string& desc, int price, const std::string& analyticsKey,
+                     std::function<void(BoardChallenge&)> use);
     engine::Routine StarProgress(int toScore);
     engine::Routine WinAfterDelay();
     void ShowScore();

@@ -17,6 +17,7 @@
 #include "game/sound/Speaker.h"
 #include "game/ui/UIControl.h"
 #include "game/ui/UIPause.h"
+#include "services/AnalyticsManager.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void UIGameOneShot::BeforeShow() {
 }
 
 void UIGameOneShot::AfterClose() {
-    // The analytics event "OneShotContinuousLevels" comes with the analytics layer.
+    AnalyticsManager::Instance()->OnEvent("OneShotContinuousLevels", std::to_string(OneShotContinuousLevels));
     engine::Debug::Log("OneShotContinuousLevels = " + std::to_string(OneShotContinuousLevels));
 }
 
@@ -171,25 +172,29 @@ void UIGameOneShot::CloseDragGuide() {
 }
 
 void UIGameOneShot::BricksCutValue() {
-    SellPowerUp("Halve  Bricks  Level!", kBricksCutValuePrice, [](BoardOneShot& board) { board.BricksCutValue(); });
+    SellPowerUp("Halve  Bricks  Level!", kBricksCutValuePrice, "LevelGameBricksCutValue",
+                [](BoardOneShot& board) { board.BricksCutValue(); });
 }
 
 void UIGameOneShot::BricksCutRow() {
-    SellPowerUp("Break  Bottom  Bricks!", kBricksCutRowPrice, [](BoardOneShot& board) { board.BricksCutRow(); });
+    SellPowerUp("Break  Bottom  Bricks!", kBricksCutRowPrice, "LevelGameBricksCutRow",
+                [](BoardOneShot& board) { board.BricksCutRow(); });
 }
 
-// The pay-confirm pop-up checks the balance; its confirm uses the power-up and takes the coins. The
-// analytics events "LevelGameBricksCutValue" / "LevelGameBricksCutRow" come with the analytics layer.
-void UIGameOneShot::SellPowerUp(const std::string& desc, int price, std::function<void(BoardOneShot&)> use) {
+// The pay-confirm pop-up checks the balance; its confirm uses the power-up, takes the coins and
+// reports the power-up (with an empty value, as the level modes do).
+void UIGameOneShot::SellPowerUp(const std::string& desc, int price, const std::string& analyticsKey,
+                                std::function<void(BoardOneShot&)> use) {
     UIControl* control = UIControl::gUIControl;
     if ((mBoard && mBoard->CheckFinishGame()) || gameOverFloorIndex != -1 || !control) return;
     engine::Ref<UIGameOneShot> self(this);
-    control->ShowPayConfirm(desc, price, [self, price, use] {
+    control->ShowPayConfirm(desc, price, [self, price, analyticsKey, use] {
         UIGameOneShot* game = self.Get();
         if (!game) return;
         if (game->mBoard) use(*game->mBoard);
         DataUser::Instance()->ReduceCoins(price);
         game->UpdateDataState();
+        AnalyticsManager::Instance()->OnEvent(analyticsKey, "");
     });
 }
 

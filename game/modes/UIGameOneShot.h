@@ -94,7 +94,8 @@ public:
     }
 
 private:
-    void SellPowerUp(const std::string& desc, int price, std::function<void(BoardOneShot&)> use);
+    void SellPowerUp(const std::string& desc, int price, const std::string& analyticsKey,
+                     std::function<void(BoardOneShot&)> use);
     engine::Routine StarProgress(int toScore);
     engine::Routine PlayCheckpointBanner();
     engine::Routine ShowWinAfterDelay();

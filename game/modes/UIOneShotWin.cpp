@@ -11,6 +11,7 @@
 #include "game/modes/BoardOneShot.h"
 #include "game/modes/UIGameOneShot.h"
 #include "game/ui/UIControl.h"
+#include "services/AnalyticsManager.h"
 
 namespace {
 void SetActive(engine::GameObject* object, bool active) {
@@ -57,7 +58,7 @@ void UIOneShotWin::UpdateProgress() {
     DataOneShot* data = DataOneShot::Instance();
     const int rate = game ? game->GetCompleteBrickRate() : 0;
     const int n = data->GetCurrentLevelIndex() + 1;
-    // The analytics event "OneShotCompleteRate" comes with the analytics layer.
+    AnalyticsManager::Instance()->OnEvent("OneShotCompleteRate", LevelKey(n), RateText(rate));
     engine::Debug::Log("OneShotCompleteRate " + LevelKey(n) + " = " + RateText(rate));
     const float from = data->GetScoreProcessRate() * mProcessTransformMaxLength;
     bool half = false;

@@ -5,6 +5,7 @@
 #include "game/modes/UIGame.h"
 #include "game/modes/UIGameOneShot.h"
 #include "game/ui/UIControl.h"
+#include "services/AnalyticsManager.h"
 
 void UITipOneShot::TryNow() {
     UIControl* control = UIControl::gUIControl;
@@ -15,11 +16,12 @@ void UITipOneShot::TryNow() {
     if (control->uiGame) control->uiGame->GameBackHome(false);
     control->mGameMode = static_cast<int>(GameMode::rotate);
     JumpTo(control->uiGameOneshot);
-    // The analytics event "JumpToGameOneShot" ("Yes") comes with the analytics layer.
+    AnalyticsManager::Instance()->OnEvent("JumpToGameOneShot", "Yes");
     engine::Debug::Log("JumpToGameOneShot Yes");
 }
 
 void UITipOneShot::NotNow() {
     Close(true);
+    AnalyticsManager::Instance()->OnEvent("JumpToGameOneShot", "No");
     engine::Debug::Log("JumpToGameOneShot No");
 }

@@ -65,6 +65,13 @@ void RecolourBurst(engine::GameObject* burst, Color color) {
 
 void UIControl::Awake() { SignIn(this); }
 
+void UIControl::StartServices() {
+    // The remote configuration, then analytics, as the start-up manager of the services will order
+    // them; until it is part of the game, the root controller starts them itself.
+    AdConfig::Instance()->Init();
+    AnalyticsManager::Instance()->Init();
+}
+
 void UIControl::Start() { StartCoroutine(StartUp()); }
 
 // One step per frame; the loading screen climbs towards the progress each step leaves. The steps of
@@ -73,6 +80,7 @@ void UIControl::Start() { StartCoroutine(StartUp()); }
 engine::Routine UIControl::StartUp() {
     engine::Application::targetFrameRate = 60;
     gUIControl = this;
+    StartServices();
     mBallSpeed = DEFAULT_BALL_SPEED;
     mLoadingProgress = 0;
     co_await engine::NextFrame{};

@@ -118,6 +118,8 @@ public:
     // Starts the start-up sequence.
     void Start() override;
     void OnDestroy() override;
+    // The ad configuration and analytics.
+    void StartServices();
 
     // The level loading of the start-up: the one-shot level text, then the level table.
     void InitLevelType_100();

@@ -10,6 +10,7 @@
 #include "game/ui/RewardedVideo.h"
 #include "game/ui/UIControl.h"
 #include "game/ui/UISkin.h"
+#include "services/AnalyticsManager.h"
 
 std::string UIHome::CheckpointText(int checkpoint) { return UIGame::StartCheckpointText(checkpoint); }
 
@@ -23,6 +24,7 @@ void UIHome::ShowGame() {
     UIControl* control = UIControl::gUIControl;
     // A second press while home is already closing towards its son does nothing.
     if (!control || !control->uiGame || sonDialog) return;
+    AnalyticsManager::Instance()->OnEvent("GameModePlayTimes", "PlayEndless");
     control->mGameMode = static_cast<int>(GameMode::normal);
     SetSonDialog(control->uiGame);
     Close(true);
@@ -39,7 +41,7 @@ void UIHome::ShowDailyChallenge() {
 void UIHome::ShowGameOneShot() {
     UIControl* control = UIControl::gUIControl;
     if (!control || !control->uiGameOneshot || sonDialog) return;
-    // The analytics events "GameModePlayTimes" / "PlayOneShot" come with the analytics layer.
+    AnalyticsManager::Instance()->OnEvent("GameModePlayTimes", "PlayOneShot");
     control->mGameMode = static_cast<int>(GameMode::rotate);
     SetSonDialog(control->uiGameOneshot);
     Close(true);

@@ -11,6 +11,7 @@
 #include "game/modes/UIGameChallenge.h"
 #include "game/ui/RewardedVideo.h"
 #include "game/ui/UIControl.h"
+#include "services/AnalyticsManager.h"
 
 void UIOneMoreChance::BeforeShow() {
     mSeconds = 5;
@@ -60,11 +61,21 @@ void UIOneMoreChance::SignOutFloatSonDialog(UIFloatDialog* floatSon) {
     if (floatSonDialog.empty()) mPauseCountDownTime = false;
 }
 
+// Whether the video paid out, by mode: the endless and the daily game each have an event of their own.
+void UIOneMoreChance::SendWatchVideoEvent(int gameMode, const std::string& paid) {
+    if (gameMode == static_cast<int>(GameMode::normal)) {
+        AnalyticsManager::Instance()->OnEvent("PlayOneMoreChanceWatchVideo", paid);
+    } else if (gameMode == static_cast<int>(GameMode::daily)) {
+        AnalyticsManager::Instance()->OnEvent("ChallengeOneMoreChanceWatchVideo", paid);
+    }
+}
+
 void UIOneMoreChance::WatchVideo() {
     UIControl* control = UIControl::gUIControl;
     if (!control || !engine::Application::isMobilePlatform) return;
     if (!CanWatchVideo()) {
         control->ShowVideoUnavailable();
+        SendWatchVideoEvent(control->mGameMode, "false");
         return;
     }
     engine::Ref<UIOneMoreChance> self(this);
@@ -75,6 +86,7 @@ void UIOneMoreChance::WatchVideo() {
         if (ui && ui->mGameMode == static_cast<int>(GameMode::daily) && ui->uiGameChallenge) {
             ui->uiGameChallenge->GameContinue();
         }
+        if (ui) SendWatchVideoEvent(ui->mGameMode, "true");
         if (!dialog) return;
         dialog->mCountDownTimeCoroutine.Stop();
         dialog->Close(true);

@@ -3,6 +3,8 @@
 // continue pop-up of the endless game). The countdown holds while another pop-up is open over it.
 #pragma once
 
+#include <string>
+
 #include "engine/routine/Routine.h"
 #include "game/ui/UIFloatDialog.h"
 
@@ -29,6 +31,7 @@ public:
     void SignOutFloatSonDialog(UIFloatDialog* floatSon) override;
 
     void WatchVideo();
+    static void SendWatchVideoEvent(int gameMode, const std::string& paid);
 
 private:
     engine::Routine CountDownTime();

@@ -116,4 +116,5 @@ void UISkinItem::ConfirmUnlock() {
     DataUser::Instance()->ReduceCoins(mPrice);
     if (control) control->UpdateCionsState();
     Select();
+    AnalyticsManager::Instance()->OnEvent("BallSkinUnlocked", std::to_string(mId + 1));
 }

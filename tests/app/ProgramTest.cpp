@@ -13,6 +13,7 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "engine/core/Log.h"
+#include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
 
 namespace apptest {
@@ -53,7 +54,9 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
                                                 "--mode",
                                                 "oneshot",
                                                 "--today",
-                                                "2020-02-29"});
+                                                "2020-02-29",
+                                                "--services",
+                                                "http://127.0.0.1:1/settings"});
     EXPECT_TRUE(all.error.empty()) << all.error;
     EXPECT_TRUE(all.headless);
     EXPECT_EQ(all.frames, 120);
@@ -89,13 +92,13 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
         {{"--headless", "--data-dir"}, "--data-dir needs a value"},
         {{"--input-script"}, "--input-script needs a value"},
         {{"--window"}, "unknown option '--window'"},
-        {{"--services", "file:///etc/passwd"},
-         "--services takes an http:// or https:// address, not 'file:///etc/passwd'"},
         {{"--mode", "daily"}, "--mode takes endless or oneshot, not 'daily'"},
         {{"--today", "2019-02-29"},
          "--today takes a date YYYY-MM-DD from 1970 to 9999, like 2019-03-15, not '2019-02-29'"},
         {{"--renderer", "opengl"}, "--renderer takes auto, gpu or software, not 'opengl'"},
         {{"--renderer"}, "--renderer needs a value"},
+        {{"--services", "file:///etc/passwd"},
+         "--services takes an http:// or https:// address, not 'file:///etc/passwd'"},
         {{"--no-save"}, "--no-save runs only with --headless"},
         {{"--screen-size", "720"},
          "--screen-size takes WIDTHxHEIGHT in pixels from 16 to 8192, like 720x1280, not '720'"},
@@ -211,8 +214,8 @@ TEST_F(HeadlessRun, AScriptWithABadLineIsRefusedBeforeTheGameStarts) {
 
 TEST_F(HeadlessRun, AScriptWalksTheScreensAndWritesEachScreenshot) {
     const std::filesystem::path home = mFolder.Path() / "home.png", options = mFolder.Path() / "options.png";
-    const std::string script = Write("walk.txt", "200 screenshot " + home.string() +
-                                                     "\n210 tap 360 949\n260 screenshot " + options.string() + "\n");
+    const std::string script = Write(
+        "walk.txt", "200 screenshot " + home.string() + "\n210 tap 360 949\n260 screenshot " + options.string() + "\n");
     engine::LogCapture log;
     ASSERT_EQ(Run({"--frames", "270", "--input-script", script}), 0);
     EXPECT_TRUE(std::filesystem::exists(home));
@@ -289,6 +292,37 @@ TEST_F(HeadlessRun, DrawsItsScreenshotAtTheScreenSizeAskedFor) {
     };
     EXPECT_EQ(bigEndian(16), 720) << "the width in the PNG header";
     EXPECT_EQ(bigEndian(20), 1600) << "the height in the PNG header";
+}
+
+TEST_F(HeadlessRun, PlaysOfflineFromTheBundledSettingsAndOnlineCachesTheServersOnes) {
+    {
+        engine::LogCapture log;
+        ASSERT_EQ(Run({"--frames", "60"}), 0);
+        EXPECT_TRUE(log.Contains("remote settings: no address; serving the bundled defaults"));
+        EXPECT_TRUE(log.Contains("ad_opts count: 6"));
+    }
+    const std::string analytics = testsupport::ReadBytes(mFolder.Path() / "analytics.log");
+    EXPECT_NE(analytics.find(R"("backend":"umeng","call":"init")"), std::string::npos) << analytics;
+    EXPECT_NE(analytics.find(R"("backend":"facebook","call":"init")"), std::string::npos) << analytics;
+
+    testsupport::LoopbackServer server([](const testsupport::LoopbackServer::Request&) {
+        return testsupport::LoopbackServer::Reply{200, R"({"ad_opts":"banner_on=1;full_on=1"})", 0};
+    });
+    // The game does not wait for the reply: a run may end before it came. A few runs of ten seconds
+    // of game time each leave it plenty of time to.
+    bool served = false;
+    for (int run = 0; run < 5 && !served; ++run) {
+        engine::LogCapture log;
+        ASSERT_EQ(Run({"--frames", "600", "--services", server.Url("/settings")}), 0);
+        served = log.Contains("remote settings: 1 values from the server");
+    }
+    EXPECT_TRUE(served);
+    EXPECT_EQ(testsupport::ReadBytes(mFolder.Path() / "remote-settings.json"),
+              R"({"ad_opts":"banner_on=1;full_on=1"})");
+    engine::LogCapture log;
+    ASSERT_EQ(Run({"--frames", "10"}), 0);
+    EXPECT_TRUE(log.Contains("remote settings: 1 values from the cached copy"));
+    EXPECT_TRUE(log.Contains("ad_opts count: 2"));
 }
 
 }  // namespace

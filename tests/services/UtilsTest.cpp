@@ -39,6 +39,23 @@ TEST(Utils, GetUrlParameterTakesTheLastWholePieceOfTheKey) {
     EXPECT_EQ(Utils::GetUrlParameter("https://store.example/app", "id"), "");
 }
 
+TEST(Utils, UrlEscapesRoundTripAndLeaveBrokenSequencesAlone) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"utm_source=com.example.game&utm_campaign=SelfBanner",
+         "utm_source%3Dcom.example.game%26utm_campaign%3DSelfBanner"},
+        {"a b/\xc3\xa9~", "a%20b%2F%C3%A9~"},
+        {"", ""},
+    };
+    for (const auto& [plain, escaped] : cases) {
+        EXPECT_EQ(Utils::EscapeURL(plain), escaped);
+        EXPECT_EQ(Utils::UnEscapeURL(escaped), plain);
+    }
+    EXPECT_EQ(Utils::UnEscapeURL("market%3A%2F%2Fdetails%3fid%3Dx"), "market://details?id=x");
+    EXPECT_EQ(Utils::UnEscapeURL("100%"), "100%");
+    EXPECT_EQ(Utils::UnEscapeURL("%4"), "%4");
+    EXPECT_EQ(Utils::UnEscapeURL("%zz%41"), "%zzA");
+}
+
 TEST(Utils, SmallParsersAndFormats) {
     EXPECT_EQ(Utils::FormatTime(75), "01:15");
     EXPECT_EQ(Utils::FormatTime(6000), "100:00");

@@ -29,9 +29,12 @@ public:
         std::string method, path, body;
     };
     struct Reply {
-        int status = 200;
+        Reply(int status_ = 200, std::string body_ = "", int delayMs_ = 0, std::string location_ = "")
+            : status(status_), body(std::move(body_)), delayMs(delayMs_), location(std::move(location_)) {}
+        int status;
         std::string body;
-        int delayMs = 0;
+        int delayMs;
+        std::string location;  // sent as a Location header when set (a redirect)
     };
     using Handler = std::function<Reply(const Request&)>;
 
@@ -119,9 +122,10 @@ private:
         for (int waited = 0; waited < reply.delayMs && !mStopping; waited += 10) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-        const std::string text = "HTTP/1.1 " + std::to_string(reply.status) +
-                                 " X\r\nContent-Length: " + std::to_string(reply.body.size()) +
-                                 "\r\nConnection: close\r\n\r\n" + reply.body;
+        const std::string text =
+            "HTTP/1.1 " + std::to_string(reply.status) + " X\r\nContent-Length: " + std::to_string(reply.body.size()) +
+            "\r\nConnection: close\r\n" + (reply.location.empty() ? "" : "Location: " + reply.location + "\r\n") +
+            "\r\n" + reply.body;
         for (std::size_t sent = 0; sent < text.size();) {
             const ssize_t n = ::send(connection, text.data() + sent, text.size() - sent, MSG_NOSIGNAL);
             if (n <= 0) return;

@@ -74,6 +74,24 @@ TEST(WebClient, RepliesWithinTheirLimitsArriveOnTheFrameThreadAndOthersFail) {
     }
 }
 
+TEST(WebClient, FollowsRedirectsUpToItsCap) {
+    // /hop/N sends the client on to /hop/N-1; /hop/0 answers.
+    LoopbackServer server([](const LoopbackServer::Request& request) {
+        const int left = std::stoi(request.path.substr(5));
+        if (left == 0) return LoopbackServer::Reply{200, "arrived", 0, ""};
+        return LoopbackServer::Reply{302, "", 0, "/hop/" + std::to_string(left - 1)};
+    });
+    for (const auto& [hops, ok] : {std::pair{3, true}, std::pair{4, false}}) {
+        engine::Scene scene;
+        engine::WebRequest request;
+        request.url = server.Url("/hop/" + std::to_string(hops));
+        request.maxRedirects = 3;
+        const engine::WebResponse response = Fetch(scene, request);
+        EXPECT_EQ(response.ok, ok) << hops << ": " << response.error;
+        EXPECT_EQ(response.body, ok ? "arrived" : "") << hops;
+    }
+}
+
 TEST(WebClient, PostsItsBody) {
     LoopbackServer server([](const LoopbackServer::Request&) { return LoopbackServer::Reply{204, "", 0}; });
     engine::Scene scene;

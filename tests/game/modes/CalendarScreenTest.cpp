@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/LocalDate.h"
 #include "engine/store/JsonRecord.h"
@@ -21,6 +22,7 @@
 #include "game/modes/UIGameChallenge.h"
 #include "game/ui/UIPause.h"
 #include "game/ui/UITipVideoUnavailable.h"
+#include "support/AnalyticsLogFolder.h"
 
 using engine::LocalDate;
 
@@ -159,6 +161,7 @@ TEST(CalendarScreenTest, ALeapFebruaryShowsTwentyNineDaysAndOpensOnItsLastDay) {
 }
 
 TEST(CalendarScreenTest, ACompleteDayIsReplayedFreeAndTheBadgeIsGoneOnceTodayIsComplete) {
+    testsupport::AnalyticsLogFolder analytics;  // before the game, which starts the analytics SDKs
     CalendarGame g({2019, 3, 15});
     EXPECT_TRUE(g.HomeBadge());
     DataCalendarChallenge::Instance()->CompleteDate(2, 7);
@@ -172,6 +175,8 @@ TEST(CalendarScreenTest, ACompleteDayIsReplayedFreeAndTheBadgeIsGoneOnceTodayIsC
     g.Tap(g.Day(7));
     EXPECT_EQ(g.Buttons(), "replay");
     g.f.Click(g.screen(), "Content/ReplayButton");
+    EXPECT_EQ(analytics.Events(),
+              (std::vector<std::string>{"PlayDailyChallenge=2019-3-7", "GameModePlayTimes=PlayDailyChallenge"}));
     EXPECT_EQ(g.f.control->mDailyChallengeCalendarPageIndex, 2);
     EXPECT_EQ(g.f.control->mDailyChallengeMonth, 3);
     EXPECT_EQ(g.f.control->mDailyChallengeDate, 7);
