@@ -4,6 +4,8 @@
 // hint.
 #pragma once
 
+#include "scene/LevelScreenKit.h"
+
 namespace engine {
 class Transform;
 }
@@ -11,7 +13,7 @@ class UIGameChallenge;
 
 namespace challenge_screen {
 
-constexpr float kFieldWidth = 560;
+constexpr float kFieldWidth = level_screen_kit::kFieldWidth;
 // The dead line's trigger and look, under the lowest row after the entry move and above the launcher.
 constexpr float kDeadLineLook = -40;
 constexpr float kDeadLineBottom = -36;

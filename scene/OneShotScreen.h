@@ -4,6 +4,8 @@
 // speed-up and balls-down buttons, the level-cleared banner and the drag hint.
 #pragma once
 
+#include "scene/LevelScreenKit.h"
+
 namespace engine {
 class Transform;
 }
@@ -11,7 +13,7 @@ class UIGameOneShot;
 
 namespace oneshot_screen {
 
-constexpr float kFieldWidth = 560;
+constexpr float kFieldWidth = level_screen_kit::kFieldWidth;
 
 UIGameOneShot* Build(engine::Transform* canvas);
 

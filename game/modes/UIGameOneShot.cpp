@@ -1,7 +1,6 @@
 #include "game/modes/UIGameOneShot.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/tween/TweenAnimation.h"
@@ -10,13 +9,11 @@
 #include "game/data/DataCsvReader.h"
 #include "game/data/DataOneShot.h"
 #include "game/data/DataStatistics.h"
-#include "game/data/DataUser.h"
 #include "game/data/LevelText.h"
 #include "game/modes/BoardOneShot.h"
 #include "game/modes/PlayerOneShot.h"
 #include "game/sound/Speaker.h"
 #include "game/ui/UIControl.h"
-#include "game/ui/UIPause.h"
 #include "services/AnalyticsManager.h"
 
 namespace {
@@ -32,19 +29,9 @@ const std::string& LineAt(const std::vector<std::string>& lines, int index) {
 
 }  // namespace
 
-std::string UIGameOneShot::RemainRowText(int remainRow) {
-    return "Remain Rows\n<size=35>" + (remainRow > 0 ? std::to_string(remainRow) : std::string()) + "</size>";
-}
-
-// Replaces the dialog's own back-key reaction: in a game the back key pauses instead of closing.
-void UIGameOneShot::Update() {
-    if (UIDialog::backKeyDown && UIDialog::backKeyDown() && floatSonDialog.empty()) PauseGame();
-}
-
 void UIGameOneShot::BeforeShow() {
     OneShotContinuousLevels = 0;
-    startNewGame();
-    if (mDragGuide) mDragGuide->SetActive(true);
+    UIGameLevel::BeforeShow();
 }
 
 void UIGameOneShot::AfterClose() {
@@ -52,29 +39,12 @@ void UIGameOneShot::AfterClose() {
     engine::Debug::Log("OneShotContinuousLevels = " + std::to_string(OneShotContinuousLevels));
 }
 
-void UIGameOneShot::SignInFloatSonDialog(UIFloatDialog* floatson) {
-    if (mPlayer) mPlayer->PauseGame();
-    UIDialog::SignInFloatSonDialog(floatson);
-}
-
-void UIGameOneShot::SignOutFloatSonDialog(UIFloatDialog* floatson) {
-    UIDialog::SignOutFloatSonDialog(floatson);
-    if (floatSonDialog.empty() && !mFinishedGame && mPlayer) mPlayer->ContinueGame();
-}
-
-FieldBoard* UIGameOneShot::GetFieldBoard() const { return mBoard; }
+BoardLevel* UIGameOneShot::GetLevelBoard() const { return mBoard; }
 
 Player* UIGameOneShot::GetLauncher() const { return mPlayer; }
 
 void UIGameOneShot::startNewGame() {
-    mCurrentScore = 0;
-    SetText(mRemainRow, RemainRowText(0));
-    SetText(mScore, "0");
-    UpdateDataState();
-    mStarProgressCoroutine.Stop();
-    gameOverFloorIndex = -1;
-    mFinishedGame = false;
-    mCurrentBallsNum = BALLS_PER_LEVEL;
+    ResetGame();
 
     const int index = DataOneShot::Instance()->GetCurrentLevelIndex();
     UIControl* control = UIControl::gUIControl;
@@ -97,37 +67,12 @@ void UIGameOneShot::startNewGame() {
     DataStatistics::Instance()->StartBattle();
 }
 
-void UIGameOneShot::PauseGame() {
-    if (UIControl* control = UIControl::gUIControl) control->ShowPause(kPauseType);
-}
-
 void UIGameOneShot::UpdateState(int currentScore, int remainRow, bool runProgress) {
     if (mFinishedGame) return;
-    if (mRemainRow) {
-        mRemainRow->gameObject()->SetActive(remainRow > 0);
-        if (remainRow > 0) mRemainRow->text = RemainRowText(remainRow);
-    }
+    ShowRemainRow(remainRow);
     ShowTarget();
-    if (runProgress) {
-        mStarProgressCoroutine.Stop();
-        mStarProgressCoroutine = StartCoroutine(StarProgress(currentScore));
-    } else {
-        mCurrentScore = currentScore;
-        ShowScore();
-    }
+    ShowScoreOf(currentScore, runProgress);
 }
-
-engine::Routine UIGameOneShot::StarProgress(int toScore) {
-    const float steps = SCORE_ROLL_SECONDS / SCORE_ROLL_STEP;
-    const int step = static_cast<int>(std::ceil(static_cast<float>(toScore - mCurrentScore) / steps));
-    while (mCurrentScore < toScore) {
-        mCurrentScore = std::min(mCurrentScore + step, toScore);
-        ShowScore();
-        co_await engine::WaitForSeconds{SCORE_ROLL_STEP};
-    }
-}
-
-void UIGameOneShot::ShowScore() { SetText(mScore, std::to_string(mCurrentScore)); }
 
 void UIGameOneShot::ShowTarget() {
     SetText(mTargetText, TargetText(mBoard ? mBoard->GetBreakBrickNumPerShoot() : 0, mTargetBrickNum));
@@ -165,61 +110,6 @@ int UIGameOneShot::GetCompleteBrickRate() const {
     return static_cast<int>(broken / static_cast<float>(mTargetBrickNum) * 100.f);
 }
 
-void UIGameOneShot::UpdateDataState() { SetText(mCoin, std::to_string(DataUser::Instance()->GetDataUser().coins)); }
-
-void UIGameOneShot::CloseDragGuide() {
-    if (mDragGuide && mDragGuide->activeSelf()) mDragGuide->SetActive(false);
-}
-
-void UIGameOneShot::BricksCutValue() {
-    SellPowerUp("Halve  Bricks  Level!", kBricksCutValuePrice, "LevelGameBricksCutValue",
-                [](BoardOneShot& board) { board.BricksCutValue(); });
-}
-
-void UIGameOneShot::BricksCutRow() {
-    SellPowerUp("Break  Bottom  Bricks!", kBricksCutRowPrice, "LevelGameBricksCutRow",
-                [](BoardOneShot& board) { board.BricksCutRow(); });
-}
-
-// The pay-confirm pop-up checks the balance; its confirm uses the power-up, takes the coins and
-// reports the power-up (with an empty value, as the level modes do).
-void UIGameOneShot::SellPowerUp(const std::string& desc, int price, const std::string& analyticsKey,
-                                std::function<void(BoardOneShot&)> use) {
-    UIControl* control = UIControl::gUIControl;
-    if ((mBoard && mBoard->CheckFinishGame()) || gameOverFloorIndex != -1 || !control) return;
-    engine::Ref<UIGameOneShot> self(this);
-    control->ShowPayConfirm(desc, price, [self, price, analyticsKey, use] {
-        UIGameOneShot* game = self.Get();
-        if (!game) return;
-        if (game->mBoard) use(*game->mBoard);
-        DataUser::Instance()->ReduceCoins(price);
-        game->UpdateDataState();
-        AnalyticsManager::Instance()->OnEvent(analyticsKey, "");
-    });
-}
-
-void UIGameOneShot::BallsSpeedUp() {
-    if (mPlayer) mPlayer->ClickSpeedUp();
-}
-
-void UIGameOneShot::FallDownBalls() {
-    if (mPlayer) mPlayer->FallDown();
-}
-
-void UIGameOneShot::GameGiveUp() {
-    Speaker::Instance()->PlayCleanBrick();
-    CloseDragGuide();
-    gameOverFloorIndex = -1;
-    if (mBoard) mBoard->DestroyAllChild();
-    if (mPlayer) mPlayer->DestroyAllBalls();
-    mStarProgressCoroutine.Stop();
-}
-
-void UIGameOneShot::GameRetry() {
-    GameGiveUp();
-    startNewGame();
-}
-
 void UIGameOneShot::GameBackHome() {
     GameGiveUp();
     DataOneShot::Instance()->UpdateLevelProcess();
@@ -229,8 +119,4 @@ void UIGameOneShot::NextLevel() {
     GameGiveUp();
     DataOneShot::Instance()->UpdateLevelProcess();
     startNewGame();
-}
-
-void UIGameOneShot::ShowBrickBreak(engine::Vector3 position, engine::Color color) {
-    if (UIControl* control = UIControl::gUIControl) control->ShowBrickBreakChallengeEffect(position, color);
 }

@@ -5,6 +5,7 @@
 // the one-more-chance offer and the lose pop-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -25,7 +26,9 @@
 #include "game/modes/UIGameOneShot.h"
 #include "game/playfield/NewBrick.h"
 #include "game/ui/UIOneMoreChance.h"
+#include "game/ui/UITipPayConfirm.h"
 #include "game/ui/UITipVideoUnavailable.h"
+#include "support/AnalyticsLogFolder.h"
 
 using engine::LocalDate;
 
@@ -208,6 +211,33 @@ TEST(DailyGameTest, ABrickAtTheDeadLineLosesThroughTheOneMoreChanceAndTheLosePop
     EXPECT_FALSE(g.DayComplete());
     EXPECT_EQ(g.Coins(), coins);
     EXPECT_TRUE(g.board()->mAllBricks.empty());
+}
+
+// Each power-up bought on the daily screen takes its price and is reported under the level modes' key.
+TEST(DailyGameTest, APowerUpBoughtTakesItsPriceAndIsReported) {
+    struct Case {
+        void (UIGameChallenge::*buy)();
+        int price;
+        const char* event;
+    };
+    for (const Case& c : {Case{&UIGameChallenge::BricksCutValue, 20, "LevelGameBricksCutValue="},
+                          Case{&UIGameChallenge::BricksCutRow, 10, "LevelGameBricksCutRow="}}) {
+        SCOPED_TRACE(c.event);
+        testsupport::AnalyticsLogFolder log;
+        DailyGame g;
+        g.f.StepSeconds(1.0f);  // the entry move
+        const int coins = g.Coins();
+        ASSERT_GE(coins, c.price);
+        (g.game()->*c.buy)();
+        g.f.Step(1);
+        ASSERT_TRUE(g.f.control->uiPayConfirm);
+        g.f.Click(g.f.control->uiPayConfirm.Get(), "Panel/PayConfirm");
+        ASSERT_TRUE(g.f.StepUntil([&] { return !g.f.control->uiPayConfirm; }, 120));
+        EXPECT_EQ(g.Coins(), coins - c.price);
+        EXPECT_EQ(g.game()->mCoin->text, std::to_string(coins - c.price));
+        const std::vector<std::string> events = log.Events();
+        EXPECT_EQ(std::count(events.begin(), events.end(), c.event), 1);
+    }
 }
 
 }  // namespace
