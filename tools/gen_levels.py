@@ -702,6 +702,74 @@ J#.#.#L
 """, ("cols", [ROSE, ROSE, ROSE, GOLD, ROSE, ROSE, ROSE]))],
 }
 
+# Early one-shot levels drawn by hand, in place of the rotation's picture, where the picture alone
+# broke whole under almost any aim. Each is (picture, hit scale on the level's usual numbers).
+# They take their numbers from their own seed, so the other levels keep theirs.
+ONE_SHOT_REDRAWN = {
+    5: (M("cottage", """
+..J#L..
+.J###L.
+J#####L
+#######
+#.#?#.#
+#######
+##.?.##
+##...##
+""", ("rows", [ROSE, ORANGE, ORANGE, GOLD, GOLD, GOLD, SKY, SKY])), 1.5),
+    10: (M("castle", """
+#.#.#.#
+#######
+##P#P##
+#######
+#.###.#
+#######
+##...##
+##...##
+""", ("rows", [PURPLE, PURPLE, MAGENTA, BLUE, BLUE, SKY, SKY, SKY])), 1.3),
+    14: (M("iron gate", """
+I##.##I
+I#####I
+I##P##I
+I#####I
+I##.##I
+I#####I
+I.#?#.I
+I.....I
+""", ("rows", [BLUE, SKY, TEAL, GREEN, GOLD, ORANGE, ROSE, ROSE])), 1.1),
+    15: (M("goblet", """
+#######
+J#####L
+7#####F
+.7#?#F.
+..7#F..
+...#...
+..J#L..
+.#####.
+""", ("rows", [GOLD, GOLD, GOLD, ORANGE, ORANGE, ORANGE, GOLD, GOLD])), 0.9),
+    17: (M("tulip", """
+J.J#L.L
+##P#P##
+7#####F
+.7###F.
+...#...
+J..#..L
+7L.#.JF
+..J#L..
+..###..
+""", ("rows", [ROSE, ROSE, ROSE, ROSE, GREEN, GREEN, GREEN, ORANGE, ORANGE])), 0.8),
+    19: (M("toadstool", """
+.J###L.
+J##P##L
+#######
+#.###.#
+7#####F
+..#?#..
+..###..
+..###..
+.#####.
+""", ("rows", [ROSE, ROSE, ROSE, ROSE, ROSE, GOLD, GOLD, GOLD, GREEN])), 0.8),
+}
+
 DAILY_PATTERNS = [
     ["#.#.#.#"], [".#.#.#."], ["##...##"], ["#..#..#"], ["J#L.J#L"], ["#F7#F7#"],
     ["###.###"], [".#####."], ["#.....#"], ["..###.."], ["#L...J#"], ["7#...#F"],
@@ -842,11 +910,25 @@ def one_shot_levels(rng):
 
         builder = LevelBuilder(rng, rows, hits_at, unlocks.items, unlocks.properties, daily=False)
         types, values = builder.build()
+        if level in ONE_SHOT_REDRAWN:
+            types, values = redrawn_level(level, base, unlocks)
         bricks = breakable(types, values, daily=False)
         share = 0.92 - 0.4 * t
         target = max(1, int(round(bricks * share)))
         levels.append((types, values, f"{level},{len(types)},{bricks},{target}"))
     return levels
+
+
+def redrawn_level(level, base, unlocks):
+    """A hand-drawn one-shot level, built after the level it replaces so the shared seed runs on unchanged."""
+    motif, scale = ONE_SHOT_REDRAWN[level]
+    rng = random.Random(SEED * 1000 + level)
+
+    def hits_at(floor, col):
+        return max(1, int(round(base * scale * (0.85 + 0.05 * floor) * rng.uniform(0.85, 1.15))))
+
+    rows = motif_rows(motif, False, 0)
+    return LevelBuilder(rng, rows, hits_at, unlocks.items, unlocks.properties, daily=False).build()
 
 
 def daily_picture(rng, month, day):

@@ -4,6 +4,9 @@
 // the day complete and paying the reward once; a level that reaches the dead line is lost through
 // the one-more-chance offer and the lose pop-up.
 #include <gtest/gtest.h>
+#include "engine/render/SpriteRenderer.h"
+#include "game/data/DataTheme.h"
+#include "game/playfield/NewBall.h"
 
 #include <algorithm>
 #include <cmath>
@@ -238,6 +241,19 @@ TEST(DailyGameTest, APowerUpBoughtTakesItsPriceAndIsReported) {
         const std::vector<std::string> events = log.Events();
         EXPECT_EQ(std::count(events.begin(), events.end(), c.event), 1);
     }
+}
+
+// The skin put in use is the ball of the day's game: the launcher's ball and every ball of a volley.
+TEST(DailyGameTest, TheBallsWearTheSkinInUse) {
+    DailyGame g;
+    DataTheme::Instance()->SetDataTheme(3, 2);
+    g.game()->GameRetry();
+    g.f.StepSeconds(1.0f);
+    engine::Sprite* skin = g.f.control->mSkins.at(3);
+    EXPECT_EQ(g.player()->mBallFace->sprite, skin) << "the launcher's ball";
+    g.f.Drag(g.AimAtALowestBrick());
+    ASSERT_TRUE(g.f.StepUntil([&] { return !g.player()->mShootedBalls.empty(); }, 60)) << "the volley flies";
+    for (NewBall* ball : g.player()->mShootedBalls) EXPECT_EQ(ball->mFace->sprite, skin) << "a ball of the volley";
 }
 
 }  // namespace

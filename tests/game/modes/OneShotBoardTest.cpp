@@ -2,6 +2,8 @@
 // items, iron), the floors it shows and the one entry move, and the chain score of a real volley
 // ending in the result once the last ball is back.
 #include <gtest/gtest.h>
+#include "engine/render/SpriteRenderer.h"
+#include "game/data/DataTheme.h"
 
 #include <string>
 
@@ -127,6 +129,20 @@ TEST(OneShotBoardTest, AVolleyScoresEveryBreakWithItsChainAndEndsInTheResult) {
     // The game is over: a drag fires nothing.
     f.Drag(90);
     EXPECT_TRUE(f.player()->mShootedBalls.empty() && f.player()->mBalls.empty());
+}
+
+// The skin put in use is the ball of a level: the launcher's ball and every ball of the volley.
+TEST(OneShotBoardTest, TheBallsWearTheSkinInUse) {
+    OneShotFixture f;
+    DataTheme::Instance()->SetDataTheme(3, 2);
+    f.game()->GameRetry();
+    f.StepSeconds(1.0f);
+    engine::Sprite* skin = f.control->mSkins.at(3);
+    EXPECT_EQ(f.player()->mBallFace->sprite, skin) << "the launcher's ball";
+    f.Drag(80);
+    for (int i = 0; i < 60 && f.player()->mShootedBalls.empty(); ++i) f.Step(1);
+    ASSERT_FALSE(f.player()->mShootedBalls.empty()) << "the volley flies";
+    for (NewBall* ball : f.player()->mShootedBalls) EXPECT_EQ(ball->mFace->sprite, skin) << "a ball of the volley";
 }
 
 }  // namespace
