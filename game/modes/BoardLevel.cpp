@@ -143,17 +143,7 @@ bool BoardLevel::CheckFinishGame() {
 }
 
 void BoardLevel::RemoveRowBrick(int rowFrom, int rowNum) {
-    if (rowNum > 0) {
-        bool broke = false;
-        for (int row = std::max(rowFrom, 0); row < rowFrom + rowNum && row < static_cast<int>(mAllBricks.size());
-             ++row) {
-            for (NewBrick* brick : GetRowBricks(row)) {
-                brick->BrickDead(nullptr, false);
-                broke = true;
-            }
-        }
-        if (broke) Speaker::Instance()->PlayBreakBrick();
-    }
+    if (rowNum > 0) brick_grid::BreakRows(mAllBricks, rowFrom, rowNum);
     mBreakBrickNumPerShoot = 0;
     if (LevelScreen* screen = Screen()) screen->UpdateState(mCurrentScore, GetRemainRow(), true);
     CheckFinishGame();

@@ -224,17 +224,7 @@ engine::Routine Board::WaitFor(float time, Callback callback) {
 }
 
 void Board::RemoveRowBrick(int rowFrom, int rowNum) {
-    if (rowNum > 0) {
-        bool broke = false;
-        for (int row = std::max(rowFrom, 0); row < rowFrom + rowNum && row < static_cast<int>(mAllBricks.size());
-             ++row) {
-            for (NewBrick* brick : GetRowBricks(row)) {
-                brick->BrickDead(nullptr, false);
-                broke = true;
-            }
-        }
-        if (broke) Speaker::Instance()->PlayBreakBrick();
-    }
+    if (rowNum > 0) brick_grid::BreakRows(mAllBricks, rowFrom, rowNum);
     if (BoardScreen* screen = Screen()) {
         screen->UpdateState(mCurrentFloorIndex);
         screen->ShowCheckPoint();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/playfield/NewBrick.h"
+#include "game/sound/Speaker.h"
 
 namespace brick_grid {
 
@@ -66,6 +67,17 @@ bool HasLiveBrick(const Grid& grid) {
         }
     }
     return false;
+}
+
+void BreakRows(const Grid& grid, int rowFrom, int rowNum) {
+    bool broke = false;
+    for (int row = std::max(rowFrom, 0); row < rowFrom + rowNum && row < static_cast<int>(grid.size()); ++row) {
+        for (NewBrick* brick : RowBricks(grid, row)) {
+            brick->BrickDead(nullptr, false);
+            broke = true;
+        }
+    }
+    if (broke) Speaker::Instance()->PlayBreakBrick();
 }
 
 }  // namespace brick_grid

@@ -29,6 +29,9 @@ std::vector<NewBrick*> CrossBricks(const Grid& grid, int row, int column, int re
 std::vector<NewBrick*> AroundBricks(const Grid& grid, int row, int column);
 std::vector<NewBrick*> LiveBricks(const Grid& grid);
 bool HasLiveBrick(const Grid& grid);
+// Breaks every live brick of rows rowFrom .. rowFrom + rowNum - 1 (rows past either end are skipped),
+// with the break sound once when any broke.
+void BreakRows(const Grid& grid, int rowFrom, int rowNum);
 
 // Refreshes the items of one kind; refreshing may remove an item, never add one, so the list does not
 // grow under the loop. An item already removed reads null.
