@@ -21,11 +21,13 @@ FrameProbe::FrameProbe(engine::Scene& scene) : mScene(scene) {
 
 FrameCost FrameProbe::Frame(float dt) {
     const std::uint64_t allocationsBefore = AllocationCount();
+    const std::uint64_t savesBefore = SaveAllocationCount();
     const Clock::time_point start = Clock::now();
     mScene.Frame(dt);
     const Clock::time_point end = Clock::now();
     FrameCost cost;
     cost.allocations = AllocationCount() - allocationsBefore;
+    cost.saveAllocations = SaveAllocationCount() - savesBefore;
     cost.frameSeconds = std::chrono::duration<double>(end - start).count();
     if (mScene.GetSystem<engine::Renderer>()) {
         cost.drawSeconds = std::chrono::duration<double>(mDrawEnd - mDrawStart).count();

@@ -50,12 +50,14 @@ float AutoPlayer::ChooseAngle(const UIGame& game) {
     };
     // An extra ball now and then, but not always: a bot that never loses would never meet the
     // game-over pop-ups it is there to walk through.
-    const auto pickups = board->mBrickParent->gameObject()->GetComponentsInChildren<NewAddBall>();
+    std::vector<NewAddBall*>& pickups = mPickups;
+    board->mBrickParent->gameObject()->GetComponentsInChildren(pickups);
     if (!pickups.empty() && Range(0, 10) < 2) {
         return aimAt(pickups[static_cast<std::size_t>(Range(0, static_cast<int>(pickups.size())))]->transform());
     }
+    std::vector<NewBrick*>& live = mLive;
     for (const auto& row : board->mAllBricks) {
-        std::vector<NewBrick*> live;
+        live.clear();
         for (const auto& ref : row) {
             if (NewBrick* brick = ref.Get()) live.push_back(brick);
         }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <random>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector.h"
@@ -18,6 +19,8 @@
 class UIControl;
 class UIGame;
 class UIContinue;
+class NewAddBall;
+class NewBrick;
 
 class AutoPlayer : public engine::Component {
 public:
@@ -68,4 +71,7 @@ private:
     int mVideos = 0;
     float mRatePromptSeconds = 0;
     engine::Ref<UIContinue> mVideoWatchedIn;  // the continue pop-up whose free video was watched
+    // Room for the aim's look at the board, kept from one volley to the next.
+    std::vector<NewAddBall*> mPickups;
+    std::vector<NewBrick*> mLive;
 };
