@@ -53,8 +53,8 @@ BENCHMARK(BM_BoardSave)->Unit(benchmark::kMicrosecond);
 // have been played: every frame from one floor to the next is counted (the new floor is made, moved
 // down, played out and saved). The saves are measured where they happen: the allocations made while
 // a thread was saving (the board's and the user's records turned into text and handed to the store,
-// and the store's writer at work). Only floors past the first few of a game are counted (self-play
-// may lose and start again).
+// and the store's writer at work); the drawing's are told apart too. Only floors past the first few of a game are
+// counted (self-play may lose and start again).
 void BM_FloorChange(benchmark::State& state) {
     constexpr int kWarmUpFloors = 8;
     constexpr int kMaxFramesPerFloor = 60 * 120;
@@ -72,6 +72,7 @@ void BM_FloorChange(benchmark::State& state) {
             newFloorFrame = g.Frame();
             floorCost.allocations += newFloorFrame.allocations;
             floorCost.saveAllocations += newFloorFrame.saveAllocations;
+            floorCost.drawAllocations += newFloorFrame.drawAllocations;
             if (board->GetCurrentFloor() != floor) return true;
         }
         return false;
@@ -85,7 +86,7 @@ void BM_FloorChange(benchmark::State& state) {
         }
         return false;
     };
-    double total = 0, saves = 0, newFloorFrames = 0, newFloorFrameSaves = 0, counted = 0;
+    double total = 0, saves = 0, draws = 0, newFloorFrames = 0, newFloorFrameSaves = 0, counted = 0;
     for (auto _ : state) {
         if (!playCountedFloor()) {
             state.SkipWithError("the floor stopped changing");
@@ -94,12 +95,17 @@ void BM_FloorChange(benchmark::State& state) {
         counted += 1;
         total += static_cast<double>(floorCost.allocations);
         saves += static_cast<double>(floorCost.saveAllocations);
+        draws += static_cast<double>(floorCost.drawAllocations);
         newFloorFrames += static_cast<double>(newFloorFrame.allocations);
         newFloorFrameSaves += static_cast<double>(newFloorFrame.saveAllocations);
     }
     state.counters["allocs_per_floor"] = total / counted;
     state.counters["save_allocs"] = saves / counted;
     state.counters["allocs_beyond_save"] = (total - saves) / counted;
+    // Of those, the ones made while drawing (textures baked the first time a face, colour, size or
+    // turn of a sprite is drawn; texts drawn anew), and the others.
+    state.counters["draw_allocs"] = draws / counted;
+    state.counters["allocs_beyond_save_and_draw"] = (total - saves - draws) / counted;
     state.counters["new_floor_frame_beyond_save"] = (newFloorFrames - newFloorFrameSaves) / counted;
     state.counters["floor"] = board->GetCurrentFloor();
 }

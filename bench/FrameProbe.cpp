@@ -10,7 +10,8 @@ constexpr int kRendererOrder = 1000;
 }  // namespace
 
 void FrameProbe::Mark::Render() {
-    mAllocations = AllocationCount();
+    // What the store's writer allocates meanwhile on its own thread is not the draw's.
+    mAllocations = AllocationCount() - SaveAllocationCount();
     mAt = Clock::now();
 }
 

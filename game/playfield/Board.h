@@ -98,8 +98,9 @@ public:
     void AddTools(std::vector<int>& floorList) const;
     static void InsertIntoFloorList(std::vector<int>& floorList, int toolId);
     std::vector<int> GetFloorValueList(const std::vector<int>& floorList) const;
-    // Appends the rows and creates the cell objects of row mCurrentFloorIndex.
-    void CreateCurrentFloor(const std::vector<int>& floorList, const std::vector<int>& brickValueList);
+    // Appends the rows (the given lists, fitted to seven cells, become them) and creates the cell
+    // objects of row mCurrentFloorIndex.
+    void CreateCurrentFloor(std::vector<int> floorList, std::vector<int> brickValueList);
 
 private:
     void DoCreateCurrentFloor();
