@@ -198,13 +198,7 @@ void Scene::Recycle(GameObject* object, Transform* keeper) {
 void Scene::LeavePlay(GameObject* object) {
     // As the destroy pass takes an object apart, children first, but nothing is freed.
     for (Transform* child : object->transform()->children()) LeavePlay(child->gameObject());
-    mRoutines.StopAllOf(object);
-    for (auto& c : object->mComponents) DeliverDisable(c.get());
-    for (auto it = object->mComponents.rbegin(); it != object->mComponents.rend(); ++it) {
-        Component* c = it->get();
-        if (!c->mDestroyed && c->mAwoken) c->OnRecycle();
-    }
-    for (auto& system : mSystems) system->OnObjectDestroyed(object);
+    TakeOutOfPlay(object, &Component::OnRecycle);
     object->mToken.Renew();
     for (auto& c : object->mComponents) {
         c->mToken.Renew();
@@ -277,18 +271,22 @@ void Scene::Unregister(Component* c) {
 
 bool Scene::IsTransform(const Component* c) { return dynamic_cast<const Transform*>(c) != nullptr; }
 
+void Scene::TakeOutOfPlay(GameObject* object, void (Component::*farewell)()) {
+    mRoutines.StopAllOf(object);
+    for (auto& c : object->mComponents) DeliverDisable(c.get());
+    for (auto it = object->mComponents.rbegin(); it != object->mComponents.rend(); ++it) {
+        Component* c = it->get();
+        if (!c->mDestroyed && c->mAwoken) (c->*farewell)();
+    }
+    for (auto& s : mSystems) s->OnObjectDestroyed(object);
+}
+
 void Scene::DestroyNow(GameObject* object) {
     // Children first, so a parent's OnDestroy can still count on nothing below it running.
     while (!object->transform()->children().empty()) {
         DestroyNow(object->transform()->children().back()->gameObject());
     }
-    mRoutines.StopAllOf(object);
-    for (auto& c : object->mComponents) DeliverDisable(c.get());
-    for (auto it = object->mComponents.rbegin(); it != object->mComponents.rend(); ++it) {
-        Component* c = it->get();
-        if (!c->mDestroyed && c->mAwoken) c->OnDestroy();
-    }
-    for (auto& s : mSystems) s->OnObjectDestroyed(object);
+    TakeOutOfPlay(object, &Component::OnDestroy);
     object->mToken.Kill();
     for (auto& c : object->mComponents) Unregister(c.get());
     std::erase(mPendingDestroy, object);

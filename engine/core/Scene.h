@@ -86,6 +86,9 @@ private:
     void FlushDestroyed();
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* c);
+    // Stops the object's routines, disables its components, says farewell to each (OnDestroy or
+    // OnRecycle, last made first) and tells the systems it leaves.
+    void TakeOutOfPlay(GameObject* object, void (Component::*farewell)());
     void KeepNow(GameObject* object, Transform* keeper);
     void LeavePlay(GameObject* object);
     // OnEnable (queueing Start the first time) and a matching OnDisable, each delivered once.

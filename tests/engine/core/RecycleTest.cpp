@@ -50,13 +50,19 @@ GameObject* MakeLogged(Scene& scene, const std::string& tag, std::vector<std::st
     return object;
 }
 
+// An inactive object to keep objects under.
+Transform* MakeKeeper(Scene& scene) {
+    GameObject* keeper = scene.CreateGameObject("keeper");
+    keeper->SetActive(false);
+    return keeper->transform();
+}
+
 }  // namespace
 
 TEST(Recycle, AKeptObjectLeavesPlayAtTheEndOfTheFrameAndEveryReferenceToItStaysDead) {
     Scene scene;
     std::vector<std::string> log;
-    GameObject* keeper = scene.CreateGameObject("keeper");
-    keeper->SetActive(false);
+    Transform* keeper = MakeKeeper(scene);
     GameObject* object = MakeLogged(scene, "a", log);
     GameObject* child = scene.CreateGameObject("child", object->transform());
     int ticks = 0;
@@ -66,14 +72,14 @@ TEST(Recycle, AKeptObjectLeavesPlayAtTheEndOfTheFrameAndEveryReferenceToItStaysD
     const Ref<GameObject> before(object);
     const Ref<Logger> component(object->GetComponent<Logger>());
 
-    scene.Recycle(object, keeper->transform());
+    scene.Recycle(object, keeper);
     EXPECT_EQ(before.Get(), nullptr);  // from the moment it is marked, as with Destroy
     EXPECT_TRUE(object->IsDestroyed());
     scene.Frame(0.1f);  // it plays out this frame, as a destroyed object does
     const int ticksThen = ticks;
     EXPECT_FALSE(object->IsDestroyed());
     EXPECT_FALSE(object->activeSelf());
-    EXPECT_EQ(object->transform()->parent(), keeper->transform());
+    EXPECT_EQ(object->transform()->parent(), keeper);
     EXPECT_FALSE(move->IsActive());
     scene.Frame(0.1f);
     EXPECT_EQ(ticks, ticksThen);
@@ -90,12 +96,11 @@ TEST(Recycle, AKeptObjectLeavesPlayAtTheEndOfTheFrameAndEveryReferenceToItStaysD
 TEST(Recycle, AReusedObjectStartsAgainAndUpdatesAfterTheObjectsMadeBeforeIt) {
     Scene scene;
     std::vector<std::string> log;
-    GameObject* keeper = scene.CreateGameObject("keeper");
-    keeper->SetActive(false);
+    Transform* keeper = MakeKeeper(scene);
     GameObject* a = MakeLogged(scene, "a", log);
     MakeLogged(scene, "b", log);
     scene.Frame(0.1f);
-    scene.Recycle(a, keeper->transform());
+    scene.Recycle(a, keeper);
     scene.Frame(0.1f);
     MakeLogged(scene, "c", log);
     scene.Frame(0.1f);
@@ -110,14 +115,13 @@ TEST(Recycle, AReusedObjectStartsAgainAndUpdatesAfterTheObjectsMadeBeforeIt) {
 TEST(Recycle, AKeptColliderLosesItsBodyAndAReusedOneGetsANewOne) {
     Scene scene;
     Physics2D& physics = Physics2D::Of(scene);
-    GameObject* keeper = scene.CreateGameObject("keeper");
-    keeper->SetActive(false);
+    Transform* keeper = MakeKeeper(scene);
     GameObject* box = scene.CreateGameObject("box");
     box->AddComponent<BoxCollider2D>()->SetSize({1, 1});
     scene.Frame(0.02f);
     ASSERT_EQ(physics.BodyCount(), 1u);
 
-    scene.Recycle(box, keeper->transform());
+    scene.Recycle(box, keeper);
     scene.Frame(0.02f);
     EXPECT_EQ(physics.BodyCount(), 0u);
     scene.Reuse(box);
