@@ -2,13 +2,16 @@
 // They live in the file "device.json" in the data folder, all optional:
 //   {"services": "http://host/settings.json",   the remote-settings address
 //    "collector": "http://host/events",         where analytics events are sent; none: kept local
-//    "packages": ["com.example.app", ...]}      the apps "installed" beside the game
+//    "packages": ["com.example.app", ...],      the apps "installed" beside the game
+//    "ad_networks": {...}}                       how the ad networks behave (engine/sdk/AdNetworkSettings.h)
 // A missing file means the defaults; a broken one is logged and means the defaults too.
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "engine/sdk/AdNetworkSettings.h"
 
 namespace engine {
 
@@ -20,6 +23,7 @@ struct DeviceSettings {
     std::string servicesUrl;
     std::string collectorUrl;
     std::vector<std::string> installedPackages;
+    AdSimulationSettings adNetworks;
 
     static DeviceSettings Load(const std::filesystem::path& dataFolder);
     // The settings of this run (the defaults until the program sets them).
