@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "game/modes/BoardChallenge.h"
 #include "game/modes/PlayerChallenge.h"
+#include "game/modes/UIDailyChallenge.h"
 #include "game/modes/UIGameChallenge.h"
 #include "game/playfield/BrickGrid.h"
 #include "game/playfield/NewBrick.h"
@@ -18,6 +19,7 @@
 
 namespace {
 
+constexpr int kDaysPerMonth = 30;
 // The entry move and the bricks' pop-in are over by then.
 constexpr int kSettleFrames = 60;
 // After the last ball is in: the board waits 0.3 s and moves for 0.2 s.
@@ -119,13 +121,14 @@ float DailyProof::BestAim() {
 }
 
 DailyOutcome DailyProof::Play(int levelId, const std::string& types, const std::string& values) {
+    // The calendar opens the day's game as its play button would; the level played is the text's.
     UIControl& control = mGame.control();
-    control.mChallengeLevel = DataLevel(levelId, types, values);
-    control.mDailyChallengeId = levelId;
-    control.mDailyChallengeCalendarPageIndex = (levelId - 1) / 30;
-    control.mDailyChallengeDate = (levelId - 1) % 30 + 1;
-    engine::Random::InitState(static_cast<std::uint32_t>(levelId));
+    const int month = (levelId - 1) / kDaysPerMonth + 1, day = (levelId - 1) % kDaysPerMonth + 1;
+    control.uiDailyChallenge->PlayDailyChallenge(month - 1, month, day, levelId);
     UIGameChallenge& game = Game();
+    mGame.StepUntil([&] { return game.IsShow(); }, kSettleFrames);
+    control.mChallengeLevel = DataLevel(levelId, types, values);
+    engine::Random::InitState(static_cast<std::uint32_t>(levelId));
     game.StopAllCoroutines();
     game.GameRetry();
     mGame.Step(kSettleFrames);

@@ -5,8 +5,9 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/store/PlayerPrefs.h"
-#include "game/ui/UIControl.h"
+#include "game/modes/UIDailyChallenge.h"
 #include "game/playfield/FieldScreen.h"
+#include "game/ui/UIControl.h"
 #include "game/ui/UIDialog.h"
 #include "game/ui/UILoadingScene.h"
 #include "scene/GameScene.h"
@@ -24,7 +25,9 @@ HeadlessGame::HeadlessGame(const std::string& storeFolder, GameMode mode, engine
     mScene->AddSystem<engine::Input>(pump);
     mControl = game_scene::Build(*mScene);
     mControl->mOpeningMode = mode;
-    auto* screen = dynamic_cast<UIDialog*>(mControl->ScreenOf(mode));
+    // The daily mode opens on its calendar.
+    UIDialog* screen =
+        mode == GameMode::daily ? mControl->uiDailyChallenge : dynamic_cast<UIDialog*>(mControl->ScreenOf(mode));
     StepUntil([&] { return screen && screen->IsShow() && !mControl->uiLoadingScene->gameObject()->activeSelf(); },
               kStartFrames);
 }

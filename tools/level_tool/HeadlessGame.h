@@ -1,6 +1,7 @@
 // The game's scene built headless for the level tool: a 720 x 1280 screen, the store in a folder of
 // the tool's own, 1/60 s of game time per step. The constructor goes through the start-up and home
-// as a player would, into the mode it is given, and returns once that mode's game screen is up.
+// as a player would, into the mode it is given, and returns once that mode's first screen is up (the
+// game screen, or the calendar of the daily mode).
 #pragma once
 
 #include <functional>
