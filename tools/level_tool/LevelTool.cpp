@@ -29,7 +29,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -195,7 +194,7 @@ std::vector<std::string> RunWorkers(
             engine::Debug::SetStderrLevel(engine::LogLevel::Error);
             const fs::path store = folder / ("store" + std::to_string(job));
             fs::create_directories(store);
-            work(levels, out, store);
+            work(levels, out, types, values, store);
             std::_Exit(0);
         }
         children.push_back(pid);
@@ -229,12 +228,7 @@ int OneShotMain(const Options& options) {
 
     const auto started = std::chrono::steady_clock::now();
     bool workersOk = false;
-    const std::vector<std::string> outputs = RunWorkers(
-        options,
-        [&](const std::vector<int>& levels, const fs::path& out, const fs::path& store) {
-            Work(levels, out, types, values, store);
-        },
-        workersOk);
+    const std::vector<std::string> outputs = RunWorkers(options, Work, types, values, workersOk);
 
     std::map<int, LevelResult> results;
     for (const std::string& text : outputs) {
@@ -344,12 +338,7 @@ int DailyMain(const Options& options) {
 
     const auto started = std::chrono::steady_clock::now();
     bool workersOk = false;
-    const std::vector<std::string> outputs = RunWorkers(
-        options,
-        [&](const std::vector<int>& levels, const fs::path& out, const fs::path& store) {
-            DailyWork(levels, out, types, values, store);
-        },
-        workersOk);
+    const std::vector<std::string> outputs = RunWorkers(options, DailyWork, types, values, workersOk);
     std::map<int, DailyRow> rows;
     for (const std::string& text : outputs) {
         std::istringstream in(text);
