@@ -173,12 +173,15 @@ bool ParseOptions(int argc, char** argv, Options& o) {
            !(o.daily && o.check);
 }
 
-// Shares the levels first..last out over jobs worker processes, each with a store folder of its own;
-// work(levels, output file, store folder) runs in each. What each worker wrote to its output file
-// comes back; workersOk tells whether every worker ended well.
-std::vector<std::string> RunWorkers(
-    const Options& options, const std::function<void(const std::vector<int>&, const fs::path&, const fs::path&)>& work,
-    bool& workersOk) {
+// Plays the given levels of the level text (one level a line) and writes what it found to out.
+using LevelWork = void (*)(const std::vector<int>& levels, const fs::path& out, const std::vector<std::string>& types,
+                           const std::vector<std::string>& values, const fs::path& store);
+
+// Shares the levels first..last out over jobs worker processes, each with a store folder of its own,
+// and runs work in each. What each worker wrote to its output file comes back; workersOk tells
+// whether every worker ended well.
+std::vector<std::string> RunWorkers(const Options& options, LevelWork work, const std::vector<std::string>& types,
+                                    const std::vector<std::string>& values, bool& workersOk) {
     const fs::path folder = fs::temp_directory_path() / ("brickfall_level_tool_" + std::to_string(getpid()));
     fs::create_directories(folder);
     std::vector<pid_t> children;
