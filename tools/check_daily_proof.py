@@ -4,9 +4,12 @@
   - it was played on the daily levels as they are now (the "# levels" hash is the 64-bit FNV-1a of
     the daily type and value text, as the level tool computes it);
   - it holds every one of the 360 levels, each won by the bot;
-  - the difficulty rises over the year in a gentle curve: the bot's mean margin to the dead line
-    falls from the first quarter to the last by at least MIN_FALL floors, no month is more than
-    MAX_RISE easier than the month before, and none more than MAX_STEP harder (no wall).
+  - the difficulty rises over the year in a gentle curve: the bot's mean margin to the dead line,
+    month by month, falls by at least MIN_FALL floors over the year along the straight line fitted
+    through the twelve months, no month lies further than MAX_OFF_LINE from that line, none is more
+    than MAX_RISE easier than the month before and none more than MAX_STEP harder (no wall). A
+    month's mean carries about half a floor of day-to-day scatter (one day's margin is anything
+    from 1 to 10), which the bounds leave room for.
 
     /usr/bin/python3 tools/check_daily_proof.py [level_folder] [proof_file]
 
@@ -19,8 +22,9 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DAILY_LEVELS = 360
 DAYS_PER_MONTH = 30
 MIN_FALL = 3.0
+MAX_OFF_LINE = 1.0
 MAX_RISE = 0.75
-MAX_STEP = 1.5
+MAX_STEP = 2.0
 TEXTS = ("ReplaceReverseFuckYouLevelType.txt", "ReplaceReverseFuckYouLevelValue.txt")
 
 
@@ -63,9 +67,15 @@ def check(folder, proof):
     if missing:
         return found, []
     curve = month_margins(rows)
-    fall = sum(curve[:3]) / 3 - sum(curve[-3:]) / 3
-    if fall < MIN_FALL:
-        found.append("the margin falls by only %.2f floors from the first quarter to the last" % fall)
+    n = len(curve)
+    mean_x, mean_y = (n - 1) / 2, sum(curve) / n
+    slope = sum((x - mean_x) * (y - mean_y) for x, y in enumerate(curve)) / sum((x - mean_x) ** 2 for x in range(n))
+    if -slope * (n - 1) < MIN_FALL:
+        found.append("the margin falls by only %.2f floors over the year" % (-slope * (n - 1)))
+    for x, y in enumerate(curve):
+        off = y - (mean_y + slope * (x - mean_x))
+        if abs(off) > MAX_OFF_LINE:
+            found.append("month %d lies %.2f floors off the year's line" % (x + 1, off))
     for month in range(1, len(curve)):
         step = curve[month] - curve[month - 1]
         if step > MAX_RISE:

@@ -956,7 +956,7 @@ def daily_band(rng):
 
 
 # Per month, a factor on the daily brick strength, fitted to the margins the level tool measured.
-MONTH_STRENGTH = (1.0, 0.75, 1.08, 1.0, 1.0, 1.0, 1.08, 0.8, 0.88, 0.9, 0.92, 1.0)
+MONTH_STRENGTH = (1.0, 0.8, 1.05, 1.0, 1.0, 1.0, 1.08, 0.86, 0.88, 0.9, 0.92, 1.0)
 
 
 def daily_levels(rng):
