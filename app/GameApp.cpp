@@ -27,6 +27,7 @@
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/AnalyticsLog.h"
 #include "engine/sdk/FacebookSdk.h"
 #include "engine/sdk/UmengGameAgent.h"
@@ -185,6 +186,7 @@ int RunGame(const CommandLine& cl) {
                                   [](const InputScript::Event& e) { return e.kind == InputScript::Event::Screenshot; });
         if (!cl.headless || scriptShoots) addRenderer();
         scene.AddSystem<EventSystem>(scene);
+        AdNetworks::Of(scene).Configure(device.adNetworks);
         RemoteSettings::Options settings;
         settings.url = device.servicesUrl;
         settings.cacheFolder = Application::persistentDataPath;

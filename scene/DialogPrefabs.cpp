@@ -15,4 +15,5 @@ void RegisterDialogPrefabs() {
     RegisterVideoOpenTip();
     RegisterVideoUnavailableTip();
     RegisterVideoAddHintsTip();
+    RegisterRateTip();
 }

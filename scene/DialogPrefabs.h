@@ -15,5 +15,6 @@ void RegisterNoStarsTip();
 void RegisterVideoOpenTip();
 void RegisterVideoUnavailableTip();
 void RegisterVideoAddHintsTip();
+void RegisterRateTip();
 
 void RegisterDialogPrefabs();

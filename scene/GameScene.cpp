@@ -14,6 +14,7 @@
 #include "game/data/LayerManager.h"
 #include "game/sound/Speaker.h"
 #include "game/ui/UIControl.h"
+#include "scene/AdOverlay.h"
 #include "scene/CalendarScreen.h"
 #include "scene/ChallengeScreen.h"
 #include "scene/EndlessScreen.h"
@@ -102,6 +103,7 @@ UIControl* Build(engine::Scene& scene) {
     control->uiSkin = skin_shop_screen::Build(canvas->transform());
     control->uiLoadingScene = loading_screen::Build(canvas->transform());
     BuildSpeaker(scene);
+    ad_overlay::Build(scene);
     scene.EndBuild();
     return control;
 }

@@ -11,5 +11,6 @@ constexpr int kEffect = 20;   // bursts and blasts, over the field
 constexpr int kBanner = 30;   // the game screen's banners, over the bursts
 constexpr int kPopup = 40;    // pop-ups, over everything of the screens beneath them
 constexpr int kLoading = 50;  // the loading screen covers everything while the screens are set up
+constexpr int kAds = 60;      // the ad networks' banners and full-screen ads, over the game itself
 
 }  // namespace sorting_orders

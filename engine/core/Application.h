@@ -15,6 +15,8 @@ public:
     // The device profile is a phone unless told otherwise: the phone-only paths (back key, video
     // buttons) are live on the desktop too.
     static bool isMobilePlatform;
+    // The app's own store id (its package name).
+    static constexpr const char* identifier = "org.brickfall.game";
 
     static void Quit() { sQuitRequested = true; }
     static bool QuitRequested() { return sQuitRequested; }

@@ -23,6 +23,8 @@ class Component;
 bool IsPendingDestroy(const GameObject* object);
 // The same for a component: it or its object is marked.
 bool IsPendingDestroy(const Component* component);
+// Anything else with a life token (an engine system) is never marked: only the token ends it.
+inline bool IsPendingDestroy(const void* /*other*/) { return false; }
 
 class LifeToken {
 public:

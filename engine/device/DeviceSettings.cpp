@@ -80,6 +80,7 @@ DeviceSettings DeviceSettings::Load(const std::filesystem::path& dataFolder) {
             }
         }
     }
+    if (auto it = json.find("ad_networks"); it != json.end()) settings.adNetworks = AdSimulationSettings::Parse(*it);
     return settings;
 }
 

@@ -5,7 +5,8 @@
 //    "asset_server": "http://host:8765",        the maker's asset server (campaign list, icons,
 //                                               pictures); none: those are never asked for
 //    "classification": "http://host:8765",      the maker's classification service; none: never asked
-//    "packages": ["com.example.app", ...]}      the apps "installed" beside the game
+//    "packages": ["com.example.app", ...],      the apps "installed" beside the game
+//    "ad_networks": {...}}                       how the ad networks behave (engine/sdk/AdNetworkSettings.h)
 // Every address must be an http:// or https:// link; any other is logged and left out. The two base
 // addresses are kept without a trailing "/", so a path is appended to them as it is.
 // A missing file means the defaults; a broken one is logged and means the defaults too.
@@ -14,6 +15,8 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "engine/sdk/AdNetworkSettings.h"
 
 namespace engine {
 
@@ -27,6 +30,7 @@ struct DeviceSettings {
     std::string assetServerUrl;
     std::string classificationUrl;
     std::vector<std::string> installedPackages;
+    AdSimulationSettings adNetworks;
 
     // Whether text is an address the game may ask: an http:// or https:// link.
     static bool IsWebAddress(const std::string& text);

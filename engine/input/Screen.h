@@ -14,6 +14,10 @@ public:
     static int height;
     static float dpi;
     static Rect safeArea;
+    // Pixels along the top and bottom edges held by something drawn over the game (a banner strip);
+    // the canvases the game is laid out on fit into the rest. Whoever draws there sets them.
+    static float reservedTop;
+    static float reservedBottom;
     static ScreenOrientation orientation() {
         return height >= width ? ScreenOrientation::Portrait : ScreenOrientation::Landscape;
     }

@@ -5,6 +5,11 @@
 // and the camera's orthographicSize is set so the camera sees the whole screen (H * 0.01 / scale / 2).
 // With letterbox set the canvas keeps the reference size instead: the portrait area stays whole and
 // centred, with bands above and below it on a taller screen and beside it on a wider one.
+// The screen it fits is the window less the strips Screen::reservedTop and reservedBottom hold: the
+// canvas is scaled and centred in the rest, while the camera still sees the whole window, so taps
+// turned into world points by the camera land where things are drawn. A scaler that leaves the
+// camera alone (a canvas drawn over the game's) instead scales its canvas to the camera the game's
+// scaler set, covering the whole window.
 #pragma once
 
 #include "engine/core/GameObject.h"
@@ -15,12 +20,14 @@ class CanvasScaler : public Component {
 public:
     Vector2 referenceResolution{720, 1280};
     float matchWidthOrHeight = 0;
-    bool matchByAspect = true;  // choose matchWidthOrHeight from the screen's aspect at every apply
-    bool letterbox = false;     // keep the canvas at the reference size, centred on the screen
+    bool matchByAspect = true;            // choose matchWidthOrHeight from the screen's aspect at every apply
+    bool letterbox = false;               // keep the canvas at the reference size, centred on the screen
+    bool fitsBesideReservedEdges = true;  // leave the window's reserved strips free
+    bool drivesCamera = true;             // set the camera's size and place it on this canvas
 
     // 0 (match width) when width / height <= 0.5625, else 1 (match height).
-    static float MatchFactorFor(int width, int height);
-    static float ScaleFor(int width, int height, Vector2 reference, float match);
+    static float MatchFactorFor(float width, float height);
+    static float ScaleFor(float width, float height, Vector2 reference, float match);
 
     // Sizes the canvas and the camera for the current screen. Called on enable, each Update, and by
     // code that needs the layout before the next frame.
@@ -43,6 +50,8 @@ private:
     Vector2 CanvasOriginOnScreen() const;
 
     float mScale = 1;
+    float mTop = 0;  // the reserved strips left free at the last Apply, in pixels
+    float mBottom = 0;
 };
 
 }  // namespace engine

@@ -3,22 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
+#include "engine/sdk/AdNetwork.h"
 #include "game/modes/UIGame.h"
 #include "game/modes/UITipOneShot.h"
 #include "game/playfield/Board.h"
 #include "game/playfield/NewAddBall.h"
 #include "game/playfield/NewBrick.h"
 #include "game/playfield/Player.h"
+#include "game/ui/RewardedVideo.h"
 #include "game/ui/UIContinue.h"
 #include "game/ui/UIControl.h"
 #include "game/ui/UIHome.h"
 #include "game/ui/UILoadingScene.h"
 #include "game/ui/UIOneMoreChance.h"
+#include "game/ui/UITipGetGift.h"
 #include "game/ui/UITipGuide.h"
+#include "game/ui/UITipRate.h"
 
 using engine::Vector2;
 
@@ -83,12 +88,35 @@ bool AutoPlayer::Tap(const engine::Component& screen, std::string_view path) {
 
 // Around the game it acts as a player who never pays, with taps: from home it picks the endless
 // game, it puts the guide away, lets the one-more-chance countdown run out, declines the one-shot
-// offer and retries in the continue pop-up. After each tap it gives the screens a moment to answer.
+// offer, watches the continue pop-up's free video once when one is ready (to its end, then closes
+// it and collects the gift), puts the rating prompt away with the back key, and retries in the
+// continue pop-up. After each tap it gives the screens a moment to answer.
 bool AutoPlayer::HandleScreens(UIControl& control) {
     if (mTapWait > 0) {
         mTapWait -= engine::Time::deltaTime;
         return true;
     }
+    if (engine::Scene* scene = engine::Scene::Current()) {
+        if (const engine::AdNetworks::Shown* shown = engine::AdNetworks::Of(*scene).Showing()) {
+            engine::GameObject* ads = scene->Find("AdCanvas");
+            if (shown->Finished() && ads) Tap(*ads->transform(), "AdCard/Panel/Close");
+            return true;
+        }
+    }
+    if (UITipGetGift* gift = control.uiGetGiftAds.Get()) {
+        if (gift->IsShow()) Tap(*gift, "Panel/OKBtn");
+        return true;
+    }
+    if (UITipRate* rate = control.uiRate.Get()) {
+        // A player reads the prompt for a moment before putting it away.
+        mRatePromptSeconds += engine::Time::deltaTime;
+        if (rate->IsShow() && mRatePromptSeconds > 1.0f) {
+            engine::ScriptedInput::BackKey();
+            mTapWait = tapSettleSeconds;
+        }
+        return true;
+    }
+    mRatePromptSeconds = 0;
     if (control.uiLoadingScene && control.uiLoadingScene->gameObject()->activeSelf()) return true;
     if (control.uiHome && control.uiHome->IsShow()) {
         if (control.uiHome->floatSonDialog.empty()) Tap(*control.uiHome, "Content/ShowGame");
@@ -104,7 +132,12 @@ bool AutoPlayer::HandleScreens(UIControl& control) {
         return true;
     }
     if (UIContinue* choice = control.uiContinue.Get()) {
-        if (choice->mDialogButtonClickReady && Tap(*choice, "Panel/Retry")) ++mRetries;
+        if (choice != mVideoWatchedIn.Get() && choice->mDialogButtonClickReady && CanWatchVideo()) {
+            mVideoWatchedIn = choice;
+            if (Tap(*choice, "Panel/FreeVideo")) ++mVideos;
+        } else if (choice->mDialogButtonClickReady && !control.uiVideoOpen && Tap(*choice, "Panel/Retry")) {
+            ++mRetries;
+        }
         return true;
     }
     return static_cast<bool>(control.uiOneMoreChance);

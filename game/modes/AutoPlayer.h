@@ -2,7 +2,8 @@
 // the launcher can aim and the board has settled, drags from the middle of the screen towards the
 // lowest bricks or an extra ball with a loose hand (up to 25 degrees off), releases, speeds the volley up when the
 // button is offered, and goes again. Around the game it never pays: from home it picks the endless game, puts the guide
-// away, lets the one-more-chance countdown run out and retries in the continue pop-up. Every press is
+// away, lets the one-more-chance countdown run out, watches the continue pop-up's free video when one is
+// ready and retries. Every press is
 // a tap or drag through the scripted input, so a recorded self-played game replays. It drives the
 // soak tests and benchmarks and can be watched in a window.
 #pragma once
@@ -16,6 +17,7 @@
 
 class UIControl;
 class UIGame;
+class UIContinue;
 
 class AutoPlayer : public engine::Component {
 public:
@@ -31,6 +33,7 @@ public:
 
     int volleysFired() const { return mVolleys; }
     int retries() const { return mRetries; }
+    int videosWatched() const { return mVideos; }
 
     void Update() override;
 
@@ -62,4 +65,7 @@ private:
     float mTapWait = 0;
     bool mSpedUp = false;
     int mRetries = 0;
+    int mVideos = 0;
+    float mRatePromptSeconds = 0;
+    engine::Ref<UIContinue> mVideoWatchedIn;  // the continue pop-up whose free video was watched
 };

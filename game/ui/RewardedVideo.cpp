@@ -1,9 +1,10 @@
 #include "game/ui/RewardedVideo.h"
 
+#include "ads/AdSdk.h"
 #include "engine/core/Application.h"
 #include "game/ui/UIControl.h"
 
-bool CanWatchVideo() { return false; }
+bool CanWatchVideo() { return AdSdk::Instance()->CanWatchVideo(); }
 
 void WatchGiftVideo() {
     UIControl* control = UIControl::gUIControl;

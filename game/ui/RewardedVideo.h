@@ -1,5 +1,4 @@
-// The rewarded-video questions the screens ask. The ad layer that shows videos is not part of the
-// game yet, so no video can be shown and every video button leads to the video-unavailable tip.
+// The rewarded-video questions the screens ask; the ad facade answers them.
 #pragma once
 
 // Whether a rewarded video can be shown now.

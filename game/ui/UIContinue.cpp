@@ -1,6 +1,9 @@
 #include "game/ui/UIContinue.h"
 
+#include "ads/AdSdk.h"
+#include "ads/RateController.h"
 #include "engine/core/LifeToken.h"
+#include "game/data/DataStatistics.h"
 #include "game/data/DataUser.h"
 #include "game/modes/UIGame.h"
 #include "game/ui/RewardedVideo.h"
@@ -19,11 +22,15 @@ engine::Ref<UIGame> EndlessScreen() {
 
 void UIContinue::AfterShow() {
     mDialogButtonClickReady = true;
-    // The rating prompt, which would come first when due, belongs to a later part of the game; a game
-    // lost at floor 300 or below is offered the one-shot levels.
+    // The rating prompt comes first when due; otherwise a game lost at floor 300 or below is offered
+    // the one-shot levels.
     UIControl* control = UIControl::gUIControl;
-    if (control && control->uiGame && control->uiGame->GetCurrentFloor() <= kOneShotOfferFloor)
+    if (!control) return;
+    if (RateController::Instance()->IsShowRate()) {
+        control->ShowRate();
+    } else if (control->uiGame && control->uiGame->GetCurrentFloor() <= kOneShotOfferFloor) {
         control->ShowTipOneShot();
+    }
 }
 
 void UIContinue::AppendAfterClose(Callback next) {
@@ -55,6 +62,7 @@ void UIContinue::Retry() {
     if (!mDialogButtonClickReady) return;
     engine::Ref<UIGame> game = EndlessScreen();
     AppendAfterClose([game] {
+        AdSdk::Instance()->ShowSmartInterstitial(DataStatistics::Instance()->playTimes());
         if (UIGame* screen = game.Get()) screen->GameRetry();
     });
     mDialogButtonClickReady = false;
@@ -66,6 +74,7 @@ void UIContinue::BackHome() {
     if (!mDialogButtonClickReady || !control) return;
     engine::Ref<UIGame> game = EndlessScreen();
     afterJumpToCallback = [game] {
+        AdSdk::Instance()->ShowSmartInterstitial(DataStatistics::Instance()->playTimes());
         if (UIGame* screen = game.Get()) screen->GameBackHome(false);
     };
     mDialogButtonClickReady = false;

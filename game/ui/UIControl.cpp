@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/AdConfig.h"
+#include "ads/AdSdk.h"
 #include "common/Define.h"
 #include "engine/bus/Messenger.h"
 #include "engine/core/Application.h"
@@ -39,6 +40,7 @@
 #include "game/ui/UITipNoStars.h"
 #include "game/ui/UITipPayConfirm.h"
 #include "game/ui/UITipPropsGuide.h"
+#include "game/ui/UITipRate.h"
 #include "game/ui/UITipSkinPayConfirm.h"
 #include "game/ui/UITipVideoOpen.h"
 #include "game/ui/UITipVideoUnavailable.h"
@@ -83,6 +85,11 @@ engine::Routine UIControl::StartUp() {
     mLoadingProgress = 0;
     co_await engine::NextFrame{};
 
+    // The ad layer starts with the configuration; the install classification that may hold it back
+    // is not part of the game yet, so every install gets ads.
+    AdConfig::Instance()->Init();
+    AdSdk::Instance()->Init(canvas ? canvas->gameObject() : nullptr);
+    AdSdk::Instance()->HideBanner();
     if (uiLoadingScene) {
         uiLoadingScene->Loading();
         engine::Ref<UIControl> self(this);
@@ -177,7 +184,10 @@ void UIControl::InitLevelConfig_100() {
 void UIControl::InitLevelData() { DataLevelManager::Instance()->Init(dbLevelManager); }
 
 void UIControl::LoadingComplete() {
-    if (uiHome) uiHome->Show(true);
+    if (uiHome) {
+        uiHome->afterShowCallback = [] { AdSdk::Instance()->ShowBanner(); };
+        uiHome->Show(true);
+    }
     // A mode asked for on the command line opens from home as its button would.
     if (uiHome && mOpeningMode == GameMode::rotate) {
         uiHome->ShowGameOneShot();
@@ -271,19 +281,36 @@ void UIControl::ShowPayConfirm(const std::string& desc, int price, Callback conf
 }
 
 void UIControl::ShowVideoOpen() {
-    if (UITipVideoOpen* dialog = Open(uiVideoOpen)) dialog->Show(true);
+    UITipVideoOpen* dialog = Open(uiVideoOpen);
+    if (!dialog) return;
+    dialog->Show(true);
+    AdSdk::Instance()->ShowRewardedVideo(nullptr);
     AnalyticsManager::Instance()->OnEvent("UmengClickToWatchVideo", "True");
 }
 
 void UIControl::ShowVideoUnavailable() {
-    if (UITipVideoUnavailable* dialog = Open(uiVideoUnavailable)) dialog->Show(true);
+    UITipVideoUnavailable* dialog = Open(uiVideoUnavailable);
+    if (!dialog) return;
+    dialog->Show(true);
     AnalyticsManager::Instance()->OnEvent("UmengClickToWatchVideo", "False");
 }
 
-void UIControl::ShowVideoToPay(Callback /*videoFinishedCallback*/) {
-    // The video itself, and so the callback, comes from the ad layer once it is part of the game.
-    if (UITipVideoOpen* dialog = Open(uiVideoOpen)) dialog->Show(true);
+void UIControl::ShowVideoToPay(Callback videoFinishedCallback) {
+    UITipVideoOpen* dialog = Open(uiVideoOpen);
+    if (!dialog) return;
+    dialog->Show(true);
+    engine::Ref<UIControl> self(this);
+    AdSdk::Instance()->ShowRewardedVideo([self, paid = std::move(videoFinishedCallback)] {
+        if (UIControl* control = self.Get()) {
+            if (UITipVideoOpen* open = control->uiVideoOpen.Get()) open->Close(false);
+        }
+        if (paid) paid();
+    });
     AnalyticsManager::Instance()->OnEvent("UmengClickToWatchVideo", "True");
+}
+
+void UIControl::ShowRate() {
+    if (UITipRate* dialog = Open(uiRate)) dialog->Show(true);
 }
 
 void UIControl::ShowAdsGetGift() {

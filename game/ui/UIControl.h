@@ -46,6 +46,7 @@ class UITipNoStars;
 class UITipPayConfirm;
 class UITipVideoOpen;
 class UITipVideoUnavailable;
+class UITipRate;
 class UIGameOneShot;
 class UIOneShotWin;
 class UITipOneShot;
@@ -95,6 +96,7 @@ public:
     engine::Ref<UITipPayConfirm> uiPayConfirm;
     engine::Ref<UITipVideoOpen> uiVideoOpen;
     engine::Ref<UITipVideoUnavailable> uiVideoUnavailable;
+    engine::Ref<UITipRate> uiRate;
     std::vector<engine::Sprite*> mSkins;
     int mLoadingProgress = 0;
     // The mode the game opens in, as its button on home would open it (the command line's choice).
@@ -145,6 +147,7 @@ public:
     void ShowVideoOpen();
     void ShowVideoUnavailable();
     void ShowVideoToPay(Callback videoFinishedCallback);
+    void ShowRate();
     void ShowAdsGetGift();
     void ShowDownloadsGetGift();
 

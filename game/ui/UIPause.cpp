@@ -1,7 +1,9 @@
 #include "game/ui/UIPause.h"
 
+#include "ads/AdSdk.h"
 #include "common/Define.h"
 #include "engine/core/LifeToken.h"
+#include "game/data/DataStatistics.h"
 #include "game/modes/UIDailyChallenge.h"
 #include "game/modes/UIGame.h"
 #include "game/modes/UIGameChallenge.h"
@@ -44,9 +46,9 @@ void UIPause::LeaveGame(bool saveProgress) {
     }
     if (control->mGameMode == static_cast<int>(GameMode::daily) && control->uiGameChallenge &&
         control->uiDailyChallenge) {
-        // A smart interstitial would show first once the ad layer is part of the game.
         engine::Ref<UIGameChallenge> daily(control->uiGameChallenge);
         afterJumpToCallback = [daily] {
+            AdSdk::Instance()->ShowSmartInterstitial(DataStatistics::Instance()->playTimes());
             if (UIGameChallenge* screen = daily.Get()) screen->GameGiveUp();
         };
         JumpTo(control->uiDailyChallenge);
@@ -55,6 +57,7 @@ void UIPause::LeaveGame(bool saveProgress) {
     if (control->mGameMode != static_cast<int>(GameMode::normal) || !control->uiGame) return;
     engine::Ref<UIGame> game(control->uiGame);
     afterJumpToCallback = [game, saveProgress] {
+        AdSdk::Instance()->ShowSmartInterstitial(DataStatistics::Instance()->playTimes());
         if (UIGame* screen = game.Get()) screen->GameBackHome(saveProgress);
     };
     JumpTo(control->uiHome);

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/DataTheme.h"
 #include "game/data/DataUser.h"
+#include "game/ui/RewardedVideo.h"
 #include "game/ui/SkinTable.h"
 #include "game/ui/UIControl.h"
 #include "game/ui/UISkin.h"
@@ -96,8 +97,20 @@ void UISkinItem::UnlockSkin() {
 void UISkinItem::ConfirmUnlock() {
     UIControl* control = UIControl::gUIControl;
     if (mVideoUnlock) {
-        // Rewarded videos are not part of the game yet: the skin stays locked and the player is told.
-        if (control) control->ShowVideoUnavailable();
+        if (!control) return;
+        // With no video to show, the player is told so at once instead of waiting on a video tip.
+        if (!CanWatchVideo()) {
+            control->ShowVideoUnavailable();
+            return;
+        }
+        engine::Ref<UISkinItem> self(this);
+        control->ShowVideoToPay([self] {
+            UISkinItem* item = self.Get();
+            if (!item) return;
+            item->mVideoUnlock = false;
+            item->Select();
+            AnalyticsManager::Instance()->OnEvent("BallSkinUnlocked", std::to_string(item->mId + 1));
+        });
         return;
     }
     DataUser::Instance()->ReduceCoins(mPrice);

@@ -86,6 +86,56 @@ TEST(CanvasScaler, ALetterboxedCanvasKeepsThePortraitAreaWholeAndCentred) {
     Screen::SetSize(720, 1280);
 }
 
+TEST(CanvasScaler, ALetterboxedCanvasFitsBesideTheReservedStripsWhileTheCameraSeesTheWholeWindow) {
+    struct Case {
+        int width, height;
+        float top, bottom;  // reserved pixels
+        float scale;        // pixels per canvas unit
+        float left, low;    // the canvas's bottom-left corner on the screen, in pixels
+    };
+    const Case cases[] = {
+        {720, 1280, 0, 0, 1.f, 0, 0},
+        {720, 1280, 0, 112, 0.9125f, 31.5f, 112},  // the strip's rows shrink the canvas beside it
+        {720, 1280, 112, 0, 0.9125f, 31.5f, 0},
+        {720, 1600, 0, 112, 1.f, 0, 216},  // a taller window keeps the scale: the canvas moves up
+        {720, 1600, 112, 0, 1.f, 0, 104},
+        {1080, 1920, 0, 168, 1.36875f, 47.25f, 168},
+        {720, 1280, 700, 600, 1.f, 0, 0},  // strips that would leave almost nothing are not honoured
+    };
+    rendertest::OffscreenScene s(90, 160);
+    s.scaler->letterbox = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + " top " + std::to_string(c.top) +
+                     " bottom " + std::to_string(c.bottom));
+        Screen::SetSize(c.width, c.height);
+        Screen::reservedTop = c.top;
+        Screen::reservedBottom = c.bottom;
+        s.scaler->Apply();
+        EXPECT_FLOAT_EQ(s.scaler->scaleFactor(), c.scale);
+        EXPECT_NEAR(s.camera->PixelsPerUnit(), c.scale * 100, 1e-3f);
+        engine::Vector2 corners[4];
+        s.canvasRoot()->GetWorldCorners(corners);
+        const engine::Vector3 low = s.camera->WorldToScreenPoint({corners[0].x, corners[0].y, 0});
+        const engine::Vector3 high = s.camera->WorldToScreenPoint({corners[2].x, corners[2].y, 0});
+        EXPECT_NEAR(low.x, c.left, 0.01f);
+        EXPECT_NEAR(low.y, c.low, 0.01f);
+        EXPECT_NEAR(high.x - low.x, 720 * c.scale, 0.01f);
+        EXPECT_NEAR(high.y - low.y, 1280 * c.scale, 0.01f);
+        // A tap turned into a world point by the camera lands on the canvas point drawn under it.
+        const engine::Vector2 world =
+            s.camera->ScreenToWorldPoint({c.left + 10 * c.scale, c.low + 20 * c.scale, 0}).xy();
+        const engine::Vector2 local = s.canvasRoot()->InverseTransformPoint(world);
+        EXPECT_NEAR(local.x, -360 + 10, 1e-2f);
+        EXPECT_NEAR(local.y, -640 + 20, 1e-2f);
+        // The safe area (the whole window here) is measured from the canvas's own corner.
+        EXPECT_NEAR(s.scaler->SafeAreaInCanvas().y, -c.low / c.scale, 1e-3f);
+        // The canvas itself stays put in the world: the camera moves.
+        EXPECT_NEAR(s.canvasRoot()->position().y, 0, 1e-5f);
+    }
+    Screen::reservedTop = Screen::reservedBottom = 0;
+    Screen::SetSize(720, 1280);
+}
+
 TEST(CanvasScaler, SafeAreaInCanvasUnits) {
     rendertest::OffscreenScene s(90, 160);
     Screen::SetSize(1080, 1920);

@@ -5,11 +5,18 @@
 
 #include <set>
 
+#include <nlohmann/json.hpp>
+
+#include "ads/RateController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/bus/Messenger.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/device/LinkOpener.h"
+#include "engine/device/RemoteSettings.h"
 #include "engine/render/Drawable.h"
+#include "engine/sdk/AdNetwork.h"
 #include "engine/store/JsonRecord.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/tween/TweenAnimation.h"
@@ -27,6 +34,7 @@
 #include "game/playfield/NewBrick.h"
 #include "game/sound/AudioSourcePool.h"
 #include "game/sound/Speaker.h"
+#include "game/ui/AdsTestKit.h"
 #include "game/ui/UIContinue.h"
 #include "game/ui/UIOneMoreChance.h"
 #include "game/ui/UIOption.h"
@@ -35,6 +43,8 @@
 #include "game/ui/UITipNoStars.h"
 #include "game/ui/UITipPayConfirm.h"
 #include "game/ui/UITipPropsGuide.h"
+#include "game/ui/UITipRate.h"
+#include "game/ui/UITipVideoOpen.h"
 #include "game/ui/UITipVideoUnavailable.h"
 
 using engine::PlayerPrefs;
@@ -472,6 +482,118 @@ TEST(ShellTest, ThePowerUpsAreSoldThroughThePaymentPopUp) {
     EXPECT_EQ(f.control->uiPayConfirm->mPrice, 20);
 }
 
+TEST(ShellTest, TheContinuePopUpsFreeVideoPaysTheGiftOnlyWhenWatchedToTheEnd) {
+    EndlessFixture f;
+    StoreLosingGame(f, 0);
+    StartAds(f, R"({"admob": {"video": {"duration": 2}}})");
+    UIContinue* choice = WaitForContinue(f);
+    ASSERT_NE(choice, nullptr);
+    f.Click(choice, "Panel/FreeVideo");
+    f.Step(1);
+    EXPECT_TRUE(f.control->uiVideoOpen);
+    WatchAd(f, 1);  // closed early
+    EXPECT_EQ(StoredUser().coins, 0);
+    EXPECT_FALSE(f.control->uiGetGiftAds);
+    ASSERT_TRUE(f.control->uiVideoOpen) << "an unpaid video leaves its tip to the player";
+    f.control->uiVideoOpen->Close(false);
+    f.StepSeconds(1);  // the video reloads
+
+    f.Click(choice, "Panel/FreeVideo");
+    f.Step(1);
+    WatchAd(f, 2.1f);
+    EXPECT_TRUE(f.control->uiGetGiftAds);
+    EXPECT_FALSE(f.control->uiVideoOpen);
+    EXPECT_EQ(StoredUser().coins, 10);
+}
+
+TEST(ShellTest, WithNoFillEveryVideoButtonOpensTheVideoUnavailableTip) {
+    EndlessFixture f;
+    StoreLosingGame(f, 0);
+    StartAds(f, R"({"admob": {"video": {"fill": 0}}})");
+    f.Click(f.control->uiOneMoreChance.Get(), "Panel/WatchVideo");
+    f.Step(1);
+    EXPECT_TRUE(f.control->uiVideoUnavailable);
+    EXPECT_FALSE(f.control->uiVideoOpen);
+    f.Click(f.control->uiVideoUnavailable.Get(), "Panel/OK");
+    UIContinue* choice = WaitForContinue(f);
+    ASSERT_NE(choice, nullptr);
+    f.Click(choice, "Panel/FreeVideo");
+    f.Step(1);
+    EXPECT_TRUE(f.control->uiVideoUnavailable);
+    EXPECT_EQ(engine::AdNetworks::Of(*f.scene).Showing(), nullptr);
+}
+
+TEST(ShellTest, AVideoWatchedInTheCountdownContinuesTheGame) {
+    EndlessFixture f;
+    StoreLosingGame(f, 0);
+    StartAds(f, R"({"admob": {"video": {"duration": 1}}})");
+    f.Click(f.control->uiOneMoreChance.Get(), "Panel/WatchVideo");
+    f.Step(1);
+    WatchAd(f, 1.1f);
+    f.StepSeconds(1.5f);
+    EXPECT_FALSE(f.control->uiOneMoreChance);
+    EXPECT_FALSE(f.control->uiContinue);
+    EXPECT_FALSE(f.control->uiGetGiftAds) << "the video paid for the continue, not for a gift";
+    EXPECT_EQ(f.game()->gameOverFloorIndex, -1);
+}
+
+TEST(ShellTest, TheRatingPromptComesWithTheContinuePopUpAndPaysFiveCoinsForAnyStar) {
+    engine::Application::headless = true;  // the store page is not really opened
+    struct Case {
+        int star;
+        bool storeOpened;
+    };
+    for (const Case& c : {Case{2, false}, Case{5, true}}) {
+        SCOPED_TRACE(c.star);
+        EndlessFixture f;
+        StoreLosingGame(f, 0);
+        StartAds(f, "{}", "rate_pop=1");
+        ASSERT_NE(WaitForContinue(f), nullptr);
+        f.Step(1);
+        UITipRate* rate = f.control->uiRate.Get();
+        ASSERT_NE(rate, nullptr);
+        ASSERT_TRUE(rate->init);
+        engine::LinkOpener::Open("https://example.org/before");
+        auto* star = rate->transform()->Find("Panel/Stars/Star" + std::to_string(c.star));
+        ASSERT_NE(star, nullptr);
+        star->gameObject()->GetComponent<engine::Toggle>()->OnPointerClick(engine::PointerEventData{});
+        f.StepSeconds(1);
+        EXPECT_FALSE(f.control->uiRate);
+        EXPECT_EQ(StoredUser().coins, 5);
+        EXPECT_TRUE(RateController::Instance()->rated());
+        EXPECT_EQ(engine::LinkOpener::LastOpened() == "market://details?id=org.brickfall.game", c.storeOpened);
+    }
+}
+
+TEST(ShellTest, TheBackKeyDismissesTheRatingPromptForGoodWithoutCoins) {
+    EndlessFixture f;
+    StoreLosingGame(f, 0);
+    StartAds(f, "{}", "rate_pop=1");
+    ASSERT_NE(WaitForContinue(f), nullptr);
+    f.StepSeconds(0.5f);
+    ASSERT_TRUE(f.control->uiRate);
+    f.BackKey();
+    f.StepSeconds(1);
+    EXPECT_FALSE(f.control->uiRate);
+    EXPECT_EQ(StoredUser().coins, 0);
+    EXPECT_TRUE(RateController::Instance()->rated());
+    EXPECT_FALSE(RateController::Instance()->IsShowRate());
+}
+
+TEST(ShellTest, ARatingPromptWithoutFiveStarsBindsNone) {
+    EndlessFixture f{EndlessFixture::StayHome{}};
+    engine::GameObject* go = f.scene->CreateGameObject("Rate");
+    auto* rate = go->AddComponent<UITipRate>();
+    for (int i = 0; i < 4; ++i) {
+        rate->mStars.push_back(f.scene->CreateGameObject("Star")->AddComponent<engine::Toggle>());
+        rate->mStars.back()->SetIsOnWithoutNotify(false);
+    }
+    rate->Init();
+    EXPECT_FALSE(rate->init);
+    rate->mStars[3]->SetIsOn(true);
+    EXPECT_FALSE(RateController::Instance()->rated());
+}
+
 TEST(ShellTest, TheSelfPlayingBotLetsTheCountdownRunOutAndRetriesWithoutPaying) {
     EndlessFixture f;
     StoreLosingGame(f, 40);
@@ -484,6 +606,16 @@ TEST(ShellTest, TheSelfPlayingBotLetsTheCountdownRunOutAndRetriesWithoutPaying) 
     EXPECT_EQ(StoredUser().coins, 40) << "it never pays";
     EXPECT_EQ(f.game()->gameOverFloorIndex, -1);
     EXPECT_LE(f.board()->mCurrentFloorIndex, 1) << "a fresh game";
+}
+
+TEST(ShellTest, TheSelfPlayingBotWatchesTheFreeVideoToItsEndWhenOneIsReady) {
+    EndlessFixture f;
+    StoreLosingGame(f, 0);
+    StartAds(f, R"({"admob": {"video": {"duration": 1}}})");
+    auto* bot = f.scene->CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
+    ASSERT_TRUE(f.StepUntil([&] { return bot->retries() == 1; }, 1500));
+    EXPECT_EQ(bot->videosWatched(), 1);
+    EXPECT_EQ(StoredUser().coins, 10) << "the gift of the video watched to its end";
 }
 
 }  // namespace

@@ -16,12 +16,14 @@
 #include "game/data/DataUser.h"
 #include "game/modes/EndlessFixture.h"
 #include "game/playfield/NewBall.h"
+#include "game/ui/AdsTestKit.h"
 #include "game/ui/SkinTable.h"
 #include "game/ui/UIScrollRectController.h"
 #include "game/ui/UISkin.h"
 #include "game/ui/UISkinItem.h"
 #include "game/ui/UITipNoStars.h"
 #include "game/ui/UITipSkinPayConfirm.h"
+#include "game/ui/UITipVideoOpen.h"
 #include "game/ui/UITipVideoUnavailable.h"
 
 using engine::PlayerPrefs;
@@ -187,6 +189,29 @@ TEST(SkinShopTest, AVideoSkinSaysVideosAreUnavailableAndStaysLocked) {
     EXPECT_TRUE(f.control->uiVideoUnavailable);
     EXPECT_EQ(Look(Item(f, 1)), "video");
     EXPECT_EQ(StoredThemes(), Themes({{0, 2}}));
+    EXPECT_EQ(StoredUser().coins, 30);
+}
+
+TEST(SkinShopTest, AVideoSkinIsUnlockedOnlyByAVideoWatchedToItsEnd) {
+    EndlessFixture f{EndlessFixture::StayHome{}};
+    StartAds(f, R"({"admob": {"video": {"duration": 1}}})");
+    OpenShop(f);
+    for (float watched : {0.5f, 1.1f}) {
+        SCOPED_TRACE(watched);
+        f.Click(Item(f, 1), "Content/Lock");
+        f.Step(1);
+        ASSERT_TRUE(f.control->uiSkinPayConfirm);
+        f.Click(f.control->uiSkinPayConfirm.Get(), "Panel/WatchVideoBtn");
+        // The video starts once the payment pop-up has closed.
+        f.StepUntil([&] { return engine::AdNetworks::Of(*f.scene).Showing() != nullptr; }, 60);
+        WatchAd(f, watched);
+        if (UITipVideoOpen* tip = f.control->uiVideoOpen.Get()) tip->Close(false);
+        f.StepSeconds(1.2f);  // the video reloads
+        EXPECT_EQ(Look(Item(f, 1)), watched > 1 ? "in use" : "video");
+    }
+    EXPECT_FALSE(f.control->uiVideoUnavailable);
+    EXPECT_EQ(Look(Item(f, 1)), "in use");
+    EXPECT_EQ(StoredThemes(), Themes({{0, 1}, {1, 2}}));
     EXPECT_EQ(StoredUser().coins, 30);
 }
 
