@@ -99,7 +99,7 @@ engine::Routine AssetDownloader::Serve() {
     engine::WebRequest request;
     request.url = currentTask->url;
     request.maxBytes = currentTask->isContent ? MAX_CONTENT_BYTES : MAX_FILE_BYTES;
-    request.timeoutMs = TIMEOUT_MS;
+    request.timeoutMs = attemptTimeoutMs;
     request.connectTimeoutMs = CONNECT_TIMEOUT_MS;
     if (currentTask->delay > 0) {
         co_await engine::WaitForSeconds{currentTask->delay};

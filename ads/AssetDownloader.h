@@ -47,6 +47,7 @@ public:
     std::map<std::string, std::vector<DownloadCallback>> taskDict;
     bool isRunning = false;
     DownloadTask* currentTask = nullptr;  // the front of taskList while it is served
+    long attemptTimeoutMs = TIMEOUT_MS;   // tests of slow servers shorten it
 
     // The callback receives the reply text.
     void DownloadContent(const std::string& url, float delay, int retry, DownloadCallback callback);
