@@ -18,6 +18,9 @@ namespace {
 // (every turn of the aiming arrow, every brick colour) draws without baking or allocating again.
 constexpr std::size_t kCacheBudgetBytes = 32u << 20;
 constexpr std::int64_t kEvictAfterFrames = 240;
+// Room made up front in the cache's table for this many textures (a few screens and every burst
+// colour and size of a long game), so that baking a new one seldom grows it.
+constexpr std::size_t kBakesReserved = 4096;
 
 std::set<std::uint64_t>& AliveSerials() {
     static std::set<std::uint64_t> serials;
@@ -54,6 +57,7 @@ RenderContext::RenderContext(SDL_Renderer* renderer) : mRenderer(renderer) {
     static std::uint64_t next = 0;
     mSerial = ++next;
     AliveSerials().insert(mSerial);
+    mBaked.reserve(kBakesReserved);
 }
 
 RenderContext::~RenderContext() {
