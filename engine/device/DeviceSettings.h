@@ -2,7 +2,13 @@
 // They live in the file "device.json" in the data folder, all optional:
 //   {"services": "http://host/settings.json",   the remote-settings address
 //    "collector": "http://host/events",         where analytics events are sent; none: kept local
+//    "classification": "http://host",           the host of the install classification service
 //    "packages": ["com.example.app", ...],      the apps "installed" beside the game
+//    "display": {"dpi": 420, "status_bar": 63, "height": 2340},
+//                                               the phone's display: density, status-bar height and
+//                                               screen height in pixels (a common 1080 x 2340 phone
+//                                               by default; a status bar more than 10 px above the
+//                                               standard 24 dp one means a cutout)
 //    "ad_networks": {...}}                       how the ad networks behave (engine/sdk/AdNetworkSettings.h)
 // A missing file means the defaults; a broken one is logged and means the defaults too.
 #pragma once
@@ -15,6 +21,15 @@
 
 namespace engine {
 
+// The display a phone would report; out-of-range values fall back to these defaults with a log line.
+struct DisplayProfile {
+    static constexpr float kMaxDpi = 1000;
+    static constexpr int kMaxPixels = 20000;
+    float dpi = 420;
+    int statusBarHeight = 63;
+    int height = 2340;
+};
+
 struct DeviceSettings {
     static constexpr const char* kFileName = "device.json";
     static constexpr std::size_t kMaxFileBytes = 64 * 1024;
@@ -22,7 +37,9 @@ struct DeviceSettings {
 
     std::string servicesUrl;
     std::string collectorUrl;
+    std::string classificationUrl;
     std::vector<std::string> installedPackages;
+    DisplayProfile display;
     AdSimulationSettings adNetworks;
 
     static DeviceSettings Load(const std::filesystem::path& dataFolder);

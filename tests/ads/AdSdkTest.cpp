@@ -22,6 +22,7 @@
 #include "engine/device/RemoteSettings.h"
 #include "engine/sdk/AdNetwork.h"
 #include "game/data/DataGDPRConfirm.h"
+#include "support/StoredClassification.h"
 #include "support/TempStore.h"
 
 using AdEvent = AdBase::AdEvent;
@@ -70,6 +71,7 @@ struct AdSdkTest : ::testing::Test {
         engine::Messenger::AddListener<AdBase*, int>(
             AdSdk::MESSAGE_ADSDK_EVENT, [this](AdBase* ad, int e) { events.emplace_back(ad->ToString(), e); });
         engine::Messenger::AddListener(AdSdk::MESSAGE_REWARDED_VIDEO_COMPLETE, [this] { ++completeMessages; });
+        testsupport::StoreAdsAllowed();
         AdConfig::Instance()->Init();
         AdSdk::Instance()->Init(nullptr);
         Run(1.0f);  // configuration, one adapter per frame, loads of 0.5 s
