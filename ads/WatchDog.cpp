@@ -1,11 +1,11 @@
 #include "ads/WatchDog.h"
 
+#include "ads/AssetDownloader.h"
 #include "ads/ClassificationReply.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/device/DeviceSettings.h"
-#include "engine/net/WebClient.h"
 #include "game/data/GameSaveData.h"
 #include "services/Utils.h"
 
@@ -55,29 +55,20 @@ void WatchDog::CheckDog(const std::string& url, Callback callback) {
     }
     std::string base = url;
     if (base.empty()) {
-        std::string host = engine::DeviceSettings::Current().classificationUrl;
+        const std::string& host = engine::DeviceSettings::Current().classificationUrl;
         if (host.empty()) {
             engine::Debug::Log("WatchDog no classification service is set; the install stays flagged in this run");
             return;
         }
-        while (!host.empty() && host.back() == '/') host.pop_back();
         base = host + kServicePath;
     }
     const std::string address = RequestAddress(base, Velmora::Utils::GetUnixTime());
     const double askedAt = engine::Time::unscaledTime;
-    Ask(address, kRetries, askedAt, std::move(callback));
-}
-
-void WatchDog::Ask(const std::string& address, int retriesLeft, double askedAt, Callback callback) {
-    engine::WebClient::Of(*scene()).Get<WatchDog>(
-        this, address,
-        [address, retriesLeft, askedAt, callback = std::move(callback)](WatchDog& dog, const engine::WebResponse& r) {
-            if (r.ok) {
-                dog.OnReply(r.body, askedAt, callback);
-            } else if (retriesLeft > 0) {
-                dog.Ask(address, retriesLeft - 1, askedAt, callback);
-            }
-        });
+    engine::Ref<WatchDog> self(this);
+    AssetDownloader::Instance()->DownloadContent(address, 0, kRetries,
+                                                 [self, askedAt, callback](const std::string& reply) {
+                                                     if (WatchDog* dog = self.Get()) dog->OnReply(reply, askedAt, callback);
+                                                 });
 }
 
 void WatchDog::OnReply(const std::string& reply, double askedAt, const Callback& callback) {

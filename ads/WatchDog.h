@@ -34,6 +34,5 @@ public:
     static std::string RequestAddress(const std::string& base, long long unixSeconds);
 
 private:
-    void Ask(const std::string& address, int retriesLeft, double askedAt, Callback callback);
     void OnReply(const std::string& reply, double askedAt, const Callback& callback);
 };

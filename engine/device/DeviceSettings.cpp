@@ -46,12 +46,34 @@ DisplayProfile ParseDisplay(const nlohmann::json& json) {
     return display;
 }
 
+// An address member: absent is "", anything but an http(s) link is logged and left out.
+std::string AddressMember(const nlohmann::json& object, const char* name) {
+    std::string address = StringMember(object, name);
+    if (address.empty() || DeviceSettings::IsWebAddress(address)) return address;
+    Debug::LogWarning(std::string("device settings: \"") + name + "\" is not an http:// or https:// address ('" +
+                      address.substr(0, 200) + "'); ignored");
+    return "";
+}
+
+std::string BaseAddressMember(const nlohmann::json& object, const char* name) {
+    std::string address = AddressMember(object, name);
+    while (address.ends_with('/')) address.pop_back();
+    return address;
+}
+
 DeviceSettings& CurrentSettings() {
     static DeviceSettings settings;
     return settings;
 }
 
 }  // namespace
+
+bool DeviceSettings::IsWebAddress(const std::string& text) {
+    for (const char* scheme : {"http://", "https://"}) {
+        if (text.starts_with(scheme) && text.size() > std::char_traits<char>::length(scheme)) return true;
+    }
+    return false;
+}
 
 const DeviceSettings& DeviceSettings::Current() { return CurrentSettings(); }
 void DeviceSettings::SetCurrent(DeviceSettings settings) { CurrentSettings() = std::move(settings); }
@@ -73,9 +95,10 @@ DeviceSettings DeviceSettings::Load(const std::filesystem::path& dataFolder) {
         Debug::LogWarning("device settings: " + path.string() + " is not a JSON object; defaults used");
         return settings;
     }
-    settings.servicesUrl = StringMember(json, "services");
-    settings.collectorUrl = StringMember(json, "collector");
-    settings.classificationUrl = StringMember(json, "classification");
+    settings.servicesUrl = AddressMember(json, "services");
+    settings.collectorUrl = AddressMember(json, "collector");
+    settings.assetServerUrl = BaseAddressMember(json, "asset_server");
+    settings.classificationUrl = BaseAddressMember(json, "classification");
     if (auto it = json.find("display"); it != json.end()) settings.display = ParseDisplay(*it);
     if (auto it = json.find("packages"); it != json.end() && it->is_array()) {
         for (const auto& name : *it) {
