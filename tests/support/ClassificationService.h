@@ -21,7 +21,7 @@ public:
     explicit ClassificationService(std::string reply)
         : mReply(std::move(reply)), mServer([this](const LoopbackServer::Request&) {
               std::lock_guard lock(mMutex);
-              return LoopbackServer::Reply{200, mReply};
+              return LoopbackServer::Reply{200, mReply, mDelayMs};
           }) {
         mSaved = engine::DeviceSettings::Current();
         PointAt(mServer.Url(""));
@@ -33,6 +33,11 @@ public:
     void SetReply(std::string reply) {
         std::lock_guard lock(mMutex);
         mReply = std::move(reply);
+    }
+    // Each reply leaves this long after its request came.
+    void SetDelay(int milliseconds) {
+        std::lock_guard lock(mMutex);
+        mDelayMs = milliseconds;
     }
     // The service is unreachable (the setting names a port where nothing listens), or back up.
     void SetDown(bool down) { PointAt(down ? LoopbackServer::DeadUrl() : mServer.Url("")); }
@@ -64,6 +69,7 @@ private:
 
     std::mutex mMutex;
     std::string mReply;
+    int mDelayMs = 0;
     LoopbackServer mServer;
     engine::DeviceSettings mSaved;
 };
