@@ -1,4 +1,4 @@
-// The consent pop-up: the game's privacy note in a scroll view, then "No, thanks" and "Agree".
+// The consent pop-up: the game's privacy note in a scroll view, then "Decline" and "Agree".
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/ui/UIGDPRConfirmDialog.h"
@@ -17,7 +17,7 @@ constexpr const char* kConsentText =
     "that suit you. If you do not, you still see ads, but they are not chosen for you.\n\n"
     "We never sell your data, and the game plays the same either way.";
 
-constexpr engine::Vector2 kView{540, 330};
+constexpr engine::Vector2 kView{540, 400};
 constexpr float kTextHeight = 560;
 
 }  // namespace
@@ -25,7 +25,7 @@ constexpr float kTextHeight = 560;
 void RegisterGDPRConfirmPopup() {
     popup_template::Register<UIGDPRConfirmDialog>(
         "UIGDPRConfirmDialog", "Your privacy", {false, {640, 760}}, [](UIGDPRConfirmDialog* dialog, const Popup& p) {
-            GameObject* viewport = MakeRect("Viewport", p.panel, kView, {0, 40});
+            GameObject* viewport = MakeRect("Viewport", p.panel, kView, {0, 10});
             viewport->AddComponent<engine::RectMask2D>();
             AddImage(viewport, "", colors::Faded(colors::kShadow, 0.01f))->raycastTarget = true;
             GameObject* content =
@@ -37,7 +37,7 @@ void RegisterGDPRConfirmPopup() {
             scroll->vertical = true;
             dialog->mScrollRect = scroll;
             dialog->mDisagreeBtn =
-                TextButton(p.panel, "Disagree", "No, thanks", ButtonColor::Blue, {250, 104}, {-140, -280});
+                TextButton(p.panel, "Disagree", "Decline", ButtonColor::Blue, {250, 104}, {-140, -280});
             dialog->mAgreeBtn = TextButton(p.panel, "Agree", "Agree", ButtonColor::Green, {250, 104}, {140, -280});
         });
 }
