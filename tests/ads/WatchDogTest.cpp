@@ -61,6 +61,13 @@ struct WatchDogTest : ::testing::Test {
         called = 0;
         return *WatchDog::Instance();
     }
+    // The run ends as it began: flagged, unknown, nothing stored, no callback.
+    void ExpectStillUnknown(const WatchDog& dog) const {
+        EXPECT_EQ(called, 0);
+        EXPECT_FALSE(dog.isInit);
+        EXPECT_TRUE(dog.isDog);
+        EXPECT_EQ(engine::PlayerPrefs::GetString("UserType"), "");
+    }
     void Check(WatchDog& dog) {
         dog.CheckDog("", [this] { ++called; });
         ClassificationService::StepWhileDownloading([this] { scene->Step(1, 0.02f); });
@@ -123,10 +130,7 @@ TEST_F(WatchDogTest, AFailedOrGarbledRequestLeavesTheInstallFlaggedAndIsAskedAga
     service.SetDown(true);
     WatchDog& offline = NewRun();
     Check(offline);
-    EXPECT_EQ(called, 0);
-    EXPECT_FALSE(offline.isInit);
-    EXPECT_TRUE(offline.isDog);
-    EXPECT_EQ(engine::PlayerPrefs::GetString("UserType"), "");
+    ExpectStillUnknown(offline);
 
     service.SetDown(false);
     for (const char* garbage : {"<html>", R"({"is_hit":"0","is_teu":0})", "\x01\x02 {\"is_hit\":0}"}) {
@@ -137,10 +141,7 @@ TEST_F(WatchDogTest, AFailedOrGarbledRequestLeavesTheInstallFlaggedAndIsAskedAga
         WatchDog& garbled = NewRun();
         Check(garbled);
         EXPECT_EQ(service.Requests(), before + 1) << "one answer, though not a classification";
-        EXPECT_EQ(called, 0);
-        EXPECT_TRUE(garbled.isDog);
-        EXPECT_FALSE(garbled.isInit);
-        EXPECT_EQ(engine::PlayerPrefs::GetString("UserType"), "");
+        ExpectStillUnknown(garbled);
         EXPECT_TRUE(log.Contains("WatchDog chekcUrl resp: "));
         for (const std::string& line : log.Lines()) EXPECT_EQ(line.find('\x01'), std::string::npos) << line;
     }
@@ -158,8 +159,7 @@ TEST_F(WatchDogTest, WithoutAServiceSetNothingIsAskedAndTheInstallStaysFlagged) 
     engine::LogCapture log;
     WatchDog& dog = NewRun();
     Check(dog);
-    EXPECT_EQ(called, 0);
-    EXPECT_TRUE(dog.isDog);
+    ExpectStillUnknown(dog);
     EXPECT_EQ(AssetDownloader::Instance()->taskList.size(), 0u);
     EXPECT_EQ(log.Count("WatchDog no classification service is set"), 1);
 }
