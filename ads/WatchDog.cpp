@@ -67,7 +67,8 @@ void WatchDog::CheckDog(const std::string& url, Callback callback) {
     engine::Ref<WatchDog> self(this);
     AssetDownloader::Instance()->DownloadContent(address, 0, kRetries,
                                                  [self, askedAt, callback](const std::string& reply) {
-                                                     if (WatchDog* dog = self.Get()) dog->OnReply(reply, askedAt, callback);
+                                                     if (WatchDog* dog = self.Get())
+                                                         dog->OnReply(reply, askedAt, callback);
                                                  });
 }
 
