@@ -23,7 +23,8 @@ public:
 
     engine::GameObject* canvasGo = nullptr;  // the root canvas's object; lives as long as the scene
     bool inited = false;
-    // The shell's pop-ups; none (as in tests of this layer alone) opens nothing.
+    // The shell's pop-ups (an object that lives as long as the program); none, as in the tests of
+    // this layer alone, opens nothing.
     StartUpDialogs* dialogs = nullptr;
 
     // Once per run: reads the installed packages, then starts the start routine.
