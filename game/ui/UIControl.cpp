@@ -184,7 +184,8 @@ void UIControl::LoadingComplete() {
             UIControl* control = self.Get();
             if (!control) return;
             AdLogicManager::Instance()->ShowUpgradeDialog(control->canvas);
-            // A newcomer's consent is asked for here, once the classification is known.
+            // The consent pop-up comes here for a flagged install that has not seen it, or as soon
+            // as the classification's answer is in when it is still on its way.
             AdLogicManager::Instance()->ShowGDPRDialog(control->canvas);
             AdSdk::Instance()->ShowBanner();
         };
