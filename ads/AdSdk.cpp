@@ -1,7 +1,6 @@
 #include "ads/AdSdk.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 
 #include "ads/AdAdmob.h"
@@ -10,6 +9,7 @@
 #include "ads/AdIronSrc.h"
 #include "ads/AdUnity.h"
 #include "ads/RateController.h"
+#include "ads/WatchDog.h"
 #include "engine/bus/Messenger.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -27,21 +27,6 @@ namespace {
 // The background time is wall-clock time: no frame runs while the app is away.
 double WallSeconds() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
-// The link with its %XX escapes undone; a broken escape is kept as written.
-std::string Unescape(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
-            std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
-            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
 }
 
 }  // namespace
@@ -119,7 +104,7 @@ engine::Routine AdSdk::StartRoutine() {
 }
 
 void AdSdk::Redirect(const std::string& redirectUrl) {
-    const std::string link = Unescape(redirectUrl);
+    const std::string link = Velmora::Utils::UnEscapeURL(redirectUrl);
     const std::string id = Velmora::Utils::GetUrlParameter(link, "id");
     const auto& installed = Velmora::Utils::GetAllPackages();
     if (std::find(installed.begin(), installed.end(), id) != installed.end()) return;
@@ -131,10 +116,7 @@ void AdSdk::ShowRate() {
     engine::LinkOpener::Open(std::string("market://details?id=") + engine::Application::identifier);
 }
 
-bool AdSdk::Blocked() const {
-    // The install classification is not part of the game yet: no install is blocked.
-    return false;
-}
+bool AdSdk::Blocked() const { return WatchDog::Instance()->isDog; }
 
 bool AdSdk::RateGate() const { return AdConfig::Instance()->adAfterRate && !RateController::Instance()->rated(); }
 

@@ -16,4 +16,6 @@ void RegisterDialogPrefabs() {
     RegisterVideoUnavailableTip();
     RegisterVideoAddHintsTip();
     RegisterRateTip();
+    RegisterCommonMsgPopup();
+    RegisterGDPRConfirmPopup();
 }

@@ -16,5 +16,7 @@ void RegisterVideoOpenTip();
 void RegisterVideoUnavailableTip();
 void RegisterVideoAddHintsTip();
 void RegisterRateTip();
+void RegisterCommonMsgPopup();
+void RegisterGDPRConfirmPopup();
 
 void RegisterDialogPrefabs();
