@@ -16,4 +16,7 @@ void RegisterDialogPrefabs() {
     RegisterVideoUnavailableTip();
     RegisterVideoAddHintsTip();
     RegisterRateTip();
+    RegisterSelfAdInterstitialPopup();
+    RegisterSelfAdQuitPopup();
+    RegisterQuitWindowPopup();
 }

@@ -16,5 +16,8 @@ void RegisterVideoOpenTip();
 void RegisterVideoUnavailableTip();
 void RegisterVideoAddHintsTip();
 void RegisterRateTip();
+void RegisterSelfAdInterstitialPopup();
+void RegisterSelfAdQuitPopup();
+void RegisterQuitWindowPopup();
 
 void RegisterDialogPrefabs();

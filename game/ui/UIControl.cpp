@@ -34,6 +34,7 @@
 #include "game/ui/UIOneMoreChance.h"
 #include "game/ui/UIOption.h"
 #include "game/ui/UIPause.h"
+#include "game/ui/UISelfAdBanner.h"
 #include "game/ui/UISkin.h"
 #include "game/ui/UITipGetGift.h"
 #include "game/ui/UITipGuide.h"
@@ -75,8 +76,7 @@ void UIControl::StartServices() {
 void UIControl::Start() { StartCoroutine(StartUp()); }
 
 // One step per frame; the loading screen climbs towards the progress each step leaves. The steps of
-// the parts this build does not have yet (the ad start-up and banner, the calendar and daily screens,
-// the cross-promotion banner) only raise the progress.
+// the parts this build does not have yet only raise the progress.
 engine::Routine UIControl::StartUp() {
     engine::Application::targetFrameRate = 60;
     gUIControl = this;
@@ -116,6 +116,7 @@ engine::Routine UIControl::StartUp() {
     mLoadingProgress = 30;
     co_await engine::NextFrame{};
 
+    if (uiSelfAdBanner) uiSelfAdBanner->InitWidgets();
     if (uiHome) uiHome->InitWidgets();
     mLoadingProgress = 40;
     co_await engine::NextFrame{};
@@ -152,6 +153,14 @@ engine::Routine UIControl::StartUp() {
 }
 
 UIDialog* UIControl::HomeScreen() const { return uiHome; }
+
+void UIControl::ShowBanner(bool isTop) {
+    if (uiSelfAdBanner) uiSelfAdBanner->ShowBanner(isTop);
+}
+
+void UIControl::HideBanner(bool isTop) {
+    if (uiSelfAdBanner) uiSelfAdBanner->HideBanner(isTop);
+}
 
 void UIControl::OpenGameMode(GameMode mode) {
     // Every game screen is a dialog.
