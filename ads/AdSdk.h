@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "ads/AdBase.h"
-#include "engine/core/LifeToken.h"
 #include "common/Callback.h"
 #include "common/Singleton.h"
+#include "engine/core/LifeToken.h"
 #include "engine/routine/Routine.h"
 
 class SelfAdWrapper;

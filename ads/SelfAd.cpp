@@ -30,6 +30,7 @@ std::string SelfAd::BuiltInAddress(const char* path) {
 void SelfAd::Init(const std::string& confUrl, const std::string& iconUrl, const std::string& picUrl) {
     if (isInit) return;
     isInit = true;
+    Velmora::Utils::GetAllPackages();  // so that installed apps are known when campaigns are built
     mConfUrl = confUrl.empty() ? BuiltInAddress(conf_url) : confUrl;
     mIconUrl = iconUrl.empty() ? BuiltInAddress(icon_url) : iconUrl;
     mPicUrl = picUrl.empty() ? BuiltInAddress(pic_url) : picUrl;
@@ -108,17 +109,18 @@ void SelfAd::FetchAsset(const std::shared_ptr<SelfAdAsset>& asset) {
 }
 
 void SelfAd::CheckPicture(const std::shared_ptr<SelfAdAsset>& asset, const std::string& localPath, bool downloaded) {
-    Velmora::Utils::ProbePicture(this, localPath, [asset, localPath, downloaded](bool isPicture, const std::string& error) {
-        if (!isPicture) {
-            // A file that is no picture is never shown; dropping it lets a later run fetch it anew.
-            Log("SelfAd " + asset->assetUrl + " is not a picture (" + error + "); it is not shown");
-            Velmora::Utils::DeleteFile(localPath);
-            return;
-        }
-        asset->assetUrl = localPath;
-        asset->isLoaded = true;
-        if (downloaded) engine::Messenger::Broadcast<SelfAdAsset>(SelfAdAsset::AD_ASSET_DOWNLOAD_COMPLETED, *asset);
-    });
+    Velmora::Utils::ProbePicture(
+        this, localPath, [asset, localPath, downloaded](bool isPicture, const std::string& error) {
+            if (!isPicture) {
+                // A file that is no picture is never shown; dropping it lets a later run fetch it anew.
+                Log("SelfAd " + asset->assetUrl + " is not a picture (" + error + "); it is not shown");
+                Velmora::Utils::DeleteFile(localPath);
+                return;
+            }
+            asset->assetUrl = localPath;
+            asset->isLoaded = true;
+            if (downloaded) engine::Messenger::Broadcast<SelfAdAsset>(SelfAdAsset::AD_ASSET_DOWNLOAD_COMPLETED, *asset);
+        });
 }
 
 std::shared_ptr<SelfAdCampaign> SelfAd::GetInterstitial(bool isPortrait) {
@@ -142,8 +144,8 @@ bool SelfAd::InterstitialReady(bool isPortrait) {
 }
 
 bool SelfAd::TryGetAdCampaign(const std::string& id, bool isPortrait, std::shared_ptr<SelfAdCampaign>& campaign) {
-    const auto it = std::find_if(selfAdUnitList.begin(), selfAdUnitList.end(),
-                                 [&id](const auto& unit) { return unit->id == id; });
+    const auto it =
+        std::find_if(selfAdUnitList.begin(), selfAdUnitList.end(), [&id](const auto& unit) { return unit->id == id; });
     if (it != selfAdUnitList.end() && !(*it)->packageInstalled) {
         SelfAdCampaign& found = **it;
         const bool iconLoaded = found.IsIconLoaded();

@@ -21,7 +21,8 @@ bool SelfAdCampaign::IsPortraitLoaded() { return AnyLoaded(packageInstalled, por
 bool SelfAdCampaign::IsLandscapeLoaded() { return AnyLoaded(packageInstalled, landscapeLoaded, assetsLandscape); }
 
 std::string SelfAdCampaign::GetIconUnit() {
-    const auto it = std::find_if(assetsIcon.begin(), assetsIcon.end(), [](const auto& asset) { return asset->isLoaded; });
+    const auto it =
+        std::find_if(assetsIcon.begin(), assetsIcon.end(), [](const auto& asset) { return asset->isLoaded; });
     if (it == assetsIcon.end()) return "";
     std::shared_ptr<SelfAdAsset> icon = *it;
     assetsIcon.erase(it);

@@ -54,7 +54,8 @@ public:
         if (it->is_number_integer()) {
             if (it->is_number_unsigned()) {
                 const auto value = it->get<std::uint64_t>();
-                if (value <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(value);
+                if (value <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+                    return static_cast<int>(value);
             } else {
                 const auto value = it->get<std::int64_t>();
                 if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {

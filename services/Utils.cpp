@@ -245,7 +245,8 @@ bool Utils::CopyFile(const std::string& fromPath, const std::string& toPath) {
     return !ec;
 }
 
-void Utils::SetTexture(engine::Image* rawImage, const std::string& textureLocalUrl, Callback finCallback) {
+void Utils::SetTexture(engine::Image* rawImage, const std::string& textureLocalUrl, Callback finCallback,
+                       engine::Component* host) {
     const std::string url =
         textureLocalUrl.find("file:///") != std::string::npos ? textureLocalUrl : "file:///" + textureLocalUrl;
     if (!rawImage) {
@@ -253,7 +254,8 @@ void Utils::SetTexture(engine::Image* rawImage, const std::string& textureLocalU
         if (finCallback) finCallback();
         return;
     }
-    rawImage->StartCoroutine(LoadPicture(engine::Ref<engine::Image>(rawImage), url, std::move(finCallback)));
+    engine::Component* runner = host ? host : rawImage;
+    runner->StartCoroutine(LoadPicture(engine::Ref<engine::Image>(rawImage), url, std::move(finCallback)));
 }
 
 const std::vector<std::string>& Utils::GetAllPackages() {

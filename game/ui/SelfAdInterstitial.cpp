@@ -23,13 +23,16 @@ void SelfAdInterstitial::ShowAdInterstitial() {
     if (uiCloseBtn) uiCloseBtn->gameObject()->SetActive(false);
     if (!adUnit) return;
     engine::Ref<SelfAdInterstitial> self(this);
-    Velmora::Utils::SetTexture(uiAdImage, adUnit->GetInterstitial(isPortrait), [self] {
-        SelfAdInterstitial* dialog = self.Get();
-        if (!dialog) return;
-        if (dialog->uiAdImage) dialog->uiAdImage->gameObject()->SetActive(true);
-        if (dialog->uiCloseBtn) dialog->uiCloseBtn->gameObject()->SetActive(true);
-        dialog->Show(true);
-    });
+    Velmora::Utils::SetTexture(
+        uiAdImage, adUnit->GetInterstitial(isPortrait),
+        [self] {
+            SelfAdInterstitial* dialog = self.Get();
+            if (!dialog) return;
+            if (dialog->uiAdImage) dialog->uiAdImage->gameObject()->SetActive(true);
+            if (dialog->uiCloseBtn) dialog->uiCloseBtn->gameObject()->SetActive(true);
+            dialog->Show(true);
+        },
+        this);
 }
 
 void SelfAdInterstitial::OnAdClick() {

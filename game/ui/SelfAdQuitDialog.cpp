@@ -27,12 +27,15 @@ void SelfAdQuitDialog::ShowQuitDialog() {
     if (uiChild) uiChild->SetActive(false);
     if (!adUnit) return;
     engine::Ref<SelfAdQuitDialog> self(this);
-    Velmora::Utils::SetTexture(uiAdImage, adUnit->GetInterstitial(isPortrait), [self] {
-        SelfAdQuitDialog* dialog = self.Get();
-        if (!dialog) return;
-        if (dialog->uiChild) dialog->uiChild->SetActive(true);
-        dialog->Show(true);
-    });
+    Velmora::Utils::SetTexture(
+        uiAdImage, adUnit->GetInterstitial(isPortrait),
+        [self] {
+            SelfAdQuitDialog* dialog = self.Get();
+            if (!dialog) return;
+            if (dialog->uiChild) dialog->uiChild->SetActive(true);
+            dialog->Show(true);
+        },
+        this);
 }
 
 void SelfAdQuitDialog::Exit() {
