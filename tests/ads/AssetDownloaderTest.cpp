@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -12,6 +10,7 @@
 #include "engine/net/WebClient.h"
 #include "services/Utils.h"
 #include "support/LoopbackServer.h"
+#include "support/StepFrames.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -26,17 +25,13 @@ protected:
     }
     void TearDown() override { engine::Application::persistentDataPath = mSavedDataPath; }
 
-    // Steps frames of 0.02 s until the queue is idle (or 20 s of real time went by).
+    // Steps frames until the queue is idle.
     void StepUntilIdle() {
         AssetDownloader* downloader = AssetDownloader::Instance();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (
-            (downloader->isRunning || !downloader->taskList.empty() || engine::WebClient::Of(mScene).Pending() > 0) &&
-            std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            mScene.Step(1, 0.02f);
-        }
-        ASSERT_TRUE(downloader->taskList.empty()) << "the queue did not drain";
+        EXPECT_TRUE(testsupport::StepUntil(mScene, [&] {
+            return !downloader->isRunning && downloader->taskList.empty() &&
+                   engine::WebClient::Of(mScene).Pending() == 0;
+        })) << "the queue did not drain";
     }
 
     std::vector<std::string> FolderNames() const {
