@@ -13,7 +13,7 @@ UIGiftIcon* Build(engine::Transform* parent, engine::Vector2 position) {
     GameObject* icon = MakeRect("GiftIcon", holder->transform(), {132, 132});
     engine::Button* button = AddButton(icon, CircleSprite(ButtonColor::Gold), {});
     // The campaign's icon replaces the gift picture once it has loaded.
-    engine::Image* picture = Icon(icon->transform(), "Textures/Icons/icon_gift", {100, 100}, {0, 3});
+    engine::Image* picture = Icon(icon->transform(), "Textures/Icons/icon_gift", {84, 84}, {0, 2});
     picture->raycastTarget = false;
     Tag(icon->transform(), "AD", {42, -52}, {64, 34});
     auto* gift = holder->AddComponent<UIGiftIcon>();

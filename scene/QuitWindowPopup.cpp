@@ -10,8 +10,8 @@ void RegisterQuitWindowPopup() {
                                            [](UIQuitWindow* dialog, const Popup& p) {
                                                TextAt(p.panel, "Message", "Your progress is saved.\nCome back soon!",
                                                       {520, 130}, {0, 40}, 34, colors::kText, false);
-                                               TextButton(p.panel, "KeepPlaying", "Keep playing", ButtonColor::Green,
-                                                          {250, 100}, {-135, -150}, [dialog] { dialog->Close(true); });
+                                               TextButton(p.panel, "PlayOn", "Play on", ButtonColor::Green, {250, 100},
+                                                          {-135, -150}, [dialog] { dialog->Close(true); });
                                                TextButton(p.panel, "Exit", "Exit", ButtonColor::Red, {250, 100},
                                                           {135, -150}, [dialog] { dialog->Exit(); });
                                            });

@@ -10,7 +10,7 @@ using namespace uikit;
 namespace self_ad_banner {
 namespace {
 
-constexpr Vector2 kStripSize{720, 120};
+constexpr Vector2 kStripSize{700, 112};
 constexpr float kSlideSeconds = 0.35f;
 
 // One strip, hidden beyond its edge (the top one above the screen, the bottom one below it); its
@@ -18,12 +18,15 @@ constexpr float kSlideSeconds = 0.35f;
 engine::Button* Strip(Transform* parent, const std::string& name, bool isTop, engine::TweenAnimation*& slide) {
     const Vector2 edge = isTop ? Vector2{0.5f, 1} : Vector2{0.5f, 0};
     GameObject* strip = MakeRect(name, parent, kStripSize, {0, isTop ? kStripSize.y : -kStripSize.y}, edge, edge);
-    engine::Button* button = AddButton(strip, "Textures/UI/banner", {});
+    engine::Button* button = AddButton(strip, "Textures/UI/panel", {});
     Transform* s = strip->transform();
-    Icon(s, "Textures/Icons/icon_gift", {84, 84}, {-290, 0})->raycastTarget = false;
-    TextAt(s, "Title", "Bricks Breaker Puzzle", {380, 48}, {-40, 20}, 34, colors::kGold);
-    TextAt(s, "Desc", "New puzzle levels every day, free", {380, 36}, {-40, -24}, 24, colors::kText, false);
-    Tag(s, "GET", {270, 0}, {120, 60});
+    Icon(s, CircleSprite(ButtonColor::Gold), {84, 84}, {-290, 0})->raycastTarget = false;
+    Icon(s, "Textures/Icons/icon_gift", {56, 56}, {-290, 2})->raycastTarget = false;
+    TextAt(s, "Title", "Bricks Breaker Puzzle", {420, 44}, {-30, 18}, 30, colors::kGold);
+    TextAt(s, "Desc", "New puzzles every day", {420, 34}, {-30, -22}, 24, colors::kTextMuted, false);
+    GameObject* get = MakeRect("Get", s, {120, 64}, {270, 0});
+    AddImage(get, ButtonSprite(ButtonColor::Green), Color::White(), engine::ImageType::Sliced)->raycastTarget = false;
+    Label(get->transform(), "GET", 30)->raycastTarget = false;
     slide = strip->AddComponent<engine::TweenAnimation>();
     slide->kind = engine::TweenAnimation::Kind::AnchorPos;
     slide->endValue = {0, 0, 0};

@@ -1,4 +1,4 @@
-// The quit prompt with a campaign: the campaign's picture (a tap opens it), "More games" and the
+// The quit prompt with a campaign: the campaign's picture (a tap opens it), "Play on" and the
 // close button keep playing, "Exit" sends the game to the background.
 #include "engine/ui/Button.h"
 #include "game/ui/SelfAdQuitDialog.h"
@@ -15,7 +15,7 @@ void RegisterSelfAdQuitPopup() {
             GameObject* picture = MakeRect("AdImage", p.panel, {432, 768}, {0, 40});
             AddButton(picture, "", [dialog] { dialog->OnAdClick(); });
             dialog->uiAdImage = picture->GetComponent<engine::Image>();
-            dialog->uiMoreBtn = TextButton(p.panel, "More", "More games", ButtonColor::Blue, {260, 100}, {-140, -430});
+            dialog->uiMoreBtn = TextButton(p.panel, "More", "Play on", ButtonColor::Blue, {260, 100}, {-140, -430});
             dialog->uiExitBtn = TextButton(p.panel, "Exit", "Exit", ButtonColor::Red, {260, 100}, {140, -430});
             dialog->uiCloseBtn = CloseButton(p.panel, {286, 526});
         });
