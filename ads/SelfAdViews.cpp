@@ -11,15 +11,8 @@ engine::GameObject* CreateFromTemplate(engine::GameObject* parent, const char* t
         engine::Debug::LogWarning("no canvas to open " + path + " under");
         return nullptr;
     }
-    engine::GameObject* object = engine::Instantiate(path, parent->transform());
-    if (!object) {
-        engine::Debug::LogError("no template " + path);
-        return nullptr;
-    }
-    engine::Transform* t = object->transform();
-    t->SetLocalPosition({0, 0, 0});
-    t->SetLocalScale({1, 1, 1});
-    t->SetSizeDelta({0, 0});
+    engine::GameObject* object = engine::InstantiateFilling(path, parent->transform());
+    if (!object) engine::Debug::LogError("no template " + path);
     return object;
 }
 
