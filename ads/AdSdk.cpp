@@ -178,6 +178,8 @@ void AdSdk::ShowInterstitial(const std::shared_ptr<SelfAdCampaign>& campaign, co
 }
 
 void AdSdk::ShowQuit() {
+    // A quit dialog still loading its picture is not yet over home: a second press opens no other.
+    if (IsShowingQuitDialog()) return;
     std::shared_ptr<SelfAdCampaign> campaign;
     if (!Blocked() && showSelfAd && selfAdWrapper && selfAdWrapper->selfAd) {
         campaign = selfAdWrapper->selfAd->GetInterstitial(SelfAdWrapper::IsPortrait());

@@ -25,6 +25,7 @@
 #include "game/ui/SelfAdInterstitial.h"
 #include "game/ui/SelfAdQuitDialog.h"
 #include "game/ui/UIGiftIcon.h"
+#include "game/ui/UIOption.h"
 #include "game/ui/UIQuitWindow.h"
 #include "game/ui/UISelfAdBanner.h"
 #include "services/Utils.h"
@@ -303,6 +304,13 @@ TEST(Campaigns, TheGiftIconShowsTheFirstRecommendedCampaignWhoseIconIsLoadedAndA
 
 TEST(Campaigns, BackOnHomeWithNoCampaignOpensThePlainQuitWindowWhoseExitSendsTheGameBack) {
     CampaignRun run(CampaignRun::Host(""));
+    // With the options open over home, the back key closes them and asks nothing.
+    run.f->control->ShowOption();
+    ASSERT_TRUE(run.StepUntil([&] { return run.f->control->uiOption && run.f->control->uiOption->IsShow(); }));
+    run.f->StepSeconds(0.5f);
+    run.f->BackKey();
+    ASSERT_TRUE(run.StepUntil([&] { return !run.f->control->uiOption; }));
+    EXPECT_EQ(run.Find<UIQuitWindow>(), nullptr);
     run.f->BackKey();
     UIQuitWindow* window = nullptr;
     ASSERT_TRUE(run.StepUntil([&] { return (window = run.Find<UIQuitWindow>()) && window->IsShow(); }));
@@ -321,10 +329,12 @@ TEST(Campaigns, BackOnHomeWithACampaignOpensTheQuitDialogItsPictureOpensTheCampa
     CampaignRun run(CampaignRun::Host(server.Host()));
     ASSERT_TRUE(run.StepUntil([&] { return run.Ready(kAlpha); }));
     run.f->BackKey();
+    AdSdk::Instance()->ShowQuit();  // asked again while the first one loads or shows: no second dialog
     SelfAdQuitDialog* dialog = nullptr;
     ASSERT_TRUE(
         run.StepUntil([&] { return (dialog = run.Find<SelfAdQuitDialog>()) && dialog->uiChild->activeSelf(); }));
     EXPECT_EQ(run.Find<UIQuitWindow>(), nullptr);
+    EXPECT_EQ(run.f->control->canvas->gameObject()->GetComponentsInChildren<SelfAdQuitDialog>(true).size(), 1u);
     EXPECT_TRUE(AdSdk::Instance()->IsShowingQuitDialog());
     EXPECT_FALSE(AdSdk::Instance()->showBanner) << "the ad banner steps aside";
     ASSERT_NE(dialog->uiAdImage->sprite, nullptr);
