@@ -1,6 +1,7 @@
 #include "ads/AssetDownloader.h"
 
 #include <filesystem>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -15,8 +16,15 @@ namespace {
 
 // Writes the reply over the cache file through a temp file and a rename, so a crash never leaves a
 // half file under the cache name. Runs on the web client's worker; a failed write fails the attempt.
-void WriteCacheFile(const std::string& filePath, engine::WebResponse& response) {
+void WriteCacheFile(const std::string& filePath, const AssetDownloader::ReplyCheck& check,
+                    engine::WebResponse& response) {
     if (!response.ok) return;
+    if (check && !check(response.body)) {
+        response.ok = false;
+        response.error = "the reply is not what was asked for";
+        response.body.clear();
+        return;
+    }
     const std::filesystem::path path(filePath);
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
@@ -32,11 +40,21 @@ void WriteCacheFile(const std::string& filePath, engine::WebResponse& response) 
 }  // namespace
 
 void AssetDownloader::DownloadContent(const std::string& url, float delay, int retry, DownloadCallback callback) {
-    Queue(url, true, delay, retry, std::move(callback));
+    Queue(url, true, delay, retry, std::move(callback), {});
 }
 
-void AssetDownloader::DownloadFile(const std::string& url, float delay, int retry, DownloadCallback callback) {
-    Queue(url, false, delay, retry, std::move(callback));
+void AssetDownloader::DownloadFile(const std::string& url, float delay, int retry, DownloadCallback callback,
+                                   ReplyCheck check) {
+    Queue(url, false, delay, retry, std::move(callback), std::move(check));
+}
+
+bool AssetDownloader::IsPictureBytes(const std::string& bytes) {
+    static constexpr std::string_view kSignatures[] = {std::string_view("\x89PNG\r\n\x1a\n", 8),
+                                                       std::string_view("\xff\xd8\xff", 3), "GIF87a", "GIF89a"};
+    for (std::string_view signature : kSignatures) {
+        if (std::string_view(bytes).starts_with(signature)) return true;
+    }
+    return false;
 }
 
 std::string AssetDownloader::CacheFilePath(const std::string& url) {
@@ -53,7 +71,8 @@ std::string AssetDownloader::GetCachedAssetFilePath(const std::string& url) cons
 
 bool AssetDownloader::IsTaskExisted(const std::string& hashKey) const { return taskDict.count(hashKey) > 0; }
 
-void AssetDownloader::Queue(const std::string& url, bool isContent, float delay, int retry, DownloadCallback callback) {
+void AssetDownloader::Queue(const std::string& url, bool isContent, float delay, int retry, DownloadCallback callback,
+                            ReplyCheck check) {
     if (!isContent && Utils::GetDataPath().empty()) {
         Debug::LogWarning("AssetDownloader: no data folder to keep " + url + " in; not downloaded");
         return;
@@ -65,7 +84,7 @@ void AssetDownloader::Queue(const std::string& url, bool isContent, float delay,
         return;
     }
     taskDict[hashKey].push_back(callback);
-    taskList.push_back({url, isContent, std::move(callback), delay, retry, hashKey});
+    taskList.push_back({url, isContent, std::move(callback), delay, retry, hashKey, std::move(check)});
     StartServing();
 }
 
@@ -80,7 +99,7 @@ engine::Routine AssetDownloader::Serve() {
     engine::WebRequest request;
     request.url = currentTask->url;
     request.maxBytes = currentTask->isContent ? MAX_CONTENT_BYTES : MAX_FILE_BYTES;
-    request.timeoutMs = TIMEOUT_MS;
+    request.timeoutMs = attemptTimeoutMs;
     request.connectTimeoutMs = CONNECT_TIMEOUT_MS;
     if (currentTask->delay > 0) {
         co_await engine::WaitForSeconds{currentTask->delay};
@@ -90,7 +109,9 @@ engine::Routine AssetDownloader::Serve() {
     const std::string filePath = currentTask->isContent ? std::string() : CacheFilePath(currentTask->url);
     engine::WebClient::WorkerStep onWorker;
     if (!filePath.empty()) {
-        onWorker = [filePath](engine::WebResponse& response) { WriteCacheFile(filePath, response); };
+        onWorker = [filePath, check = currentTask->check](engine::WebResponse& response) {
+            WriteCacheFile(filePath, check, response);
+        };
     }
     engine::WebClient::Of(*scene()).Send<AssetDownloader>(
         this, std::move(request),

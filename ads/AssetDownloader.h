@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@
 class AssetDownloader : public Singleton<AssetDownloader> {
 public:
     using DownloadCallback = CallbackT<const std::string&>;
+    // Runs on the web client's worker on the bytes of a file reply before they are cached; false
+    // fails the attempt, so a reply of the wrong kind never lands under the cache name.
+    using ReplyCheck = std::function<bool(const std::string& bytes)>;
 
     // The limits of one attempt. A longer reply fails the attempt.
     static constexpr std::size_t MAX_CONTENT_BYTES = 256 * 1024;
@@ -36,17 +40,21 @@ public:
         float delay = 0;            // seconds before each attempt
         int retry = 0;              // attempts left after the current one
         std::string hashKey;
+        ReplyCheck check;  // files only; none: any bytes
     };
 
     std::deque<DownloadTask> taskList;
     std::map<std::string, std::vector<DownloadCallback>> taskDict;
     bool isRunning = false;
     DownloadTask* currentTask = nullptr;  // the front of taskList while it is served
+    long attemptTimeoutMs = TIMEOUT_MS;   // tests of slow servers shorten it
 
     // The callback receives the reply text.
     void DownloadContent(const std::string& url, float delay, int retry, DownloadCallback callback);
-    // The callback receives the path of the cached file.
-    void DownloadFile(const std::string& url, float delay, int retry, DownloadCallback callback);
+    // The callback receives the path of the cached file. A merged request keeps the first one's check.
+    void DownloadFile(const std::string& url, float delay, int retry, DownloadCallback callback, ReplyCheck check = {});
+    // A check for pictures: the bytes begin as a PNG, JPEG or GIF file does.
+    static bool IsPictureBytes(const std::string& bytes);
 
     bool IsAssetCached(const std::string& url) const;
     // The cache file of the address when it exists, else "".
@@ -58,7 +66,8 @@ public:
     static std::string CacheFilePath(const std::string& url);
 
 private:
-    void Queue(const std::string& url, bool isContent, float delay, int retry, DownloadCallback callback);
+    void Queue(const std::string& url, bool isContent, float delay, int retry, DownloadCallback callback,
+               ReplyCheck check);
     void StartServing();
     engine::Routine Serve();
     void OnFinished(const engine::WebResponse& response, const std::string& filePath);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -144,6 +146,33 @@ TEST_F(AssetDownloaderTest, OversizedRepliesAreDroppedAndNothingIsCached) {
     EXPECT_EQ(atTheCap.size(), AssetDownloader::MAX_CONTENT_BYTES);
     EXPECT_FALSE(downloader->IsAssetCached(server.Url("/pic")));
     EXPECT_TRUE(FolderNames().empty());
+}
+
+TEST_F(AssetDownloaderTest, AFileCheckKeepsRepliesOfTheWrongKindOutOfTheCache) {
+    const std::map<std::string, std::string> replies = {
+        {"/png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+        {"/jpeg", "\xff\xd8\xff\xe0 rest"},
+        {"/gif", "GIF89a rest"},
+        {"/html", "<html>503 Service Unavailable</html>"},
+        {"/json", "{\"is_hit\":0}"},
+        {"/short", "\x89PN"},
+    };
+    LoopbackServer server([&](const LoopbackServer::Request& request) {
+        return LoopbackServer::Reply{200, replies.at(request.path), 0};
+    });
+    AssetDownloader* downloader = AssetDownloader::Instance();
+    std::set<std::string> arrived;
+    for (const auto& [path, bytes] : replies) {
+        downloader->DownloadFile(
+            server.Url(path), 0, 0, [&, path = path](const std::string&) { arrived.insert(path); },
+            AssetDownloader::IsPictureBytes);
+    }
+    StepUntilIdle();
+    EXPECT_EQ(arrived, (std::set<std::string>{"/gif", "/jpeg", "/png"}));
+    for (const auto& [path, bytes] : replies) {
+        EXPECT_EQ(downloader->IsAssetCached(server.Url(path)), arrived.count(path) == 1) << path;
+    }
+    EXPECT_EQ(FolderNames().size(), 3u);  // no temp file of a refused reply either
 }
 
 TEST_F(AssetDownloaderTest, TasksAreServedInOrderOneAttemptAtATimeEachAfterItsDelay) {

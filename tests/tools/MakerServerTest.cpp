@@ -114,6 +114,48 @@ TEST(MakerServer, TheGameFetchesEveryKindOfDocumentThroughItsDownloadQueue) {
     engine::Application::persistentDataPath = savedDataPath;
 }
 
+TEST(MakerServer, ASpoiledServerBreaksNothingAndTheCachedPictureStillServes) {
+    maker::MakerServerOptions options = SampleData();
+    options.slowMs = 1500;
+    MakerServer server(options);
+    ASSERT_TRUE(server.Start());
+    testsupport::TempFolder data;
+    const std::string savedDataPath = engine::Application::persistentDataPath;
+    engine::Application::persistentDataPath = data.Path().string();
+    engine::Scene scene;
+    AssetDownloader* downloader = AssetDownloader::Instance();
+    downloader->attemptTimeoutMs = 400;
+    const std::string pic = server.Url("/remote_config/pic/orbits_p1.png");
+    std::string cached;
+    downloader->DownloadFile(
+        pic, 0, 0, [&](const std::string& path) { cached = path; }, AssetDownloader::IsPictureBytes);
+    ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return !cached.empty(); }));
+    const std::string bytes = testsupport::ReadBytes(cached);
+
+    const std::pair<Behaviour, bool> cases[] = {
+        // behaviour, whether a content request hears back (garbage arrives as text; its reader refuses it)
+        {Behaviour::Slow, false},
+        {Behaviour::Garbage, true},
+        {Behaviour::Huge, false},
+        {Behaviour::Down, false},
+    };
+    for (const auto& [behaviour, heard] : cases) {
+        server.SetBehaviour(behaviour);
+        int contentCalls = 0, fileCalls = 0;
+        downloader->DownloadContent(server.Url("/remote_config/conf/normal.conf"), 0, 1,
+                                    [&](const std::string&) { ++contentCalls; });
+        downloader->DownloadFile(
+            pic, 0, 1, [&](const std::string&) { ++fileCalls; }, AssetDownloader::IsPictureBytes);
+        EXPECT_TRUE(
+            testsupport::StepUntil(scene, [&] { return downloader->taskList.empty() && !downloader->isRunning; }));
+        EXPECT_EQ(contentCalls, heard ? 1 : 0) << static_cast<int>(behaviour);
+        EXPECT_EQ(fileCalls, 0) << static_cast<int>(behaviour);
+        EXPECT_EQ(downloader->GetCachedAssetFilePath(pic), cached);
+        EXPECT_EQ(testsupport::ReadBytes(cached), bytes) << static_cast<int>(behaviour);
+    }
+    engine::Application::persistentDataPath = savedDataPath;
+}
+
 TEST(MakerServer, CollectsTheEventsTheGamePosts) {
     testsupport::TempFolder folder;
     maker::MakerServerOptions options = SampleData();
