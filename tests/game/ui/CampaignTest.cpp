@@ -10,6 +10,7 @@
 #include <thread>
 #include <utility>
 
+#include "MakerServer.h"
 #include "ads/AdSdk.h"
 #include "ads/AssetDownloader.h"
 #include "ads/SelfAd.h"
@@ -113,7 +114,7 @@ public:
             AssetDownloader* downloader = AssetDownloader::Instance();
             const bool busy = downloader->isRunning || !downloader->taskList.empty() ||
                               engine::WebClient::Of(*f->scene).Pending() > 0;
-            idle = busy ? 0 : idle + 1;
+            idle = busy || !SelfAd::Instance()->isInit ? 0 : idle + 1;
             return idle > 60;
         });
     }
@@ -373,6 +374,30 @@ TEST(Campaigns, TheSelfBannerSlidesInAndATapOpensThePromotedAppWithTheGamesRefer
     run.f->control->HideBanner(true);
     run.f->StepSeconds(0.5f);
     EXPECT_EQ(top->anchoredPosition().y, hidden);
+}
+
+TEST(Campaigns, TheMakersSampleCampaignsGetReadyAndASpoiledListLaterLeavesNoCampaignAndThePlainQuitWindow) {
+    maker::MakerServerOptions options;
+    options.dataFolder = BRICKFALL_MAKER_DATA;
+    maker::MakerServer server(options);
+    ASSERT_TRUE(server.Start());
+    CampaignRun run(CampaignRun::Host(server.Url()));
+    const std::vector<std::string> apps = {"org.brickfall.lanterns", "org.brickfall.orbits", "org.brickfall.tilebloom"};
+    ASSERT_TRUE(
+        run.StepUntil([&] { return std::all_of(apps.begin(), apps.end(), [&](auto& id) { return run.Ready(id); }); }));
+    EXPECT_EQ(SelfAd::Instance()->selfAdUnitList.size(), apps.size()) << "the game's own entry is no campaign";
+    EXPECT_EQ(server.CountReceived("/remote_config/icon/brickfall.png"), 0u);
+
+    for (maker::Behaviour spoiled : {maker::Behaviour::Garbage, maker::Behaviour::Huge, maker::Behaviour::Down}) {
+        server.SetBehaviour(spoiled);
+        run.Restart(CampaignRun::Host(server.Url()));
+        ASSERT_TRUE(run.Settle());
+        EXPECT_TRUE(SelfAd::Instance()->selfAdUnitList.empty()) << static_cast<int>(spoiled);
+        run.f->BackKey();
+        UIQuitWindow* window = nullptr;
+        ASSERT_TRUE(run.StepUntil([&] { return (window = run.Find<UIQuitWindow>()) && window->IsShow(); }))
+            << static_cast<int>(spoiled);
+    }
 }
 
 }  // namespace
