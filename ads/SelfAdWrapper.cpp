@@ -37,6 +37,7 @@ void SelfAdWrapper::ChangeParent(engine::GameObject* go) {
     FindInterstitial();
 }
 
+// The adapter has no banner: both only leave the same line in the log.
 void SelfAdWrapper::ShowBanner() { engine::Debug::Log("SelfAdWrapper ShowBanner"); }
 void SelfAdWrapper::HideBanner() { engine::Debug::Log("SelfAdWrapper ShowBanner"); }
 
