@@ -29,6 +29,7 @@
 #include "game/ui/UIOption.h"
 #include "game/ui/UIQuitWindow.h"
 #include "game/ui/UISelfAdBanner.h"
+#include "game/ui/UISkin.h"
 #include "services/Utils.h"
 #include "support/AnalyticsLogFolder.h"
 #include "support/SampleCampaigns.h"
@@ -300,6 +301,22 @@ TEST(Campaigns, TheGiftIconShowsTheFirstRecommendedCampaignWhoseIconIsLoadedAndA
         EXPECT_EQ(dialog->adUnit->id, kBeta);
         EXPECT_EQ(dialog->tracking, "IconInterstitial");
         EXPECT_TRUE(Reported(log, "RecommendAd", kBeta, "Icon"));
+        run.f->Click(dialog, "Panel/Close");
+        ASSERT_TRUE(run.StepUntil([&] { return run.Find<SelfAdInterstitial>() == nullptr; }));
+
+        // The options pop-up shows its icon once it is up; home, each time it comes back.
+        run.f->control->ShowOption();
+        ASSERT_TRUE(run.StepUntil([&] {
+            UIOption* option = run.f->control->uiOption.Get();
+            return option && option->uiGiftIcon->uiGiftGo->activeSelf();
+        }));
+        run.f->control->uiOption->Close(false);
+        gift->uiGiftGo->SetActive(false);
+        run.f->control->uiHome->ShowSkin();
+        ASSERT_TRUE(run.StepUntil([&] { return run.f->control->uiSkin->IsShow(); }));
+        run.f->control->uiSkin->Close(false);
+        ASSERT_TRUE(run.StepUntil([&] { return run.f->control->uiHome->IsShow(); }));
+        EXPECT_TRUE(gift->uiGiftGo->activeSelf());
     }
 }
 
