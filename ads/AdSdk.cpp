@@ -9,6 +9,9 @@
 #include "ads/AdIronSrc.h"
 #include "ads/AdUnity.h"
 #include "ads/RateController.h"
+#include "ads/SelfAd.h"
+#include "ads/SelfAdViews.h"
+#include "ads/SelfAdWrapper.h"
 #include "ads/WatchDog.h"
 #include "engine/bus/Messenger.h"
 #include "engine/core/Application.h"
@@ -16,6 +19,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/device/LinkOpener.h"
+#include "engine/device/TaskMover.h"
 #include "game/data/DataGDPRConfirm.h"
 #include "services/AnalyticsManager.h"
 #include "services/Utils.h"
@@ -48,7 +52,8 @@ std::unique_ptr<AdBase> AdSdk::Build(const std::string& provider) {
     }
     if (provider == "u3d") return std::make_unique<AdUnity>();
     if (provider == "ironsrc") return std::make_unique<AdIronSrc>();
-    // "own" (cross-promotion), "vg" and unknown keys build nothing here.
+    if (provider == "own") return std::make_unique<SelfAdWrapper>();
+    // "vg" and unknown keys build nothing.
     Log("provider '" + provider + "' builds no adapter; skipped");
     return nullptr;
 }
@@ -93,6 +98,11 @@ engine::Routine AdSdk::StartRoutine() {
         if (std::unique_ptr<AdBase> ad = Build(provider)) {
             AdBase* raw = ad.get();
             adList.emplace_back(provider, std::move(ad));
+            if (provider == "own") {
+                selfAdWrapper = static_cast<SelfAdWrapper*>(raw);
+                showSelfAd = true;
+                ParseRecommendOpt();
+            }
             engine::Ref<AdSdk> self(this);
             raw->Init(canvasGo, consent, [self](AdBase* from, AdEvent adEvent) {
                 if (AdSdk* sdk = self.Get()) sdk->OnAdEvent(from, adEvent);
@@ -115,6 +125,63 @@ void AdSdk::Redirect(const std::string& redirectUrl) {
 void AdSdk::ShowRate() {
     engine::LinkOpener::Open(std::string("market://details?id=") + engine::Application::identifier);
 }
+
+void AdSdk::ParseRecommendOpt() {
+    const OptionTable opts = AdConfig::Instance()->GetOpts("recommend_ads");
+    const std::string ids = AdConfig::GetOptAsString(&opts, "ids", "");
+    if (AdConfig::GetOptAsInt(&opts, "exe", 0) <= 0 || ids.empty()) return;
+    std::size_t parts = 0;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t at = ids.find('/', start);
+        recommendAds.push_back(ids.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        ++parts;
+        if (at == std::string::npos) break;
+        start = at + 1;
+    }
+    Log("ParseRecommendOpt recommendAds: " + std::to_string(recommendAds.size()) + ", ids_str: " + ids +
+        ", ids: " + std::to_string(parts));
+}
+
+std::shared_ptr<SelfAdCampaign> AdSdk::GetRecommendCampaign() {
+    SelfAd* selfAd = selfAdWrapper ? selfAdWrapper->selfAd : nullptr;
+    if (!selfAd) return nullptr;
+    const bool portrait = SelfAdWrapper::IsPortrait();
+    for (auto it = recommendAds.begin(); it != recommendAds.end(); ++it) {
+        std::shared_ptr<SelfAdCampaign> campaign;
+        if (!selfAd->TryGetAdCampaign(*it, portrait, campaign)) continue;
+        const std::string id = *it;
+        recommendAds.erase(it);
+        recommendAds.push_back(id);
+        return campaign;
+    }
+    return nullptr;
+}
+
+void AdSdk::ShowInterstitial(const std::shared_ptr<SelfAdCampaign>& campaign, const std::string& tracking) {
+    if (selfAdWrapper) selfAdWrapper->ShowInterstitial(campaign, tracking);
+}
+
+void AdSdk::ShowQuit() {
+    // A quit dialog still loading its picture is not yet over home: a second press opens no other.
+    if (IsShowingQuitDialog()) return;
+    std::shared_ptr<SelfAdCampaign> campaign;
+    if (!Blocked() && showSelfAd && selfAdWrapper && selfAdWrapper->selfAd) {
+        campaign = selfAdWrapper->selfAd->GetInterstitial(SelfAdWrapper::IsPortrait());
+    }
+    engine::GameObject* parent = canvasGo;
+    if (!campaign) {
+        if (auto* window = self_ad_views::Create<QuitWindowView>(parent)) window->ShowWindow();
+        return;
+    }
+    if (auto* dialog = self_ad_views::Create<SelfAdQuitView>(parent)) {
+        uiQuitDialog = dynamic_cast<engine::Component*>(dialog)->gameObject();
+        dialog->SetAd(campaign);
+        dialog->ShowQuitDialog();
+    }
+}
+
+void AdSdk::SentToBack() { engine::TaskMover::MoveTaskToBack(); }
 
 bool AdSdk::Blocked() const { return WatchDog::Instance()->isDog; }
 

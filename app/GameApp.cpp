@@ -76,6 +76,13 @@ std::optional<std::uint32_t> RunSeed(const CommandLine& cl, const std::optional<
 // A script's `show`: the pop-up of that template, opened over the top screen as its opener would.
 void ShowPopup(UIControl* control, const std::string& name) {
     if (!control) return;
+    // The self-promotion strips are no pop-up and nothing in the game calls for them: by this name
+    // both slide in.
+    if (name == "UISelfAdBanner") {
+        control->ShowBanner(true);
+        control->ShowBanner(false);
+        return;
+    }
     if (UIFloatDialog* popup = UIDialog::Create<UIFloatDialog>(control->canvas, name)) popup->Show(true);
 }
 

@@ -18,4 +18,7 @@ void RegisterDialogPrefabs() {
     RegisterRateTip();
     RegisterCommonMsgPopup();
     RegisterGDPRConfirmPopup();
+    RegisterSelfAdInterstitialPopup();
+    RegisterSelfAdQuitPopup();
+    RegisterQuitWindowPopup();
 }

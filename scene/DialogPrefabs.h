@@ -18,5 +18,8 @@ void RegisterVideoAddHintsTip();
 void RegisterRateTip();
 void RegisterCommonMsgPopup();
 void RegisterGDPRConfirmPopup();
+void RegisterSelfAdInterstitialPopup();
+void RegisterSelfAdQuitPopup();
+void RegisterQuitWindowPopup();
 
 void RegisterDialogPrefabs();

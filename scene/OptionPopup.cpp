@@ -2,6 +2,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/ui/UIOption.h"
 #include "scene/DialogPrefabs.h"
+#include "scene/GiftIconWidget.h"
 #include "scene/PopupTemplate.h"
 
 using namespace uikit;
@@ -17,5 +18,6 @@ void RegisterOptionPopup() {
             TextButton(p.panel, "Privacy", "Privacy", ButtonColor::Grey, {400, 100}, {0, -150}, [dialog] {
                 dialog->ShowGDPR();
             })->gameObject();
+        dialog->uiGiftIcon = gift_icon::Build(p.panel, {-236, 206});
     });
 }

@@ -35,6 +35,7 @@
 #include "game/ui/UIOneMoreChance.h"
 #include "game/ui/UIOption.h"
 #include "game/ui/UIPause.h"
+#include "game/ui/UISelfAdBanner.h"
 #include "game/ui/UISkin.h"
 #include "game/ui/UITipGetGift.h"
 #include "game/ui/UITipGuide.h"
@@ -73,8 +74,7 @@ void UIControl::Awake() {
 
 void UIControl::Start() { StartCoroutine(StartUp()); }
 
-// One step per frame; the loading screen climbs towards the progress each step leaves. The steps of
-// the parts this build does not have yet (the cross-promotion banner) only raise the progress.
+// One step per frame; the loading screen climbs towards the progress each step leaves.
 engine::Routine UIControl::StartUp() {
     engine::Application::targetFrameRate = 60;
     gUIControl = this;
@@ -112,6 +112,7 @@ engine::Routine UIControl::StartUp() {
     mLoadingProgress = 30;
     co_await engine::NextFrame{};
 
+    if (uiSelfAdBanner) uiSelfAdBanner->InitWidgets();
     if (uiHome) uiHome->InitWidgets();
     mLoadingProgress = 40;
     co_await engine::NextFrame{};
@@ -125,13 +126,14 @@ engine::Routine UIControl::StartUp() {
     co_await engine::NextFrame{};
 
     if (uiGame) uiGame->InitWidgets();
-    if (uiGameChallenge) uiGameChallenge->InitWidgets();
     mLoadingProgress = 70;
     co_await engine::NextFrame{};
 
+    if (uiGameChallenge) uiGameChallenge->InitWidgets();
     mLoadingProgress = 80;
     co_await engine::NextFrame{};
 
+    // A frame of its own for the loading screen to catch up.
     mLoadingProgress = 90;
     co_await engine::NextFrame{};
 
@@ -148,6 +150,14 @@ engine::Routine UIControl::StartUp() {
 }
 
 UIDialog* UIControl::HomeScreen() const { return uiHome; }
+
+void UIControl::ShowBanner(bool isTop) {
+    if (uiSelfAdBanner) uiSelfAdBanner->ShowBanner(isTop);
+}
+
+void UIControl::HideBanner(bool isTop) {
+    if (uiSelfAdBanner) uiSelfAdBanner->HideBanner(isTop);
+}
 
 void UIControl::OpenGameMode(GameMode mode) {
     // Every game screen is a dialog.

@@ -49,6 +49,7 @@ class UITipVideoOpen;
 class UITipVideoUnavailable;
 class UITipRate;
 class UIGameOneShot;
+class UISelfAdBanner;
 class UIOneShotWin;
 class UITipOneShot;
 
@@ -63,6 +64,7 @@ public:
     UILoadingScene* uiLoadingScene = nullptr;
     int mBallSpeed = DEFAULT_BALL_SPEED;
     int mGameMode = 0;
+    UISelfAdBanner* uiSelfAdBanner = nullptr;  // the self-promotion strips
     UIHome* uiHome = nullptr;
     UISkin* uiSkin = nullptr;
     UIGame* uiGame = nullptr;
@@ -133,6 +135,9 @@ public:
     void UpdateCionsState();
     UIDialog* DailyGameScreen() const;
     void ShowMore() {}
+    // Slide the self-promotion strip at the top (isTop) or the bottom in or out.
+    void ShowBanner(bool isTop);
+    void HideBanner(bool isTop);
     void ShowGDPRDialog() {}
 
     void ShowOption();

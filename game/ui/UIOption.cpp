@@ -3,6 +3,7 @@
 #include "game/sound/Speaker.h"
 #include "game/ui/SoundToggles.h"
 #include "game/ui/UIControl.h"
+#include "game/ui/UIGiftIcon.h"
 
 void UIOption::Start() {
     if (mGDPRBtn) mGDPRBtn->SetActive(false);
@@ -23,4 +24,8 @@ void UIOption::HowToPlay() {
 
 void UIOption::ShowGDPR() {
     if (UIControl* control = UIControl::gUIControl) control->ShowGDPRDialog();
+}
+
+void UIOption::AfterShow() {
+    if (uiGiftIcon) uiGiftIcon->ShowAdIcon();
 }

@@ -4,6 +4,8 @@
 
 #include "game/ui/UIFloatDialog.h"
 
+class UIGiftIcon;
+
 namespace engine {
 class Text;
 class Toggle;
@@ -16,7 +18,10 @@ public:
     engine::Toggle* ToggleMusic = nullptr;
     engine::GameObject* mGDPRBtn = nullptr;
 
+    UIGiftIcon* uiGiftIcon = nullptr;  // may be absent
+
     void Start() override;
+    void AfterShow() override;
 
     void ClickToggleSound(bool isOn);
     void ClickToggleMusic(bool isOn);
