@@ -32,6 +32,7 @@ struct CommandLine {
     bool verbose = false;     // show the informational log lines on the terminal too
     bool noSave = false;      // headless only: read the data folder, write nothing (also when it is in use)
     bool artSheet = false;    // show the art sample sheet instead of the game
+    bool deliverNotifications = false;  // deliver the due notifications of the data folder and exit
     bool help = false;
     bool version = false;
     std::string error;  // non-empty when the arguments could not be understood

@@ -3,7 +3,9 @@
 //   {"services": "http://host/settings.json",   the remote-settings address
 //    "collector": "http://host/events",         where analytics events are sent; none: kept local
 //    "packages": ["com.example.app", ...],      the apps "installed" beside the game
-//    "ad_networks": {...}}                       how the ad networks behave (engine/sdk/AdNetworkSettings.h)
+//    "ad_networks": {...},                       how the ad networks behave (engine/sdk/AdNetworkSettings.h)
+//    "share_result": "success",                  how a shared link ends: "success", "cancel" or "error"
+//    "notifications": true}                      false: the device offers no local notifications
 // A missing file means the defaults; a broken one is logged and means the defaults too.
 #pragma once
 
@@ -24,6 +26,8 @@ struct DeviceSettings {
     std::string collectorUrl;
     std::vector<std::string> installedPackages;
     AdSimulationSettings adNetworks;
+    std::string shareResult = "success";
+    bool notifications = true;
 
     static DeviceSettings Load(const std::filesystem::path& dataFolder);
     // The settings of this run (the defaults until the program sets them).

@@ -4,6 +4,7 @@
 
 #include "ads/AdConfig.h"
 #include "ads/AdSdk.h"
+#include "ads/NotificationManager.h"
 #include "common/Define.h"
 #include "engine/bus/Messenger.h"
 #include "engine/core/Application.h"
@@ -66,10 +67,11 @@ void RecolourBurst(engine::GameObject* burst, Color color) {
 void UIControl::Awake() { SignIn(this); }
 
 void UIControl::StartServices() {
-    // The remote configuration, then analytics, as the start-up manager of the services will order
-    // them; until it is part of the game, the root controller starts them itself.
+    // The remote configuration, then analytics and the notifications, as the start-up manager of the
+    // services will order them; until it is part of the game, the root controller starts them itself.
     AdConfig::Instance()->Init();
     AnalyticsManager::Instance()->Init();
+    NotificationManager::Instance()->Init();
 }
 
 void UIControl::Start() { StartCoroutine(StartUp()); }
