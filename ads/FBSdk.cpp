@@ -51,6 +51,8 @@ void FBSdk::ShareOnSuccess(const std::string& /*msg*/) {
     engine::Messenger::Broadcast("MESSAGE_REWARDED_VIDEO_COMPLETE");
 }
 
-void FBSdk::ShareOnCancel(const std::string& /*msg*/) { AnalyticsManager::Instance()->OnEvent("FaceBookShare", "Cancel"); }
+void FBSdk::ShareOnCancel(const std::string& /*msg*/) {
+    AnalyticsManager::Instance()->OnEvent("FaceBookShare", "Cancel");
+}
 
 void FBSdk::ShareOnError(const std::string& msg) { Debug::Log("ShareOnError msg = " + msg); }

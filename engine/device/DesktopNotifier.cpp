@@ -15,7 +15,8 @@ namespace engine {
 namespace {
 
 void LogInstead(const LocalNotification& n) {
-    Debug::Log("local notification " + std::to_string(n.id) + " (not shown on the desktop): " + n.title + ": " + n.text);
+    Debug::Log("local notification " + std::to_string(n.id) + " (not shown on the desktop): " + n.title + ": " +
+               n.text);
 }
 
 }  // namespace

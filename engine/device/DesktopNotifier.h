@@ -18,8 +18,8 @@ class DesktopNotifier {
 public:
     struct Options {
         std::string appName = "brickfall";
-        bool desktop = true;             // false: log only
-        bool reportClicks = true;        // ask the service to report a click (a running game)
+        bool desktop = true;       // false: log only
+        bool reportClicks = true;  // ask the service to report a click (a running game)
     };
 
     explicit DesktopNotifier(Options options);

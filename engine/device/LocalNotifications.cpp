@@ -33,7 +33,8 @@ bool LocalNotifications::Initialize() {
     if (mOptions.writeFile) AtomicFile::RemoveStaleTemps(mOptions.folder, NotificationSchedule::kFileName);
     NotificationSchedule::Parsed parsed = NotificationSchedule::Load(mOptions.folder);
     const std::string path = (mOptions.folder / NotificationSchedule::kFileName).string();
-    for (const std::string& why : parsed.skipped) Debug::LogWarning("local notifications: " + path + ": skipped " + why);
+    for (const std::string& why : parsed.skipped)
+        Debug::LogWarning("local notifications: " + path + ": skipped " + why);
     if (!parsed.readable) {
         Debug::LogWarning("local notifications: " + path + " is unusable (" + parsed.problem +
                           "); it is replaced by an empty schedule");
@@ -51,14 +52,14 @@ const LocalNotification* LocalNotifications::Find(int id) const {
     return nullptr;
 }
 
-void LocalNotifications::ScheduleAfter(std::int64_t seconds, int id, const std::string& title,
-                                       const std::string& text, const UserData& userData, int badge) {
+void LocalNotifications::ScheduleAfter(std::int64_t seconds, int id, const std::string& title, const std::string& text,
+                                       const UserData& userData, int badge) {
     Put({id, title, text, Now() + seconds, 0, badge, userData});
 }
 
 void LocalNotifications::ScheduleRepeating(std::int64_t firstFireTime, std::int64_t interval, int id,
-                                           const std::string& title, const std::string& text,
-                                           const UserData& userData, int badge) {
+                                           const std::string& title, const std::string& text, const UserData& userData,
+                                           int badge) {
     Put({id, title, text, firstFireTime, interval, badge, userData});
 }
 

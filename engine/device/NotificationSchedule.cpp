@@ -16,7 +16,9 @@ namespace {
 
 using nlohmann::json;
 
-bool FitsText(const json& value) { return value.is_string() && value.get_ref<const std::string&>().size() <= kMaxTextBytes; }
+bool FitsText(const json& value) {
+    return value.is_string() && value.get_ref<const std::string&>().size() <= kMaxTextBytes;
+}
 
 // One entry, or why it is not one.
 std::optional<LocalNotification> ReadEntry(const json& item, std::string& why) {

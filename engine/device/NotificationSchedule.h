@@ -28,8 +28,8 @@ inline constexpr std::int64_t kMinRepeatInterval = 60;
 
 struct Parsed {
     bool readable = false;
-    std::string problem;                // why the file is not readable
-    std::vector<std::string> skipped;   // why entries were skipped
+    std::string problem;               // why the file is not readable
+    std::vector<std::string> skipped;  // why entries were skipped
     std::vector<LocalNotification> entries;
 };
 
