@@ -46,6 +46,10 @@ struct DesktopNotifier::Worker {
         for (NotifyNotification* n : waitingForClose) g_object_unref(n);
         waitingForClose.clear();
         if (notify_is_initted()) notify_uninit();
+        // The D-Bus connection lets go of what it kept for this thread (its signal subscriptions) in
+        // callbacks on this thread's context: run them before it goes.
+        while (g_main_context_iteration(context, FALSE)) {
+        }
         g_main_context_pop_thread_default(context);
     }
 
