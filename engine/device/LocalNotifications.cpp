@@ -72,7 +72,7 @@ void LocalNotifications::Save() {
     if (!mOptions.writeFile || mOptions.folder.empty()) return;
     if (!mWriter) {
         mWriter = std::make_unique<StoreWriter>(mOptions.folder, NotificationSchedule::kFileName,
-                                                NotificationSchedule::kMaxFileBytes);
+                                                NotificationSchedule::kMaxFileBytes, "local notifications");
     }
     mWriter->Submit(StoreWriter::Snapshot([entries = mSchedule] { return NotificationSchedule::Write(entries); }));
 }

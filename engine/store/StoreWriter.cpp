@@ -19,11 +19,12 @@ void IgnoreFileSizeSignal() {
 
 }  // namespace
 
-StoreWriter::StoreWriter(std::filesystem::path folder, std::string fileName, std::size_t maxFileBytes)
+StoreWriter::StoreWriter(std::filesystem::path folder, std::string fileName, std::size_t maxFileBytes,
+                         std::string owner)
     : mFolder(std::move(folder)),
       mFileName(std::move(fileName)),
       mMaxFileBytes(maxFileBytes),
-      mReport((mFolder / mFileName).string()) {}
+      mReport((mFolder / mFileName).string(), SaveFailureReport::Clock::now, std::move(owner)) {}
 
 StoreWriter::~StoreWriter() {
     {

@@ -23,7 +23,9 @@ namespace engine {
 class StoreWriter {
 public:
     // Files bigger than this would be set aside unread by the next start: such a snapshot is refused.
-    StoreWriter(std::filesystem::path folder, std::string fileName, std::size_t maxFileBytes);
+    // owner names the writer in the log ("PrefsStore: cannot save ...").
+    StoreWriter(std::filesystem::path folder, std::string fileName, std::size_t maxFileBytes,
+                std::string owner = "PrefsStore");
     ~StoreWriter();
     StoreWriter(const StoreWriter&) = delete;
     StoreWriter& operator=(const StoreWriter&) = delete;
