@@ -101,15 +101,17 @@ void LocalNotifications::DeliverDue() {
     for (const auto& listener : mReceivedListeners) listener(due);
 }
 
+void LocalNotifications::Clicked(const LocalNotification& notification) {
+    for (const auto& listener : mClickedListeners) listener(notification);
+}
+
 void LocalNotifications::BeginFrame() {
     if (mNotifier) {
         mNotifier->TakeClicked(mClicked);
         if (!mClicked.empty()) {
             const std::vector<LocalNotification> clicked = std::move(mClicked);
             mClicked.clear();
-            for (const LocalNotification& n : clicked) {
-                for (const auto& listener : mClickedListeners) listener(n);
-            }
+            for (const LocalNotification& n : clicked) Clicked(n);
         }
     }
     if (!mInitialized || mSchedule.empty()) return;

@@ -79,6 +79,9 @@ public:
         });
     }
 
+    // A shown notification was clicked: tells the "clicked" listeners (the desktop's clicks come here
+    // at the start of a frame).
+    void Clicked(const LocalNotification& notification);
     // Delivers what is due now (also run at the start of every frame, at most once a second).
     void DeliverDue();
     // Blocks until the schedule written so far is on disk (tests, shutdown).

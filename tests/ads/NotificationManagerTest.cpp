@@ -165,7 +165,7 @@ TEST_F(Reminders, AServiceThatCannotStartIsLoggedAndNothingIsScheduled) {
     EXPECT_EQ(Service().Badge(), 7) << "the badge is left alone";
 }
 
-TEST_F(Reminders, RemindersFiringWhileTheGameRunsAreLoggedAndCounted) {
+TEST_F(Reminders, RemindersFiringOrClickedWhileTheGameRunsAreLoggedAndCounted) {
     testsupport::AnalyticsLogFolder analytics;
     AnalyticsManager::Instance()->Init();
     StartApp(engine::RemoteSettings::Values{{"notification", "exe=1;timespan=1"}});
@@ -177,6 +177,12 @@ TEST_F(Reminders, RemindersFiringWhileTheGameRunsAreLoggedAndCounted) {
     EXPECT_TRUE(log.Contains("NotificationManager OnNotificationsReceived"));
     EXPECT_EQ(log.Count(text + " received/triggered"), 1);
     EXPECT_EQ(analytics.Events(), (std::vector<std::string>{"Notification=OnNotificationsReceived"}));
+
+    // The player clicks it on the desktop.
+    Service().Clicked({24, "Brickfall", text, mNow, 0, 1, {}});
+    EXPECT_TRUE(log.Contains("NotificationManager " + text + " clicked"));
+    EXPECT_EQ(analytics.Events(),
+              (std::vector<std::string>{"Notification=OnNotificationsReceived", "Notification=OnNotificationClicked"}));
 }
 
 }  // namespace
