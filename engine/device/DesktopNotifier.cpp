@@ -29,7 +29,14 @@ struct DesktopNotifier::Worker {
     }
     ~Worker() {
         WaitUntilShown();
-        g_main_loop_quit(loop);
+        // Quit from inside the loop: a quit sent before the thread has entered it would be lost.
+        g_main_context_invoke(
+            context,
+            [](gpointer l) {
+                g_main_loop_quit(static_cast<GMainLoop*>(l));
+                return G_SOURCE_REMOVE;
+            },
+            loop);
         thread.join();
         g_main_loop_unref(loop);
         g_main_context_unref(context);
