@@ -51,8 +51,8 @@ std::optional<LocalNotification> ReadEntry(const json& item, std::string& why) {
     }
     n.fireTime = *when;
     if (const auto it = item.find("repeat_interval"); it != item.end()) {
-        if (!it->is_number_integer() || *it < 0) {
-            why = "\"repeat_interval\" is not a whole number of seconds";
+        if (!it->is_number_integer() || *it < 0 || *it > kMaxRepeatInterval) {
+            why = "\"repeat_interval\" is not a whole number of seconds up to a year";
             return std::nullopt;
         }
         n.repeatInterval = it->get<std::int64_t>() >= kMinRepeatInterval ? it->get<std::int64_t>() : 0;
@@ -196,6 +196,13 @@ std::size_t TakeDue(std::vector<LocalNotification>& schedule, std::int64_t now, 
 }
 
 void Put(std::vector<LocalNotification>& schedule, LocalNotification entry) {
+    if (entry.fireTime < 0 || entry.fireTime > kLastFireTime || entry.repeatInterval < 0 ||
+        entry.repeatInterval > kMaxRepeatInterval) {
+        Debug::LogWarning("local notifications: notification " + std::to_string(entry.id) +
+                          " cannot be scheduled for " + std::to_string(entry.fireTime) + " every " +
+                          std::to_string(entry.repeatInterval) + " s; not scheduled");
+        return;
+    }
     auto same = std::find_if(schedule.begin(), schedule.end(), [&](const auto& n) { return n.id == entry.id; });
     if (same != schedule.end()) {
         *same = std::move(entry);

@@ -25,6 +25,9 @@ inline constexpr std::size_t kMaxTextBytes = 1024;
 inline constexpr std::size_t kMaxUserData = 8;
 // A repeat shorter than a minute would be a flood: such an entry fires once.
 inline constexpr std::int64_t kMinRepeatInterval = 60;
+inline constexpr std::int64_t kMaxRepeatInterval = 366 * 86400;
+// The last time the file's form can hold: 9999-12-31T23:59:59Z.
+inline constexpr std::int64_t kLastFireTime = 253402300799;
 
 struct Parsed {
     bool readable = false;
@@ -47,7 +50,8 @@ std::optional<std::int64_t> ParseUtc(std::string_view text);
 // leaves the schedule, a repeating one stays with its next fire time after now. Returns the count.
 std::size_t TakeDue(std::vector<LocalNotification>& schedule, std::int64_t now, std::vector<LocalNotification>& due);
 
-// Puts entry into the schedule, replacing the entry with the same id.
+// Puts entry into the schedule, replacing the entry with the same id. An entry the file cannot hold
+// (a time before 1970 or after 9999, a repeat beyond a year) is refused with a log line.
 void Put(std::vector<LocalNotification>& schedule, LocalNotification entry);
 
 }  // namespace engine::NotificationSchedule

@@ -33,6 +33,9 @@ TEST(NotificationSchedule, EntriesRoundTripAndTheSameIdReplacesTheEarlierOne) {
     schedule::Put(entries, {24, "Brickfall", "Come back", 1798137005, 0, 1, {{"image_url", "https://x/p.png"}}});
     schedule::Put(entries, {1, "Brickfall", "Daily", 1798137000, 86400, 1, {}});
     schedule::Put(entries, {24, "Brickfall", "Newer", 1798200000, 0, 1, {}});
+    // What the file cannot hold is refused: a time after 9999, a repeat beyond a year.
+    schedule::Put(entries, {3, "Brickfall", "too late", schedule::kLastFireTime + 1, 0, 1, {}});
+    schedule::Put(entries, {4, "Brickfall", "too rare", 1798137000, 400 * 86400, 1, {}});
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].text, "Newer");
     EXPECT_TRUE(entries[0].userData.empty());
@@ -59,13 +62,14 @@ TEST(NotificationSchedule, AnUnreadableFileIsNotReadAndWrongEntriesAreSkippedOne
         {"id": 8, "title": "T", "text": "t", "fire_time": "tomorrow"},
         {"id": 9, "title": "T", "text": "t", "fire_time": "2027-01-01T10:00:00Z", "repeat_interval": -5},
         {"id": 99999999999, "title": "T", "text": "t", "fire_time": "2027-01-01T10:00:00Z"},
+        {"id": 10, "title": "T", "text": "t", "fire_time": "2027-01-01T10:00:00Z", "repeat_interval": 40000000},
         "not an entry"]})");
     ASSERT_TRUE(parsed.readable);
     ASSERT_EQ(parsed.entries.size(), 1u);
     EXPECT_EQ(parsed.entries[0].id, 5);
     EXPECT_EQ(parsed.entries[0].repeatInterval, 0) << "a repeat under a minute fires once";
     EXPECT_EQ(parsed.entries[0].userData, (std::map<std::string, std::string>{{"open_url", "https://x"}}));
-    EXPECT_EQ(parsed.skipped.size(), 6u);
+    EXPECT_EQ(parsed.skipped.size(), 7u);
 }
 
 TEST(NotificationSchedule, ADueOneTimeEntryLeavesAndARepeatingOneMovesPastNow) {
