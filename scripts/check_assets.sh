@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fails when assets/Textures or assets/Sound is not exactly what the committed generators in tools/
+# Fails when assets/Textures, assets/Sound or the maker server's sample campaigns
+# (tools/maker_data/remote_config) are not exactly what the committed generators in tools/
 # write: every file is made again in a temporary folder and compared byte for byte, except the encoded
 # sounds (mp3, ogg), which are compared by their decoded samples. Fix a failure by running the
 # generators (see tools/README.md) and committing what they write.
@@ -65,8 +66,15 @@ for folder in Textures Sound; do
   done < <(comm -12 <(echo "$committed") <(echo "$made"))
 done
 
+# The maker server's sample campaigns (tools/maker_data/remote_config) are what tools/gen_maker_data.py writes.
+"$python" tools/gen_maker_data.py "$work/maker" >/dev/null
+if ! diff -r -q tools/maker_data/remote_config "$work/maker/remote_config"; then
+  echo "differs from what tools/gen_maker_data.py writes: tools/maker_data/remote_config"
+  failures=$((failures + 1))
+fi
+
 if [ "$failures" -ne 0 ]; then
-  echo "asset check: $failures file(s) differ; remake them with tools/gen_art.py and tools/gen_sound.py"
+  echo "asset check: $failures file(s) differ; remake them with tools/gen_art.py, tools/gen_sound.py and tools/gen_maker_data.py"
   exit 1
 fi
-echo "asset check: assets/Textures and assets/Sound are what tools/ generates"
+echo "asset check: assets/Textures, assets/Sound and tools/maker_data/remote_config are what tools/ generates"

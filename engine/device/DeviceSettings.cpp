@@ -20,12 +20,34 @@ std::string StringMember(const nlohmann::json& object, const char* name) {
     return it->get<std::string>();
 }
 
+// An address member: absent is "", anything but an http(s) link is logged and left out.
+std::string AddressMember(const nlohmann::json& object, const char* name) {
+    std::string address = StringMember(object, name);
+    if (address.empty() || DeviceSettings::IsWebAddress(address)) return address;
+    Debug::LogWarning(std::string("device settings: \"") + name + "\" is not an http:// or https:// address ('" +
+                      address.substr(0, 200) + "'); ignored");
+    return "";
+}
+
+std::string BaseAddressMember(const nlohmann::json& object, const char* name) {
+    std::string address = AddressMember(object, name);
+    while (address.ends_with('/')) address.pop_back();
+    return address;
+}
+
 DeviceSettings& CurrentSettings() {
     static DeviceSettings settings;
     return settings;
 }
 
 }  // namespace
+
+bool DeviceSettings::IsWebAddress(const std::string& text) {
+    for (const char* scheme : {"http://", "https://"}) {
+        if (text.starts_with(scheme) && text.size() > std::char_traits<char>::length(scheme)) return true;
+    }
+    return false;
+}
 
 const DeviceSettings& DeviceSettings::Current() { return CurrentSettings(); }
 void DeviceSettings::SetCurrent(DeviceSettings settings) { CurrentSettings() = std::move(settings); }
@@ -47,8 +69,10 @@ DeviceSettings DeviceSettings::Load(const std::filesystem::path& dataFolder) {
         Debug::LogWarning("device settings: " + path.string() + " is not a JSON object; defaults used");
         return settings;
     }
-    settings.servicesUrl = StringMember(json, "services");
-    settings.collectorUrl = StringMember(json, "collector");
+    settings.servicesUrl = AddressMember(json, "services");
+    settings.collectorUrl = AddressMember(json, "collector");
+    settings.assetServerUrl = BaseAddressMember(json, "asset_server");
+    settings.classificationUrl = BaseAddressMember(json, "classification");
     if (auto it = json.find("packages"); it != json.end() && it->is_array()) {
         for (const auto& name : *it) {
             if (name.is_string() && settings.installedPackages.size() < kMaxPackages) {

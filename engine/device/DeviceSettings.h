@@ -2,10 +2,15 @@
 // They live in the file "device.json" in the data folder, all optional:
 //   {"services": "http://host/settings.json",   the remote-settings address
 //    "collector": "http://host/events",         where analytics events are sent; none: kept local
+//    "asset_server": "http://host:8765",        the maker's asset server (campaign list, icons,
+//                                               pictures); none: those are never asked for
+//    "classification": "http://host:8765",      the maker's classification service; none: never asked
 //    "packages": ["com.example.app", ...],      the apps "installed" beside the game
 //    "ad_networks": {...},                       how the ad networks behave (engine/sdk/AdNetworkSettings.h)
 //    "share_result": "success",                  how a shared link ends: "success", "cancel" or "error"
 //    "notifications": true}                      false: the device offers no local notifications
+// Every address must be an http:// or https:// link; any other is logged and left out. The two base
+// addresses are kept without a trailing "/", so a path is appended to them as it is.
 // A missing file means the defaults; a broken one is logged and means the defaults too.
 #pragma once
 
@@ -24,10 +29,15 @@ struct DeviceSettings {
 
     std::string servicesUrl;
     std::string collectorUrl;
+    std::string assetServerUrl;
+    std::string classificationUrl;
     std::vector<std::string> installedPackages;
     AdSimulationSettings adNetworks;
     std::string shareResult = "success";
     bool notifications = true;
+
+    // Whether text is an address the game may ask: an http:// or https:// link.
+    static bool IsWebAddress(const std::string& text);
 
     static DeviceSettings Load(const std::filesystem::path& dataFolder);
     // The settings of this run (the defaults until the program sets them).

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <mutex>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -23,6 +24,24 @@ std::size_t OnData(char* data, std::size_t size, std::size_t count, void* user) 
         return 0;  // tells libcurl to stop
     }
     transfer->body->append(data, bytes);
+    return bytes;
+}
+
+// Keeps the reason phrase of the last status line (a redirect brings one per hop).
+std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
+    const std::size_t bytes = size * count;
+    const std::string_view line(data, bytes);
+    if (line.starts_with("HTTP/")) {
+        auto* reason = static_cast<std::string*>(user);
+        reason->clear();
+        const std::size_t code = line.find(' ');
+        const std::size_t phrase = code == std::string_view::npos ? code : line.find(' ', code + 1);
+        if (phrase != std::string_view::npos) {
+            std::string_view text = line.substr(phrase + 1);
+            while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.remove_suffix(1);
+            reason->assign(text.substr(0, 200));
+        }
+    }
     return bytes;
 }
 
@@ -62,6 +81,8 @@ WebResponse PerformWebRequest(const WebRequest& request, const std::atomic<bool>
     curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBytes));
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &OnData);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &OnHeader);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &response.reason);
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &OnProgress);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
@@ -82,9 +103,12 @@ WebResponse PerformWebRequest(const WebRequest& request, const std::atomic<bool>
         response.error = errorText[0] ? errorText : curl_easy_strerror(code);
         response.body.clear();
     } else if (response.status < 200 || response.status > 299) {
+        response.answered = true;
         response.error = "HTTP status " + std::to_string(response.status);
+        response.errorBody = std::move(response.body);
         response.body.clear();
     } else {
+        response.answered = true;
         response.ok = true;
     }
     return response;

@@ -22,10 +22,13 @@ struct WebRequest {
 };
 
 struct WebResponse {
-    bool ok = false;    // the transfer finished within its limits with an HTTP 2xx status
-    long status = 0;    // HTTP status; 0 when no reply came
-    std::string body;   // the reply as it came (text, or the bytes of a picture); empty unless ok
-    std::string error;  // why ok is false
+    bool ok = false;        // the transfer finished within its limits with an HTTP 2xx status
+    bool answered = false;  // the server's whole reply came within the limits, whatever its status
+    long status = 0;        // HTTP status; 0 when no reply came
+    std::string reason;     // the reason phrase of the status line ("Not Found"); none over HTTP/2
+    std::string body;       // the reply as it came (text, or the bytes of a picture); empty unless ok
+    std::string errorBody;  // the reply that came with an error status (answered but not ok)
+    std::string error;      // why ok is false
 };
 
 // Runs one transfer on the calling thread (a worker's, never the frame thread). It gives up early

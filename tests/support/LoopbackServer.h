@@ -1,7 +1,7 @@
 // A tiny HTTP/1.1 server on 127.0.0.1 for the tests of the network code: it answers each request
 // with what the test's handler returns (status, body, an optional delay) and keeps what it was sent.
-// One connection at a time, "Connection: close" on every reply; written on plain sockets because the
-// tests need nothing more and no HTTP library ships for C++ in the set-up.
+// One connection at a time, "Connection: close" on every reply; written on plain sockets so the
+// engine's tests need no HTTP library (the maker server in tools/ is the full stand-in).
 #pragma once
 
 #include <arpa/inet.h>

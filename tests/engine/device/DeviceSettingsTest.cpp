@@ -1,5 +1,3 @@
-// The device settings of the share result and the notification service: what each value means, and
-// that a value the game cannot use is logged and leaves the default.
 #include "engine/device/DeviceSettings.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +7,57 @@
 
 namespace {
 
+using engine::DeviceSettings;
+
+DeviceSettings LoadText(const std::string& text) {
+    testsupport::TempFolder folder;
+    testsupport::WriteBytes(folder.Path() / DeviceSettings::kFileName, text);
+    return DeviceSettings::Load(folder.Path());
+}
+
+TEST(DeviceSettings, ReadsTheServiceAddressesAndLeavesOutAnyThatIsNotAWebLink) {
+    const DeviceSettings all =
+        LoadText(R"({"services":"http://127.0.0.1:8765/settings.json","collector":"https://example.org/events",)"
+                 R"("asset_server":"http://127.0.0.1:8765/","classification":"https://cat.example.org"})");
+    EXPECT_EQ(all.servicesUrl, "http://127.0.0.1:8765/settings.json");
+    EXPECT_EQ(all.collectorUrl, "https://example.org/events");
+    EXPECT_EQ(all.assetServerUrl, "http://127.0.0.1:8765");  // a base address, without its "/"
+    EXPECT_EQ(all.classificationUrl, "https://cat.example.org");
+
+    struct Case {
+        std::string value;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {R"("file:///etc/passwd")", ""},
+        {R"("ftp://host/")", ""},
+        {R"("http://")", ""},
+        {R"("javascript:x")", ""},
+        {"42", ""},
+        {R"("http://host:1//")", "http://host:1"},
+    };
+    for (const Case& c : cases) {
+        const DeviceSettings settings = LoadText(R"({"asset_server":)" + c.value + R"(,"classification":)" + c.value +
+                                                 R"(,"services":)" + c.value + "}");
+        EXPECT_EQ(settings.assetServerUrl, c.kept) << c.value;
+        EXPECT_EQ(settings.classificationUrl, c.kept) << c.value;
+        if (c.kept.empty()) {
+            EXPECT_EQ(settings.servicesUrl, "") << c.value;
+        }
+    }
+}
+
+TEST(DeviceSettings, NoFileOrABrokenOneMeansNoServices) {
+    testsupport::TempFolder empty;
+    for (const DeviceSettings& settings : {DeviceSettings::Load(empty.Path()), LoadText("{\"asset_server\":")}) {
+        EXPECT_EQ(settings.assetServerUrl, "");
+        EXPECT_EQ(settings.classificationUrl, "");
+        EXPECT_EQ(settings.servicesUrl, "");
+    }
+}
+
+// The share result and the notification service: what each value means, and that a value the game
+// cannot use is logged and leaves the default.
 TEST(DeviceSettings, ShareResultAndNotificationsKeepTheirDefaultsUnlessGivenWell) {
     const struct {
         const char* json;
@@ -26,10 +75,8 @@ TEST(DeviceSettings, ShareResultAndNotificationsKeepTheirDefaultsUnlessGivenWell
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
-        testsupport::TempFolder folder;
-        testsupport::WriteBytes(folder.Path() / engine::DeviceSettings::kFileName, c.json);
         engine::LogCapture log;
-        const engine::DeviceSettings settings = engine::DeviceSettings::Load(folder.Path());
+        const DeviceSettings settings = LoadText(c.json);
         EXPECT_EQ(settings.shareResult, c.shareResult);
         EXPECT_EQ(settings.notifications, c.notifications);
         if (*c.warning) {

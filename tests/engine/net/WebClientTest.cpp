@@ -74,6 +74,34 @@ TEST(WebClient, RepliesWithinTheirLimitsArriveOnTheFrameThreadAndOthersFail) {
     }
 }
 
+TEST(WebClient, AnErrorStatusKeepsItsReasonAndReplyApartFromTheBody) {
+    LoopbackServer server([](const LoopbackServer::Request& request) {
+        if (request.path == "/gone") return LoopbackServer::Reply{410, "moved away", 0};
+        return LoopbackServer::Reply{200, "fine", 0};
+    });
+    engine::Scene scene;
+    engine::WebRequest request;
+    request.url = server.Url("/gone");
+    const engine::WebResponse gone = Fetch(scene, request);
+    EXPECT_FALSE(gone.ok);
+    EXPECT_TRUE(gone.answered);
+    EXPECT_EQ(gone.status, 410);
+    EXPECT_EQ(gone.reason, "X");  // the test server's reason phrase
+    EXPECT_EQ(gone.errorBody, "moved away");
+    EXPECT_EQ(gone.body, "");
+
+    request.url = server.Url("/fine");
+    const engine::WebResponse fine = Fetch(scene, request);
+    EXPECT_TRUE(fine.ok && fine.answered);
+    EXPECT_EQ(fine.body, "fine");
+    EXPECT_EQ(fine.errorBody, "");
+
+    request.url = LoopbackServer::DeadUrl();
+    const engine::WebResponse down = Fetch(scene, request);
+    EXPECT_FALSE(down.ok || down.answered);
+    EXPECT_EQ(down.errorBody, "");
+}
+
 TEST(WebClient, FollowsRedirectsUpToItsCap) {
     // /hop/N sends the client on to /hop/N-1; /hop/0 answers.
     LoopbackServer server([](const LoopbackServer::Request& request) {
