@@ -42,6 +42,16 @@ bool LocalNotifications::Initialize() {
         return true;
     }
     mSchedule = std::move(parsed.entries);
+    // What came due while the game was closed and no one delivered it would only greet a player who
+    // is already back: it is settled without being shown (a daily one moves on to its next time).
+    std::vector<LocalNotification> missed;
+    if (NotificationSchedule::TakeDue(mSchedule, Now(), missed) > 0) {
+        Debug::Log("local notifications: " + std::to_string(missed.size()) +
+                   " came due while the game was closed; not shown now that it runs");
+        Save();
+    } else if (!parsed.skipped.empty()) {
+        Save();
+    }
     return true;
 }
 

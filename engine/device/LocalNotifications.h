@@ -47,7 +47,8 @@ public:
     // Before Initialize (the program sets it up from its command line and device settings).
     void Configure(Options options);
 
-    // Reads the schedule the last run left (once). False when the device offers no service.
+    // Reads the schedule the last run left (once); what came due while the game was closed is settled
+    // without being shown. False when the device offers no service.
     bool Initialize();
     bool Initialized() const { return mInitialized; }
     void SetBadge(int badge) { mBadge = badge; }

@@ -102,12 +102,24 @@ TEST_F(NotificationService, ABrokenScheduleFileIsLoggedAndReplacedAndTheGameGoes
     EXPECT_EQ(disk.entries[0].text, "kept");
 }
 
-TEST_F(NotificationService, TheScheduleOfTheLastRunIsReadBack) {
+TEST_F(NotificationService, TheScheduleOfTheLastRunIsReadBackAndWhatCameDueMeanwhileIsNotShown) {
     testsupport::WriteBytes(mFolder.Path() / schedule::kFileName,
-                            schedule::Write({{24, "Brickfall", "from the last run", mNow + 50, 0, 1, {}}}));
+                            schedule::Write({{24, "Brickfall", "from the last run", mNow + 50, 0, 1, {}},
+                                             {72, "Brickfall", "came due while closed", mNow - 50, 0, 1, {}},
+                                             {1, "Brickfall", "daily", mNow - 50, 86400, 1, {}}}));
+    engine::LogCapture log;
     LocalNotifications& service = Start();
-    ASSERT_EQ(service.Scheduled().size(), 1u);
+    auto* listener = mScene.CreateGameObject("listener")->AddComponent<Listener>();
+    service.OnReceived<Listener>(
+        listener, [](Listener& self, const std::vector<LocalNotification>& due) { self.received.push_back(due); });
+    mScene.Step(5, 0.02f);
+    EXPECT_TRUE(listener->received.empty());
+    EXPECT_FALSE(log.Contains("(not shown on the desktop)")) << "nothing is shown";
+    EXPECT_TRUE(log.Contains("local notifications: 2 came due while the game was closed; not shown now that it runs"));
+    ASSERT_EQ(service.Scheduled().size(), 2u);
     EXPECT_EQ(service.Scheduled()[0].text, "from the last run");
+    EXPECT_EQ(service.Scheduled()[1].fireTime, mNow - 50 + 86400) << "the daily one waits for its next time";
+    EXPECT_EQ(OnDisk().entries, service.Scheduled());
 }
 
 TEST(LocalNotifications, ADeviceWithoutTheServiceFailsToInitialiseAndAFolderlessOneWritesNothing) {
