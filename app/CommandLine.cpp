@@ -125,8 +125,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (!value(cl.assetsDir) || !NamedPath(a, cl.assetsDir, "folder", cl.error)) break;
         } else if (a == "--mode") {
             if (!value(v)) break;
-            if (v != "endless" && v != "oneshot") {
-                cl.error = "--mode takes endless or oneshot, not '" + v + "'";
+            if (v != "endless" && v != "oneshot" && v != "daily") {
+                cl.error = "--mode takes endless, oneshot or daily, not '" + v + "'";
                 break;
             }
             cl.mode = v;
@@ -173,8 +173,9 @@ std::string CommandLine::Usage() {
            "  --renderer WHICH    the window's renderer: auto (the GPU's, or software where OpenGL would run\n"
            "                      on the CPU), gpu or software\n"
            "  --services URL      fetch the remote settings from URL (else device.json's \"services\")\n"
-           "  --mode MODE         open MODE (endless or oneshot) from home as its button would; with\n"
-           "                      --autoplay the bot plays it (oneshot: level after level)\n"
+           "  --mode MODE         open MODE (endless, oneshot or daily) from home as its button would;\n"
+           "                      with --autoplay the bot plays it (oneshot: level after level; daily:\n"
+           "                      today's level from the calendar, then the other days it may play)\n"
            "  --autoplay          let the game play itself (it never pays: retries after a lost game)\n"
            "  --input-script FILE replay the taps, drags, back-key presses and screenshots of FILE\n"
            "                      (the format is in the README; a bad line is refused with its number)\n"

@@ -24,7 +24,7 @@ struct CommandLine {
     engine::RendererChoice renderer = engine::RendererChoice::Auto;  // the window's
     std::string servicesUrl;  // the remote-settings address; empty: the one of the device settings, if any
     bool autoplay = false;
-    // The mode opened from home as its button would, "endless" or "oneshot"; empty: the default.
+    // The mode opened from home as its button would, "endless", "oneshot" or "daily"; empty: the default.
     std::string mode;
     std::string inputScript;            // replay this input script (taps, drags, keys, screenshots)
     std::string recordInput;            // write the player's input to this script as the game runs

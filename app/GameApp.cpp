@@ -35,6 +35,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
 #include "game/modes/AutoPlayer.h"
+#include "game/modes/DailyAutoPlayer.h"
 #include "game/modes/OneShotAutoPlayer.h"
 #include "game/ui/UIControl.h"
 #include "game/ui/UIFloatDialog.h"
@@ -206,10 +207,14 @@ int RunGame(const CommandLine& cl) {
             scene.CreateGameObject("App")->AddComponent<QuitOnBack>();
         } else {
             control = game_scene::Build(scene);
-            const bool oneShot = cl.mode == "oneshot";
+            const bool oneShot = cl.mode == "oneshot", daily = cl.mode == "daily";
             if (oneShot) control->mOpeningMode = GameMode::rotate;
+            // The daily bot opens the calendar from home itself.
+            if (daily && !cl.autoplay) control->mOpeningMode = GameMode::daily;
             if (cl.autoplay && oneShot) {
                 scene.CreateGameObject("OneShotAutoPlayer")->AddComponent<OneShotAutoPlayer>();
+            } else if (cl.autoplay && daily) {
+                scene.CreateGameObject("DailyAutoPlayer")->AddComponent<DailyAutoPlayer>()->SetSeed(seed.value_or(7));
             } else if (cl.autoplay) {
                 scene.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>()->SetSeed(seed.value_or(7));
             }

@@ -27,7 +27,7 @@ import random
 import sys
 
 SEED = 20261224
-CONTENT_VERSION = 1
+CONTENT_VERSION = 2
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LINE_END = "\r\n"
 COLUMNS = 7
@@ -955,6 +955,10 @@ def daily_band(rng):
     return rows
 
 
+# Per month, a factor on the daily brick strength, fitted to the margins the level tool measured.
+MONTH_STRENGTH = (1.0, 0.8, 1.05, 1.0, 1.0, 1.0, 1.08, 0.86, 0.88, 0.9, 0.92, 1.0)
+
+
 def daily_levels(rng):
     levels = []
     empty = ("." * COLUMNS, None, ("solid", BLUE), 1, 0, 0)
@@ -992,7 +996,10 @@ def daily_levels(rng):
             if room - len(band) >= 2 and rng.random() < 0.5:
                 above = [empty] + above
         stack = above + rows + below + [empty]
-        base = (4 + 26 * year ** 1.1) * bump
+        # The brick strength rises through the year so that the margin the bot keeps to the dead line
+        # (brickfall_level_tool --daily) falls month by month without a step; the month's own
+        # pictures make some months harder than their place in the year, which MONTH_STRENGTH evens out.
+        base = (6 + 18 * year ** 0.9) * bump * MONTH_STRENGTH[month - 1]
 
         def hits_at(floor, col, base=base):
             return max(1, int(round(base * (0.55 + 0.09 * floor) * rng.uniform(0.85, 1.15))))

@@ -40,21 +40,24 @@ int AutoPlayer::Range(int min, int max) { return std::uniform_int_distribution<i
 
 float AutoPlayer::ChooseAngle(const UIGame& game) {
     const Board* board = game.mBoard;
-    const Player* player = game.mPlayer;
-    if (!board || !player || !player->mGun || !board->mBrickParent) return 90;
+    return board ? AimTowards(board->mBrickParent, board->mAllBricks, game.mPlayer) : 90;
+}
+
+float AutoPlayer::AimTowards(const engine::Transform* brickParent, const BrickRows& bricks, const Player* player) {
+    if (!brickParent || !player || !player->mGun) return 90;
     const engine::Vector3 from = player->mGun->position();
     auto aimAt = [&](const engine::Transform* target) {
         const engine::Vector3 to = target->position();
         const float angle = std::atan2(to.y - from.y, to.x - from.x) * engine::Rad2Deg;
-        return std::clamp(angle + Range(-25.0f, 25.0f), 12.0f, 168.0f);
+        return std::clamp(angle + Range(-aimNoiseDegrees, aimNoiseDegrees), 12.0f, 168.0f);
     };
     // An extra ball now and then, but not always: a bot that never loses would never meet the
     // game-over pop-ups it is there to walk through.
-    const auto pickups = board->mBrickParent->gameObject()->GetComponentsInChildren<NewAddBall>();
+    const auto pickups = brickParent->gameObject()->GetComponentsInChildren<NewAddBall>();
     if (!pickups.empty() && Range(0, 10) < 2) {
         return aimAt(pickups[static_cast<std::size_t>(Range(0, static_cast<int>(pickups.size())))]->transform());
     }
-    for (const auto& row : board->mAllBricks) {
+    for (const auto& row : bricks) {
         std::vector<NewBrick*> live;
         for (const auto& ref : row) {
             if (NewBrick* brick = ref.Get()) live.push_back(brick);
@@ -65,19 +68,30 @@ float AutoPlayer::ChooseAngle(const UIGame& game) {
     return 90;
 }
 
-bool AutoPlayer::LauncherIdle(const UIGame& game) const {
-    const Player* player = game.mPlayer;
-    return player && !player->mPause && player->mBalls.empty() && player->mShootedBalls.empty() &&
-           game.gameOverFloorIndex == -1;
+bool AutoPlayer::LauncherIdle(const ShownGame& game) {
+    const Player* player = game.launcher;
+    return player && !player->mPause && player->mBalls.empty() && player->mShootedBalls.empty() && !game.over;
 }
+
+AutoPlayer::ShownGame AutoPlayer::GameOf(UIControl& control) const {
+    UIGame* game = control.uiGame;
+    if (!game || !game->IsShow()) return {};
+    return {game, game->mPlayer, game->gameOverFloorIndex != -1};
+}
+
+float AutoPlayer::AimAngle(UIControl& control) { return control.uiGame ? ChooseAngle(*control.uiGame) : 90; }
 
 // Taps the middle of the button at path under a screen, as a finger would: pressed this frame,
 // released the next. False when there is no such button.
 bool AutoPlayer::Tap(const engine::Component& screen, std::string_view path) {
     const engine::Transform* button = screen.transform()->Find(path);
+    return button && TapAt(*button);
+}
+
+bool AutoPlayer::TapAt(const engine::Transform& target) {
     const engine::Camera* camera = engine::Camera::main();
-    if (!button || !camera) return false;
-    const engine::Vector3 at = camera->WorldToScreenPoint(button->position());
+    if (!camera) return false;
+    const engine::Vector3 at = camera->WorldToScreenPoint(target.position());
     engine::ScriptedInput::Press(Pixel({at.x, at.y}));
     engine::ScriptedInput::NextFrame();
     engine::ScriptedInput::Release();
@@ -119,13 +133,17 @@ bool AutoPlayer::HandleScreens(UIControl& control) {
     mRatePromptSeconds = 0;
     if (control.uiLoadingScene && control.uiLoadingScene->gameObject()->activeSelf()) return true;
     if (control.uiHome && control.uiHome->IsShow()) {
-        if (control.uiHome->floatSonDialog.empty()) Tap(*control.uiHome, "Content/ShowGame");
+        if (control.uiHome->floatSonDialog.empty()) Tap(*control.uiHome, HomeButton());
         return true;
     }
     if (UITipGuide* guide = control.uiGuide.Get()) {
         Tap(*guide, "Panel/GotIt");
         return true;
     }
+    return HandleModeScreens(control);
+}
+
+bool AutoPlayer::HandleModeScreens(UIControl& control) {
     // The offer of the one-shot levels over the continue pop-up: the bot stays with the endless game.
     if (UITipOneShot* offer = control.uiTipOneShot.Get()) {
         Tap(*offer, "Panel/NotNow");
@@ -146,14 +164,14 @@ bool AutoPlayer::HandleScreens(UIControl& control) {
 void AutoPlayer::Update() {
     UIControl* control = UIControl::gUIControl;
     if (!control || HandleScreens(*control)) return;
-    UIGame* game = control->uiGame;
-    if (!game || !game->IsShow()) return;
+    const ShownGame game = GameOf(*control);
+    if (!game.screen) return;
 
     switch (mState) {
         case State::Waiting: {
-            mIdleSeconds = LauncherIdle(*game) ? mIdleSeconds + engine::Time::deltaTime : 0;
+            mIdleSeconds = LauncherIdle(game) ? mIdleSeconds + engine::Time::deltaTime : 0;
             if (mIdleSeconds < settleSeconds) return;
-            const float angle = ChooseAngle(*game) * engine::Deg2Rad;
+            const float angle = AimAngle(*control) * engine::Deg2Rad;
             mDragDirection = {std::cos(angle), std::sin(angle)};
             mDragStart = {engine::Screen::width * 0.5f, engine::Screen::height * 0.5f};
             engine::ScriptedInput::Press(Pixel(mDragStart));
@@ -179,8 +197,8 @@ void AutoPlayer::Update() {
         case State::Flying: {
             mFlightSeconds += engine::Time::deltaTime;
             // Slow volleys get the speed-up the screen offers after ten seconds.
-            if (mFlightSeconds > 10.5f && !mSpedUp) mSpedUp = Tap(*game, "SpeedUpBtn");
-            if (mFlightSeconds > 0.5f && (LauncherIdle(*game) || game->gameOverFloorIndex != -1)) {
+            if (mFlightSeconds > 10.5f && !mSpedUp) mSpedUp = Tap(*game.screen, "SpeedUpBtn");
+            if (mFlightSeconds > 0.5f && (LauncherIdle(game) || game.over)) {
                 mIdleSeconds = 0;
                 mState = State::Waiting;
             }

@@ -11,10 +11,13 @@
 #include <cstdint>
 #include <random>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector.h"
 
+class NewBrick;
+class Player;
 class UIControl;
 class UIGame;
 class UIContinue;
@@ -30,6 +33,8 @@ public:
     // Seconds after a tap on a screen's button before the next look at the screens (a pop-up's
     // open or close animation takes about half of that).
     float tapSettleSeconds = 0.6f;
+    // Degrees either way the hand may miss the brick it aims at.
+    float aimNoiseDegrees = 25;
 
     int volleysFired() const { return mVolleys; }
     int retries() const { return mRetries; }
@@ -45,14 +50,38 @@ public:
     // the items) runs the same whether the bot or a replay of its recorded input plays.
     void SetSeed(std::uint32_t seed) { mRandom.seed(seed); }
 
-private:
-    enum class State { Waiting, Dragging, Flying };
-    bool LauncherIdle(const UIGame& game) const;
-    // Acts on the screens and pop-ups around the game; true while one of them holds the game.
-    bool HandleScreens(UIControl& control);
+protected:
+    using BrickRows = std::vector<std::vector<engine::Ref<NewBrick>>>;
+    // The mode's game screen while it is shown (null otherwise), its launcher, and whether a brick at
+    // the dead line holds the game.
+    struct ShownGame {
+        engine::Component* screen = nullptr;
+        Player* launcher = nullptr;
+        bool over = false;
+    };
+    virtual ShownGame GameOf(UIControl& control) const;
+    // Degrees counter-clockwise from +x for the next volley.
+    virtual float AimAngle(UIControl& control);
+    // The button on home that opens the bot's mode.
+    virtual std::string_view HomeButton() const { return "Content/ShowGame"; }
+    // Acts on the mode's own screens and pop-ups; true while one of them holds the game.
+    virtual bool HandleModeScreens(UIControl& control);
+
+    // Towards an extra ball two times in ten, else towards a brick of the lowest row of bricks that
+    // holds one, with the loose hand; straight up when there is none.
+    float AimTowards(const engine::Transform* brickParent, const BrickRows& bricks, const Player* player);
+    // Taps the middle of the button at path under a screen (under a transform: the same); false when
+    // there is no such button.
     bool Tap(const engine::Component& screen, std::string_view path);
+    bool TapAt(const engine::Transform& target);
     float Range(float min, float max);  // [min, max)
     int Range(int min, int max);        // min .. max - 1
+
+private:
+    enum class State { Waiting, Dragging, Flying };
+    static bool LauncherIdle(const ShownGame& game);
+    // Acts on the screens and pop-ups around the game; true while one of them holds the game.
+    bool HandleScreens(UIControl& control);
 
     State mState = State::Waiting;
     float mIdleSeconds = 0;

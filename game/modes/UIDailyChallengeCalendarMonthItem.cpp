@@ -58,27 +58,34 @@ void UIDailyChallengeCalendarMonthItem::UpdateData(int page, int year, int month
     }
 }
 
+UIDailyChallengeCalendarMonthItem::PlayKind UIDailyChallengeCalendarMonthItem::KindOf(
+    const UIDailyChallengeCalendarDateItem& item) {
+    if (item.mFinish) return PlayKind::Replay;
+    return item.isToday ? PlayKind::Today : PlayKind::Video;
+}
+
+void UIDailyChallengeCalendarMonthItem::ShowPlayButton(PlayKind kind, bool masked) {
+    const struct {
+        PlayKind kind;
+        engine::GameObject* button;
+        engine::GameObject* mask;
+    } buttons[] = {{PlayKind::Today, mPlayButton, mPlayButtonMask},
+                   {PlayKind::Video, mVideoPlayButton, mVideoPlayButtonMask},
+                   {PlayKind::Replay, mReplayButton, mReplayButtonMask}};
+    for (const auto& b : buttons) {
+        Show(b.button, b.kind == kind);
+        // A mask goes with its button: the three stand in one place, so a mask left over a hidden
+        // button would cover the one shown and take its tap.
+        Show(b.mask, b.kind == kind && masked);
+    }
+}
+
 void UIDailyChallengeCalendarMonthItem::UpdateSelectedPlay(bool select, UIDailyChallengeCalendarDateItem* item) {
     CloseSelectedPlay();
     if (!select || !item) return;
     mSelectedPlayDate = item;
     if (mSelectedPlayRewardCallback) mSelectedPlayRewardCallback(item->mCalendarPageIndex, item->mDate, true);
-    if (item->mFinish) {
-        Show(mPlayButton, false);
-        Show(mVideoPlayButton, false);
-        Show(mReplayButton, true);
-        Show(mReplayButtonMask, false);
-    } else if (item->isToday) {
-        Show(mPlayButton, true);
-        Show(mPlayButtonMask, false);
-        Show(mVideoPlayButton, false);
-        Show(mReplayButton, false);
-    } else {
-        Show(mPlayButton, false);
-        Show(mVideoPlayButton, true);
-        Show(mVideoPlayButtonMask, false);
-        Show(mReplayButton, false);
-    }
+    ShowPlayButton(KindOf(*item), false);
 }
 
 void UIDailyChallengeCalendarMonthItem::CloseSelectedPlay() {
@@ -86,13 +93,7 @@ void UIDailyChallengeCalendarMonthItem::CloseSelectedPlay() {
     if (!item) return;
     item->CloseSelect();
     if (mSelectedPlayRewardCallback) mSelectedPlayRewardCallback(item->mCalendarPageIndex, item->mDate, false);
-    const bool replay = item->mFinish, today = !replay && item->isToday, video = !replay && !today;
-    Show(mReplayButton, replay);
-    Show(mPlayButton, today);
-    Show(mVideoPlayButton, video);
-    if (replay) Show(mReplayButtonMask, true);
-    if (today) Show(mPlayButtonMask, true);
-    if (video) Show(mVideoPlayButtonMask, true);
+    ShowPlayButton(KindOf(*item), true);
     mSelectedPlayDate = nullptr;
 }
 

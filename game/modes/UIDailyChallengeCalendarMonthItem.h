@@ -45,5 +45,10 @@ public:
     static int LevelId(int month, int day) { return (month - 1) * 30 + day; }
 
 private:
+    // The play button a day calls for: free today, after a video for a missed day, replay once complete.
+    enum class PlayKind { Today, Video, Replay };
+    static PlayKind KindOf(const UIDailyChallengeCalendarDateItem& item);
+    // Shows the one button of kind, under its mask when masked; hides the other two and their masks.
+    void ShowPlayButton(PlayKind kind, bool masked);
     void PlaySelected();
 };

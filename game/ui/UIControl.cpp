@@ -193,6 +193,8 @@ void UIControl::LoadingComplete() {
     // A mode asked for on the command line opens from home as its button would.
     if (uiHome && mOpeningMode == GameMode::rotate) {
         uiHome->ShowGameOneShot();
+    } else if (uiHome && mOpeningMode == GameMode::daily) {
+        uiHome->ShowDailyChallenge();
     } else if (mOpeningMode != GameMode::normal) {
         OpenGameMode(mOpeningMode);
     }

@@ -95,7 +95,7 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
         {{"--headless", "--data-dir"}, "--data-dir needs a value"},
         {{"--input-script"}, "--input-script needs a value"},
         {{"--window"}, "unknown option '--window'"},
-        {{"--mode", "daily"}, "--mode takes endless or oneshot, not 'daily'"},
+        {{"--mode", "weekly"}, "--mode takes endless, oneshot or daily, not 'weekly'"},
         {{"--today", "2019-02-29"},
          "--today takes a date YYYY-MM-DD from 1970 to 9999, like 2019-03-15, not '2019-02-29'"},
         {{"--renderer", "opengl"}, "--renderer takes auto, gpu or software, not 'opengl'"},
@@ -259,6 +259,21 @@ TEST_F(HeadlessRun, ASelfPlayedGameRecordedReplaysWithoutTheBot) {
     EXPECT_EQ(Stored(), storedFirst);
     EXPECT_NE(storedFirst.find("\\\"boardList\\\":[["), std::string::npos) << "the bot played floors: " << storedFirst;
     EXPECT_EQ(testsupport::ReadBytes(first), testsupport::ReadBytes(second));
+}
+
+TEST_F(HeadlessRun, TheDailyBotWinsTodayFromTheCalendarAndTheDayIsStoredComplete) {
+    // From home the bot opens the calendar, plays the fifth of January (today) and collects the win.
+    ASSERT_EQ(Run({"--frames", "6000", "--seed", "3", "--today", "2019-01-05", "--autoplay", "--mode", "daily"}), 0);
+    const std::string stored = Stored();
+    const std::size_t calendar = stored.find("\"DataCalendar\"");
+    ASSERT_NE(calendar, std::string::npos) << stored;
+    // January 2019 is the first page; its fifth entry is the fifth of January.
+    EXPECT_NE(stored.find("\\\"dateReward\\\":[[0,0,0,0,1,", calendar), std::string::npos) << stored;
+    // The win's 25 coins were paid on top of the 30 a new player starts with.
+    const std::string coinsKey = "\\\"coins\\\":";
+    const std::size_t coins = stored.find(coinsKey);
+    ASSERT_NE(coins, std::string::npos) << stored;
+    EXPECT_GE(std::stoi(stored.substr(coins + coinsKey.size())), 55) << stored;
 }
 
 // Without a display a window cannot open: the program says so and stops instead of running unseen.

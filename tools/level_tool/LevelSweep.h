@@ -4,13 +4,9 @@
 // from the same random state on a freshly laid-out level.
 #pragma once
 
-#include <memory>
 #include <string>
 
-namespace engine {
-class Scene;
-}
-class UIControl;
+#include "tools/level_tool/HeadlessGame.h"
 
 class LevelSweep {
 public:
@@ -29,7 +25,6 @@ public:
 private:
     void Step(int frames);
 
-    std::unique_ptr<engine::Scene> mScene;
-    UIControl* mControl = nullptr;
+    HeadlessGame mGame;
     float mLastShotSeconds = 0;
 };

@@ -1,21 +1,30 @@
-// The one-shot level tool: plays every aim from 8 to 172 degrees, one degree apart, at each one-shot
-// level on the real board (a level that is its own mirror image is played on one side and mirrored),
-// and from what each aim breaks sets the level's target so that about the best tenth of the aims reach
-// 100 % and a middling aim does not. It prints a table per level (best, median and worst rate against
-// that target) and writes the targets and each level's surest aim for the level generator:
+// The level tool proves the levels by play on the real board, headless.
 //
-//   brickfall_level_tool [--levels A-B] [--jobs N] [--write FILE] [--check]
+// One-shot levels: plays every aim from 8 to 172 degrees, one degree apart, at each one-shot level (a
+// level that is its own mirror image is played on one side and mirrored), and from what each aim
+// breaks sets the level's target so that about the best tenth of the aims reach 100 % and a middling
+// aim does not. It prints a table per level (best, median and worst rate against that target) and
+// writes the targets and each level's surest aim for the level generator.
 //
-// --write FILE  writes "level,target,aim" lines (tools/one_shot_tuning.txt, read by gen_levels.py)
-// --check       plays against the targets the level configuration holds now, writes nothing
-// The levels are shared out over N worker processes (default 6). It exits with 1 when a level has
-// no aim that reaches 100 % of its target.
+// Daily levels (--daily): plays each daily level to its end with the bot at its strongest (an aim
+// search before every volley, see DailyProof.h) and prints, per level, won or lost, the volleys used
+// and the margin (how close the bricks came to the dead line), then the margins month by month.
+//
+//   brickfall_level_tool [--daily] [--levels A-B] [--jobs N] [--write FILE] [--check]
+//
+// --write FILE  one-shot: writes "level,target,aim" lines (tools/one_shot_tuning.txt, read by
+//               gen_levels.py); daily: writes "id,won,volleys,margin" lines under the level text's
+//               hash (tools/daily_proof.txt, checked by tools/check_daily_proof.py)
+// --check       one-shot: plays against the targets the level configuration holds now, writes nothing
+// The levels are shared out over N worker processes (default 6). It exits with 1 when a one-shot
+// level has no aim that reaches 100 % of its target, or a daily level is lost.
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +37,7 @@
 
 #include "engine/core/Log.h"
 #include "game/data/LevelText.h"
+#include "tools/level_tool/DailyProof.h"
 #include "tools/level_tool/LevelSweep.h"
 
 namespace fs = std::filesystem;
@@ -37,24 +47,29 @@ namespace {
 constexpr int kMinAngle = 8;
 constexpr int kMaxAngle = 172;
 constexpr int kLevels = 100;
+constexpr int kDailyLevels = 360;
+constexpr int kDaysPerPage = 30;
 // The share of aims that should reach 100 %.
 constexpr double kBestShare = 0.1;
 // The surest aim is the one whose worst neighbour within this many degrees breaks the most.
 constexpr int kAimTolerance = 2;
 
 struct Options {
-    int first = 1, last = kLevels;
+    bool daily = false;
+    int first = 1, last = 0;  // 0: the last level of the kind
     int jobs = 6;
     std::string write;
     bool check = false;
 };
 
-std::vector<std::string> ReadLines(const fs::path& path) {
+std::string ReadText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    return level_text::SplitLines(text.str());
+    return text.str();
 }
+
+std::vector<std::string> ReadLines(const fs::path& path) { return level_text::SplitLines(ReadText(path)); }
 
 // A level reads the same mirrored left to right: each floor reversed, triangles turned over.
 bool IsSymmetric(const std::string& types, const std::string& values) {
@@ -115,7 +130,6 @@ int RateOf(int broken, int target) { return target > 0 ? broken * 100 / target :
 // Plays the given levels' aims and writes "level angle broken" lines to out.
 void Work(const std::vector<int>& levels, const fs::path& out, const std::vector<std::string>& types,
           const std::vector<std::string>& values, const fs::path& store) {
-    engine::Debug::SetStderrLevel(engine::LogLevel::Error);
     std::ofstream file(out);
     for (int level : levels) {
         // A fresh scene for every level: what a level's aims break depends on that level alone, not on
@@ -139,7 +153,9 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (a == "--levels" && hasValue) {
+        if (a == "--daily") {
+            o.daily = true;
+        } else if (a == "--levels" && hasValue) {
             if (std::sscanf(argv[++i], "%d-%d", &o.first, &o.last) != 2) return false;
         } else if (a == "--jobs" && hasValue) {
             o.jobs = std::atoi(argv[++i]);
@@ -151,17 +167,59 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             return false;
         }
     }
-    return o.first >= 1 && o.last <= kLevels && o.first <= o.last && o.jobs >= 1 && o.jobs <= 64;
+    const int levels = o.daily ? kDailyLevels : kLevels;
+    if (o.last == 0) o.last = levels;
+    return o.first >= 1 && o.last <= levels && o.first <= o.last && o.jobs >= 1 && o.jobs <= 64 &&
+           !(o.daily && o.check);
 }
 
-}  // namespace
+// Plays the given levels of the level text (one level a line) and writes what it found to out.
+using LevelWork = void (*)(const std::vector<int>& levels, const fs::path& out, const std::vector<std::string>& types,
+                           const std::vector<std::string>& values, const fs::path& store);
 
-int main(int argc, char** argv) {
-    Options options;
-    if (!ParseOptions(argc, argv, options)) {
-        std::cerr << "usage: brickfall_level_tool [--levels A-B] [--jobs N] [--write FILE] [--check]\n";
-        return 2;
+// Shares the levels first..last out over jobs worker processes, each with a store folder of its own,
+// and runs work in each. What each worker wrote to its output file comes back; workersOk tells
+// whether every worker ended well.
+std::vector<std::string> RunWorkers(const Options& options, LevelWork work, const std::vector<std::string>& types,
+                                    const std::vector<std::string>& values, bool& workersOk) {
+    const fs::path folder = fs::temp_directory_path() / ("brickfall_level_tool_" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    std::vector<pid_t> children;
+    std::vector<fs::path> outputs;
+    for (int job = 0; job < options.jobs; ++job) {
+        std::vector<int> levels;
+        for (int l = options.first + job; l <= options.last; l += options.jobs) levels.push_back(l);
+        if (levels.empty()) continue;
+        const fs::path out = folder / ("shots" + std::to_string(job));
+        outputs.push_back(out);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            engine::Debug::SetStderrLevel(engine::LogLevel::Error);
+            const fs::path store = folder / ("store" + std::to_string(job));
+            fs::create_directories(store);
+            work(levels, out, types, values, store);
+            std::_Exit(0);
+        }
+        children.push_back(pid);
     }
+    workersOk = true;
+    for (pid_t pid : children) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        workersOk = workersOk && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    std::vector<std::string> texts;
+    for (const fs::path& out : outputs) {
+        std::ifstream in(out);
+        std::stringstream text;
+        text << in.rdbuf();
+        texts.push_back(text.str());
+    }
+    fs::remove_all(folder);
+    return texts;
+}
+
+int OneShotMain(const Options& options) {
     const fs::path level = fs::path(BRICKFALL_SOURCE_ASSETS_DIR) / "Level";
     const std::vector<std::string> types = ReadLines(level / "LevelType_100.txt");
     const std::vector<std::string> values = ReadLines(level / "LevelValue_100.txt");
@@ -172,39 +230,18 @@ int main(int argc, char** argv) {
     }
 
     const auto started = std::chrono::steady_clock::now();
-    const fs::path work = fs::temp_directory_path() / ("brickfall_level_tool_" + std::to_string(getpid()));
-    fs::create_directories(work);
-    std::vector<pid_t> children;
-    for (int job = 0; job < options.jobs; ++job) {
-        std::vector<int> levels;
-        for (int l = options.first + job; l <= options.last; l += options.jobs) levels.push_back(l);
-        if (levels.empty()) continue;
-        const pid_t pid = fork();
-        if (pid == 0) {
-            const fs::path store = work / ("store" + std::to_string(job));
-            fs::create_directories(store);
-            Work(levels, work / ("shots" + std::to_string(job)), types, values, store);
-            std::_Exit(0);
-        }
-        children.push_back(pid);
-    }
-    bool workersOk = true;
-    for (pid_t pid : children) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        workersOk = workersOk && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
+    bool workersOk = false;
+    const std::vector<std::string> outputs = RunWorkers(options, Work, types, values, workersOk);
 
     std::map<int, LevelResult> results;
-    for (int job = 0; job < options.jobs; ++job) {
-        std::ifstream in(work / ("shots" + std::to_string(job)));
+    for (const std::string& text : outputs) {
+        std::istringstream in(text);
         int l = 0, angle = 0, broken = 0;
         while (in >> l >> angle >> broken) {
             results[l].level = l;
             results[l].broken[angle] = broken;
         }
     }
-    fs::remove_all(work);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     bool allReachable = workersOk;
@@ -244,4 +281,119 @@ int main(int argc, char** argv) {
         std::printf("wrote %s\n", options.write.c_str());
     }
     return allReachable ? 0 : 1;
+}
+
+// 64-bit FNV-1a: the daily proof names the level text it proved by this hash (as its checker does).
+std::uint64_t TextHash(const std::string& text) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+    return hash;
+}
+
+// Plays the given daily levels to their end and writes "id won volleys margin" lines to out.
+void DailyWork(const std::vector<int>& levels, const fs::path& out, const std::vector<std::string>& types,
+               const std::vector<std::string>& values, const fs::path& store) {
+    std::ofstream file(out);
+    for (int id : levels) {
+        // A fresh scene for every level, as for the one-shot levels.
+        DailyProof proof(store.string());
+        const auto index = static_cast<std::size_t>(id - 1);
+        const DailyOutcome o = proof.Play(id, types[index], values[index]);
+        file << id << ' ' << o.won << ' ' << o.volleys << ' ' << o.margin << '\n';
+        file.flush();
+    }
+}
+
+struct DailyRow {
+    bool won = false;
+    int volleys = 0, margin = 0;
+};
+
+void PrintMonths(const std::map<int, DailyRow>& rows) {
+    std::map<int, std::vector<DailyRow>> months;
+    for (const auto& [id, row] : rows) months[(id - 1) / kDaysPerPage + 1].push_back(row);
+    std::printf("month  won    volleys  margin mean  min  max\n");
+    for (const auto& [month, list] : months) {
+        int won = 0, volleys = 0, margins = 0, low = DailyProof::kDeadLineDepth, high = 0;
+        for (const DailyRow& r : list) {
+            won += r.won;
+            volleys += r.volleys;
+            margins += r.margin;
+            low = std::min(low, r.margin);
+            high = std::max(high, r.margin);
+        }
+        const double n = static_cast<double>(list.size());
+        std::printf("%5d  %2d/%-2zu  %7.1f  %11.2f  %3d  %3d\n", month, won, list.size(), volleys / n, margins / n, low,
+                    high);
+    }
+}
+
+int DailyMain(const Options& options) {
+    const fs::path level = fs::path(BRICKFALL_SOURCE_ASSETS_DIR) / "Level";
+    const std::string typeText = ReadText(level / "ReplaceReverseFuckYouLevelType.txt");
+    const std::string valueText = ReadText(level / "ReplaceReverseFuckYouLevelValue.txt");
+    const std::vector<std::string> types = level_text::SplitLines(typeText);
+    const std::vector<std::string> values = level_text::SplitLines(valueText);
+    if (types.size() != kDailyLevels || values.size() != kDailyLevels) {
+        std::cerr << "the daily level resources do not hold " << kDailyLevels << " levels each\n";
+        return 2;
+    }
+
+    const auto started = std::chrono::steady_clock::now();
+    bool workersOk = false;
+    const std::vector<std::string> outputs = RunWorkers(options, DailyWork, types, values, workersOk);
+    std::map<int, DailyRow> rows;
+    for (const std::string& text : outputs) {
+        std::istringstream in(text);
+        int id = 0, won = 0;
+        DailyRow row;
+        while (in >> id >> won >> row.volleys >> row.margin) {
+            row.won = won != 0;
+            rows[id] = row;
+        }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+    bool allWon = workersOk;
+    int won = 0;
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(TextHash(typeText + valueText)));
+    std::ostringstream proof;
+    proof << "# id,won,volleys,margin: each daily level played to its end by brickfall_level_tool --daily; the\n"
+          << "# margin is the fewest moves of the board the lowest brick still had before the dead line\n"
+          << "# levels " << hash << '\n';
+    std::printf("   id  month  day  result  volleys  margin\n");
+    for (int id = options.first; id <= options.last; ++id) {
+        auto it = rows.find(id);
+        if (it == rows.end()) {
+            std::printf("%5d  not played\n", id);
+            allWon = false;
+            continue;
+        }
+        const DailyRow& r = it->second;
+        std::printf("%5d  %5d  %3d  %6s  %7d  %6d\n", id, (id - 1) / kDaysPerPage + 1, (id - 1) % kDaysPerPage + 1,
+                    r.won ? "won" : "LOST", r.volleys, r.margin);
+        allWon = allWon && r.won;
+        won += r.won;
+        proof << id << ',' << r.won << ',' << r.volleys << ',' << r.margin << '\n';
+    }
+    PrintMonths(rows);
+    std::printf("won %d of %d daily levels (%d-%d) on %d processes in %.0f s\n", won, options.last - options.first + 1,
+                options.first, options.last, options.jobs, seconds);
+    if (!options.write.empty()) {
+        std::ofstream(options.write) << proof.str();
+        std::printf("wrote %s\n", options.write.c_str());
+    }
+    return allWon ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        std::cerr << "usage: brickfall_level_tool [--daily] [--levels A-B] [--jobs N] [--write FILE] [--check]\n";
+        return 2;
+    }
+    return options.daily ? DailyMain(options) : OneShotMain(options);
 }

@@ -73,14 +73,18 @@ struct CalendarGame {
         f.Click(f.control->uiHome, "Content/ShowDailyChallenge");
         ASSERT_TRUE(f.StepUntil([&] { return screen()->IsShow() && !f.control->uiHome->IsShow(); }));
     }
-    // Which play button the player sees, and whether its mask stands over it.
+    // Which play button the player sees, and whether its mask stands over it; a mask shown without
+    // its button (it would cover the button shown in the same place) is named too.
     std::string Buttons() const {
         std::string seen;
         const auto add = [&](const char* name, engine::GameObject* button, engine::GameObject* mask) {
-            if (!button->activeSelf()) return;
+            if (!button->activeSelf() && !mask->activeSelf()) return;
             seen += seen.empty() ? "" : " ";
             seen += name;
-            if (mask->activeSelf()) seen += "(masked)";
+            if (!button->activeSelf())
+                seen += "(mask only)";
+            else if (mask->activeSelf())
+                seen += "(masked)";
         };
         add("play", grid()->mPlayButton, grid()->mPlayButtonMask);
         add("video", grid()->mVideoPlayButton, grid()->mVideoPlayButtonMask);
@@ -172,6 +176,9 @@ TEST(CalendarScreenTest, ACompleteDayIsReplayedFreeAndTheBadgeIsGoneOnceTodayIsC
     EXPECT_EQ(g.grid()->mSelectedPlayDate, g.Day(15));
     EXPECT_EQ(g.Buttons(), "replay");
 
+    // From a complete day to a missed one and on to another complete one: one button at a time.
+    g.Tap(g.Day(3));
+    EXPECT_EQ(g.Buttons(), "video");
     g.Tap(g.Day(7));
     EXPECT_EQ(g.Buttons(), "replay");
     g.f.Click(g.screen(), "Content/ReplayButton");
