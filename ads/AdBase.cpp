@@ -8,10 +8,9 @@
 
 namespace {
 
-engine::Routine RunAfter(float seconds, std::weak_ptr<bool> alive, std::function<void()> callback) {
+engine::Routine RunAfter(float seconds, engine::LifeWatch alive, std::function<void()> callback) {
     co_await engine::WaitForSeconds(seconds);
-    auto token = alive.lock();
-    if (token && *token && callback) callback();
+    if (alive.Alive() && callback) callback();
 }
 
 }  // namespace

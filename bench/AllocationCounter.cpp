@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/store/SaveWork.h"
+
 // The C allocator is replaced too, so what SDL, SDL_ttf and Box2D allocate is counted with what the
 // game allocates; glibc's own entry points do the work. A sanitizer build keeps the sanitizer's
 // allocator and counts C++ allocations only.
@@ -23,8 +25,12 @@ void __libc_free(void* p);
 
 namespace {
 std::atomic<std::uint64_t> gAllocations{0};
+std::atomic<std::uint64_t> gSaveAllocations{0};
 
-void Count() { gAllocations.fetch_add(1, std::memory_order_relaxed); }
+void Count() {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (engine::save_work::Active()) gSaveAllocations.fetch_add(1, std::memory_order_relaxed);
+}
 
 void* Allocate(std::size_t size) {
 #if !BRICKFALL_COUNT_C_ALLOCATIONS
@@ -46,6 +52,7 @@ void* AllocateAligned(std::size_t size, std::align_val_t align) {
 
 namespace bench {
 std::uint64_t AllocationCount() { return gAllocations.load(std::memory_order_relaxed); }
+std::uint64_t SaveAllocationCount() { return gSaveAllocations.load(std::memory_order_relaxed); }
 }  // namespace bench
 
 #if BRICKFALL_COUNT_C_ALLOCATIONS

@@ -3,7 +3,7 @@
 // and over 20 floors drawn. Both count the heap allocations per frame with drawing on; self-play also
 // tells the frames in which the floor number changes (the board is saved then) from the others, and
 // BM_BoardSave counts what the save alone allocates. BM_FloorChange counts what a floor change
-// allocates beyond its save.
+// allocates, its saves and the rest apart.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -12,7 +12,6 @@
 #include "EndlessGame.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "game/data/DataUser.h"
 #include "game/modes/AutoPlayer.h"
 #include "game/playfield/Board.h"
 
@@ -50,11 +49,12 @@ void BM_BoardSave(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardSave)->Unit(benchmark::kMicrosecond);
 
-// What a floor change allocates beyond its saves, in drawn self-play once a few floors have been
-// played: every frame from one floor to the next is counted (the new floor is made, moved down,
-// played out and saved), and the saves of that floor, made again on the same data and counted
-// apart, are taken off: the board's, and the user's record when the floor set a new best score.
-// Only floors past the first few of a game are counted (self-play may lose and start again).
+// What a floor change allocates, and how much of it is saving, in drawn self-play once a few floors
+// have been played: every frame from one floor to the next is counted (the new floor is made, moved
+// down, played out and saved). The saves are measured where they happen: the allocations made while
+// a thread was saving (the board's and the user's records turned into text and handed to the store,
+// and the store's writer at work); the drawing's are told apart too. Only floors past the first few of a game are
+// counted (self-play may lose and start again).
 void BM_FloorChange(benchmark::State& state) {
     constexpr int kWarmUpFloors = 8;
     constexpr int kMaxFramesPerFloor = 60 * 120;
@@ -62,49 +62,51 @@ void BM_FloorChange(benchmark::State& state) {
     EndlessGame g({.floors = 0, .bricks = false, .draw = true});
     g.scene().CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
     Board* board = g.game()->mBoard;
-    DataUser* user = DataUser::Instance();
     // Plays up to the next floor; false when the floor does not change in time. The last frame is
     // the one in which the balls are home and the new floor is made.
-    std::uint64_t floorAllocations = 0, newFloorFrameAllocations = 0;
+    FrameCost floorCost, newFloorFrame;
     const auto playFloor = [&] {
         const int floor = board->GetCurrentFloor();
-        floorAllocations = 0;
+        floorCost = {};
         for (int frame = 0; frame < kMaxFramesPerFloor; ++frame) {
-            newFloorFrameAllocations = g.Frame().allocations;
-            floorAllocations += newFloorFrameAllocations;
+            newFloorFrame = g.Frame();
+            floorCost.allocations += newFloorFrame.allocations;
+            floorCost.saveAllocations += newFloorFrame.saveAllocations;
+            floorCost.drawAllocations += newFloorFrame.drawAllocations;
             if (board->GetCurrentFloor() != floor) return true;
         }
         return false;
     };
     // Plays floors until one past the warm-up ends in the next floor of the same game.
-    int best = 0;
     const auto playCountedFloor = [&] {
         for (int floors = 0; floors < 200; ++floors) {
-            best = user->GetDataUser().bestScore;
             const int floor = board->GetCurrentFloor();
             if (!playFloor()) return false;
             if (floor >= kWarmUpFloors && board->GetCurrentFloor() == floor + 1) return true;
         }
         return false;
     };
-    double total = 0, saves = 0, newFloorFrames = 0, counted = 0;
+    double total = 0, saves = 0, draws = 0, newFloorFrames = 0, newFloorFrameSaves = 0, counted = 0;
     for (auto _ : state) {
         if (!playCountedFloor()) {
             state.SkipWithError("the floor stopped changing");
             return;
         }
         counted += 1;
-        total += static_cast<double>(floorAllocations);
-        newFloorFrames += static_cast<double>(newFloorFrameAllocations);
-        const std::uint64_t before = bench::AllocationCount();
-        board->SaveProgress();
-        if (user->GetDataUser().bestScore != best) user->Save();
-        saves += static_cast<double>(bench::AllocationCount() - before);
+        total += static_cast<double>(floorCost.allocations);
+        saves += static_cast<double>(floorCost.saveAllocations);
+        draws += static_cast<double>(floorCost.drawAllocations);
+        newFloorFrames += static_cast<double>(newFloorFrame.allocations);
+        newFloorFrameSaves += static_cast<double>(newFloorFrame.saveAllocations);
     }
     state.counters["allocs_per_floor"] = total / counted;
     state.counters["save_allocs"] = saves / counted;
     state.counters["allocs_beyond_save"] = (total - saves) / counted;
-    state.counters["allocs_new_floor_frame"] = newFloorFrames / counted;
+    // Of those, the ones made while drawing (textures baked the first time a face, colour, size or
+    // turn of a sprite is drawn; texts drawn anew), and the others.
+    state.counters["draw_allocs"] = draws / counted;
+    state.counters["allocs_beyond_save_and_draw"] = (total - saves - draws) / counted;
+    state.counters["new_floor_frame_beyond_save"] = (newFloorFrames - newFloorFrameSaves) / counted;
     state.counters["floor"] = board->GetCurrentFloor();
 }
 BENCHMARK(BM_FloorChange)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -10,7 +10,8 @@ constexpr int kRendererOrder = 1000;
 }  // namespace
 
 void FrameProbe::Mark::Render() {
-    mAllocations = AllocationCount();
+    // What the store's writer allocates meanwhile on its own thread is not the draw's.
+    mAllocations = AllocationCount() - SaveAllocationCount();
     mAt = Clock::now();
 }
 
@@ -21,11 +22,13 @@ FrameProbe::FrameProbe(engine::Scene& scene) : mScene(scene) {
 
 FrameCost FrameProbe::Frame(float dt) {
     const std::uint64_t allocationsBefore = AllocationCount();
+    const std::uint64_t savesBefore = SaveAllocationCount();
     const Clock::time_point start = Clock::now();
     mScene.Frame(dt);
     const Clock::time_point end = Clock::now();
     FrameCost cost;
     cost.allocations = AllocationCount() - allocationsBefore;
+    cost.saveAllocations = SaveAllocationCount() - savesBefore;
     cost.frameSeconds = std::chrono::duration<double>(end - start).count();
     if (mScene.GetSystem<engine::Renderer>()) {
         cost.drawSeconds = std::chrono::duration<double>(mDrawEnd - mDrawStart).count();

@@ -15,7 +15,8 @@ struct FrameCost {
     double frameSeconds = 0;  // the whole frame
     double drawSeconds = 0;   // the renderer's pass alone (0 without a renderer)
     std::uint64_t allocations = 0;
-    std::uint64_t drawAllocations = 0;
+    std::uint64_t drawAllocations = 0;  // the draw's alone (not what saving allocates meanwhile)
+    std::uint64_t saveAllocations = 0;  // made while saving, on any thread (part of `allocations`)
     double stepSeconds() const { return frameSeconds - drawSeconds; }
 };
 

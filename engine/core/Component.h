@@ -58,6 +58,11 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // A kept object (see Scene::Recycle) leaves play: let go of what OnDestroy would let go of.
+    virtual void OnRecycle() {}
+    // A kept object is taken back into play, before it is enabled again: set up what Awake set up,
+    // and put back every field that play changed, so that it is what a new one would be.
+    virtual void OnReuse() {}
     // Physics callbacks, delivered after the physics step.
     virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
     virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}

@@ -13,6 +13,7 @@
 //   tweens finishing their frame) watch the token itself (LifeToken::Alive), not a Ref.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -26,18 +27,44 @@ bool IsPendingDestroy(const Component* component);
 // Anything else with a life token (an engine system) is never marked: only the token ends it.
 inline bool IsPendingDestroy(const void* /*other*/) { return false; }
 
-class LifeToken {
+// What a watcher keeps of a token: alive while the token lives and has not begun a new life.
+class LifeWatch {
 public:
-    LifeToken() : mAlive(std::make_shared<bool>(true)) {}
-    LifeToken(const LifeToken&) = delete;
-    LifeToken& operator=(const LifeToken&) = delete;
-    ~LifeToken() { *mAlive = false; }
-    void Kill() { *mAlive = false; }
-    bool Alive() const { return *mAlive; }
-    std::weak_ptr<bool> Watch() const { return mAlive; }
+    LifeWatch() = default;
+    bool Alive() const {
+        const auto state = mState.lock();
+        return state && state->alive && state->life == mLife;
+    }
 
 private:
-    std::shared_ptr<bool> mAlive;
+    friend class LifeToken;
+    struct State {
+        bool alive = true;
+        std::uint32_t life = 0;
+    };
+    LifeWatch(const std::shared_ptr<State>& state, std::uint32_t life) : mState(state), mLife(life) {}
+    std::weak_ptr<const State> mState;
+    std::uint32_t mLife = 0;
+};
+
+class LifeToken {
+public:
+    LifeToken() : mState(std::make_shared<LifeWatch::State>()) {}
+    LifeToken(const LifeToken&) = delete;
+    LifeToken& operator=(const LifeToken&) = delete;
+    ~LifeToken() { mState->alive = false; }
+    void Kill() { mState->alive = false; }
+    bool Alive() const { return mState->alive; }
+    // A kept object taken back into play begins a new life: every watch taken before reads dead,
+    // as if the object had been freed, and no allocation is made.
+    void Renew() {
+        ++mState->life;
+        mState->alive = true;
+    }
+    LifeWatch Watch() const { return LifeWatch(mState, mState->life); }
+
+private:
+    std::shared_ptr<LifeWatch::State> mState;
 };
 
 // A non-owning reference to a game object or a component. It answers "alive and not pending
@@ -55,11 +82,10 @@ public:
     }
     void Reset(T* object) {
         mObject = object;
-        mToken = object ? object->Token().Watch() : std::weak_ptr<bool>{};
+        mToken = object ? object->Token().Watch() : LifeWatch{};
     }
     T* Get() const {
-        auto alive = mToken.lock();
-        if (!alive || !*alive) return nullptr;
+        if (!mToken.Alive()) return nullptr;
         return IsPendingDestroy(mObject) ? nullptr : mObject;
     }
     T* operator->() const { return Get(); }
@@ -68,7 +94,7 @@ public:
 
 private:
     T* mObject = nullptr;
-    std::weak_ptr<bool> mToken;
+    LifeWatch mToken;
 };
 
 }  // namespace engine

@@ -20,8 +20,7 @@ public:
         if constexpr (std::is_base_of_v<Component, Owner> || std::is_base_of_v<GameObject, Owner>) {
             return mRef.Get();
         } else {
-            auto alive = mAlive.lock();
-            return alive && *alive ? mOwner : nullptr;
+            return mAlive.Alive() ? mOwner : nullptr;
         }
     }
 
@@ -32,7 +31,7 @@ private:
     using Bound = std::conditional_t<std::is_base_of_v<Component, Owner> || std::is_base_of_v<GameObject, Owner>,
                                      Ref<Owner>, NoRef>;
     Owner* mOwner;
-    std::weak_ptr<bool> mAlive;
+    LifeWatch mAlive;
     Bound mRef{mOwner};
 };
 

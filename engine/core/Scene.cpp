@@ -189,6 +189,54 @@ void Scene::Destroy(GameObject* object) {
     mPendingDestroy.push_back(object);
 }
 
+void Scene::Recycle(GameObject* object, Transform* keeper) {
+    if (!object || object->mDestroyPending) return;
+    Destroy(object);
+    object->mKeeper = keeper ? keeper->gameObject() : nullptr;
+}
+
+void Scene::LeavePlay(GameObject* object) {
+    // As the destroy pass takes an object apart, children first, but nothing is freed.
+    for (Transform* child : object->transform()->children()) LeavePlay(child->gameObject());
+    TakeOutOfPlay(object, &Component::OnRecycle);
+    object->mToken.Renew();
+    for (auto& c : object->mComponents) {
+        c->mToken.Renew();
+        std::erase(mPendingStart, c.get());
+    }
+    object->mActiveInHierarchy = false;
+}
+
+void Scene::KeepNow(GameObject* object, Transform* keeper) {
+    std::erase(mPendingDestroy, object);
+    object->mKeeper = nullptr;
+    object->mDestroyPending = false;
+    LeavePlay(object);
+    object->mActiveSelf = false;
+    object->transform()->SetParent(keeper, false);
+}
+
+void Scene::Reuse(GameObject* object) {
+    assert(object && !object->mActiveSelf && !object->mDestroyPending);
+    Transform* root = object->transform();
+    root->SetParent(nullptr, false);
+    // Components are listed in the order they were made; those of the object move to the end as
+    // a group, keeping that order (the list has room: it does not allocate in steady play).
+    const std::size_t n = mComponents.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = mComponents[i];
+        if (!c || !c->transform()->IsChildOf(root)) continue;
+        mComponents[i] = nullptr;
+        mHasNullComponents = true;
+        mComponents.push_back(c);
+        c->mStarted = false;
+    }
+    for (std::size_t i = n; i < mComponents.size(); ++i) {
+        if (!mComponents[i]->mDestroyed) mComponents[i]->OnReuse();
+    }
+    object->SetActive(true);
+}
+
 void Scene::Destroy(Component* component) {
     if (!component || component->mDestroyed || component->mDestroyPending) return;
     if (dynamic_cast<Transform*>(component)) {
@@ -223,18 +271,22 @@ void Scene::Unregister(Component* c) {
 
 bool Scene::IsTransform(const Component* c) { return dynamic_cast<const Transform*>(c) != nullptr; }
 
+void Scene::TakeOutOfPlay(GameObject* object, void (Component::*farewell)()) {
+    mRoutines.StopAllOf(object);
+    for (auto& c : object->mComponents) DeliverDisable(c.get());
+    for (auto it = object->mComponents.rbegin(); it != object->mComponents.rend(); ++it) {
+        Component* c = it->get();
+        if (!c->mDestroyed && c->mAwoken) (c->*farewell)();
+    }
+    for (auto& s : mSystems) s->OnObjectDestroyed(object);
+}
+
 void Scene::DestroyNow(GameObject* object) {
     // Children first, so a parent's OnDestroy can still count on nothing below it running.
     while (!object->transform()->children().empty()) {
         DestroyNow(object->transform()->children().back()->gameObject());
     }
-    mRoutines.StopAllOf(object);
-    for (auto& c : object->mComponents) DeliverDisable(c.get());
-    for (auto it = object->mComponents.rbegin(); it != object->mComponents.rend(); ++it) {
-        Component* c = it->get();
-        if (!c->mDestroyed && c->mAwoken) c->OnDestroy();
-    }
-    for (auto& s : mSystems) s->OnObjectDestroyed(object);
+    TakeOutOfPlay(object, &Component::OnDestroy);
     object->mToken.Kill();
     for (auto& c : object->mComponents) Unregister(c.get());
     std::erase(mPendingDestroy, object);
@@ -261,7 +313,15 @@ void Scene::FlushDestroyed() {
         mPendingComponentDestroy.pop_back();
         DestroyComponentNow(c);
     }
-    while (!mPendingDestroy.empty()) DestroyNow(mPendingDestroy.front());
+    while (!mPendingDestroy.empty()) {
+        GameObject* object = mPendingDestroy.front();
+        GameObject* keeper = object->mKeeper.Get();
+        if (keeper && !keeper->transform()->IsChildOf(object->transform())) {
+            KeepNow(object, keeper->transform());
+        } else {
+            DestroyNow(object);
+        }
+    }
 }
 
 void Scene::CompactComponents() {

@@ -34,6 +34,15 @@ public:
     GameObject* Instantiate(const std::string& templatePath, Transform* parent = nullptr);
     void Destroy(GameObject* object);
     void Destroy(Component* component);
+    // Takes the object (with its children) out of play at the end of the frame as Destroy does, and
+    // from the same moment (a Ref reads null, Destroy does nothing more), but keeps it: disabled,
+    // its tweens and routines stopped, every Ref and watch to it dead and each component told
+    // OnRecycle, it waits inactive under keeper (freed instead when keeper has gone by then).
+    void Recycle(GameObject* object, Transform* keeper);
+    // Takes a kept object back into play as Instantiate would make it anew: a root object after the
+    // others, its components after every other in the update order (in their own order), each told
+    // OnReuse and then enabled, their Start to come.
+    void Reuse(GameObject* object);
     // Root object by name, or a path from a root ("Canvas/Home/Title"). Inactive objects are found too.
     GameObject* Find(std::string_view path) const;
     const std::vector<GameObject*>& RootObjects() const { return mRoots; }
@@ -77,6 +86,11 @@ private:
     void FlushDestroyed();
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* c);
+    // Stops the object's routines, disables its components, says farewell to each (OnDestroy or
+    // OnRecycle, last made first) and tells the systems it leaves.
+    void TakeOutOfPlay(GameObject* object, void (Component::*farewell)());
+    void KeepNow(GameObject* object, Transform* keeper);
+    void LeavePlay(GameObject* object);
     // OnEnable (queueing Start the first time) and a matching OnDisable, each delivered once.
     void DeliverEnable(Component* c);
     void DeliverDisable(Component* c);

@@ -116,10 +116,7 @@ void RemoteSettings::BeginFrame() {
     // A listener may add listeners: the ones of this moment are told.
     const std::vector<Listener> current = mListeners;
     for (const Listener& listener : current) listener.call();
-    std::erase_if(mListeners, [](const Listener& listener) {
-        const auto alive = listener.ownerAlive.lock();
-        return !alive || !*alive;
-    });
+    std::erase_if(mListeners, [](const Listener& listener) { return !listener.ownerAlive.Alive(); });
 }
 
 }  // namespace engine

@@ -76,7 +76,7 @@ private:
     Source mSource = Source::None;
     bool mNotifyPending = false;
     struct Listener {
-        std::weak_ptr<bool> ownerAlive;
+        LifeWatch ownerAlive;
         std::function<void()> call;
     };
     std::vector<Listener> mListeners;

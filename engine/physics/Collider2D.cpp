@@ -119,6 +119,13 @@ void Collider2D::OnDestroy() {
     mPhysics->RemoveCollider(this);
 }
 
+void Collider2D::OnRecycle() {
+    OnDestroy();
+    mWarned = false;
+}
+
+void Collider2D::OnReuse() { Awake(); }
+
 void Collider2D::Rebuild() {
     if (!mPhysics || !isActiveAndEnabled() || !mBody) return;
     BuildFixtures();

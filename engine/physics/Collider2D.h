@@ -47,6 +47,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // A kept collider leaves the physics as a destroyed one does and joins it again as a new one.
+    void OnRecycle() override;
+    void OnReuse() override;
 
 protected:
     Collider2D() = default;

@@ -29,6 +29,8 @@ public:
     Vector2 size() const;
 
     void Draw(RenderContext& context, const Affine2& localToWorld) override;
+    // Taken back into play, it has never been drawn, as a new one.
+    void OnReuse() override { mDrawnSize = {}; }
 
 private:
     Vector2 mSize{0, 0};

@@ -49,7 +49,8 @@ void RoutineHandle::Stop() {
 RoutineScheduler::~RoutineScheduler() { StopAll(); }
 
 RoutineHandle RoutineScheduler::Start(Routine routine, GameObject* owner, const void* starter) {
-    auto state = std::make_shared<RoutineState>();
+    // Its book-keeping comes from the routine blocks too, so starting a routine does not allocate.
+    auto state = std::allocate_shared<RoutineState>(RoutineFrames::Allocator<RoutineState>{});
     state->handle = routine.Release();
     state->owner = owner;
     state->starter = starter;

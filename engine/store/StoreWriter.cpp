@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/store/AtomicFile.h"
+#include "engine/store/SaveWork.h"
 
 namespace engine {
 
@@ -66,6 +67,7 @@ void StoreWriter::WaitForAll() {
 }
 
 void StoreWriter::Run() {
+    const save_work::Scope saving;  // everything this thread does is saving
     std::unique_lock lock(mMutex);
     for (;;) {
         mChanged.wait(lock, [&] { return mPending.has_value() || mStopping; });

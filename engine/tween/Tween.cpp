@@ -19,7 +19,7 @@ void Tween::ResetTo(float duration) {
     mOvershoot = kDefaultOvershoot;
     mOnComplete = nullptr;
     mTarget = nullptr;
-    mTargetAlive.reset();
+    mTargetAlive = {};
     mHasTarget = false;
     mAutoKill = true;
     mIgnoreTimeScale = false;
@@ -35,7 +35,7 @@ void Tween::Park() {
     mKilled = true;
     mOnComplete = nullptr;
     mTarget = nullptr;
-    mTargetAlive.reset();
+    mTargetAlive = {};
     mHasTarget = false;
 }
 
@@ -74,7 +74,7 @@ TweenPtr Tween::SetUpdate(bool ignoreTimeScale) {
 
 TweenPtr Tween::SetTarget(GameObject* target) {
     mTarget = target;
-    mTargetAlive = target ? target->Token().Watch() : std::weak_ptr<bool>{};
+    mTargetAlive = target ? target->Token().Watch() : LifeWatch{};
     mHasTarget = target != nullptr;
     return shared_from_this();
 }

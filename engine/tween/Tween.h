@@ -51,10 +51,7 @@ public:
     int Loops() const { return mLoops; }
     Ease GetEase() const { return mEase; }
     // A tween plays out the frame in which its target is marked and dies when the target is freed.
-    GameObject* Target() const {
-        const auto alive = mTargetAlive.lock();
-        return alive && *alive ? mTarget : nullptr;
-    }
+    GameObject* Target() const { return mTargetAlive.Alive() ? mTarget : nullptr; }
     bool TargetGone() const { return mHasTarget && !Target(); }
     bool ignoresTimeScale() const { return mIgnoreTimeScale; }
 
@@ -86,7 +83,7 @@ private:
     TweenCallback mOnComplete;
     unsigned mCallbackSets = 0;  // how many times a callback was set, to tell one set during a callback
     GameObject* mTarget = nullptr;
-    std::weak_ptr<bool> mTargetAlive;
+    LifeWatch mTargetAlive;
     bool mHasTarget = false;
     bool mAutoKill = true;
     bool mIgnoreTimeScale = false;

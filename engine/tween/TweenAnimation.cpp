@@ -76,6 +76,13 @@ void TweenAnimation::OnDestroy() {
     if (mTween) mTween->Kill();
 }
 
+void TweenAnimation::OnRecycle() {
+    OnDestroy();
+    mTween.reset();  // so the tween manager can hand it out again
+}
+
+void TweenAnimation::OnReuse() { CreateTween(); }
+
 void TweenAnimation::DOPlay() {
     if (mTween) mTween->Play();
 }

@@ -43,6 +43,9 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // Kept, it lets its tween go; taken back, it makes it anew, as it does when it awakes.
+    void OnRecycle() override;
+    void OnReuse() override;
 
 private:
     void CreateTween();

@@ -39,6 +39,8 @@ public:
     Rect DrawRect() const;
 
     void Draw(RenderContext& context, const Affine2& localToWorld) override;
+    // Taken back into play, it has never been drawn, as a new one.
+    void OnReuse() override { mDrawnSize = {}; }
 
 private:
     // Canvas units per sprite pixel for 9-slice borders and tiles.

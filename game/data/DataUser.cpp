@@ -65,6 +65,7 @@ void DataUser::SetBallNumAndBoardList(int num, const Floors& floors) {
 void DataUser::SetBoardValueList(const Floors& floors) { GameSaveData::Instance()->Save(kValuesKey, floors); }
 
 void DataUser::SaveBoard(int num, const Floors& floors, const Floors& values) {
+    const engine::save_work::Scope saving;  // the record's copy of the rows is part of the save
     dataUserSave.ballNum = std::clamp(num, 1, L::kMaxBalls);
     dataUserSave.boardList = floors;
     GameSaveData* store = GameSaveData::Instance();

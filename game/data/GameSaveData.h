@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/JsonRecord.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/store/SaveWork.h"
 
 class GameSaveData : public Singleton<GameSaveData> {
 public:
@@ -33,9 +34,13 @@ public:
     // Set several keys, then Flush once: they reach the disk together or not at all.
     template <class T>
     static void Set(const std::string& key, const T& value) {
+        const engine::save_work::Scope saving;
         engine::PlayerPrefs::SetString(key, engine::JsonRecord::ToText(value));
     }
-    static void Flush() { engine::PlayerPrefs::Save(); }
+    static void Flush() {
+        const engine::save_work::Scope saving;
+        engine::PlayerPrefs::Save();
+    }
 
     // The stored value, salvaged and fitted by fit(value, problems); none when the key is absent (no
     // parsing then) or its text cannot be used at all. With error given, what was wrong is reported

@@ -53,12 +53,14 @@ float AutoPlayer::AimTowards(const engine::Transform* brickParent, const BrickRo
     };
     // An extra ball now and then, but not always: a bot that never loses would never meet the
     // game-over pop-ups it is there to walk through.
-    const auto pickups = brickParent->gameObject()->GetComponentsInChildren<NewAddBall>();
+    std::vector<NewAddBall*>& pickups = mPickups;
+    brickParent->gameObject()->GetComponentsInChildren(pickups);
     if (!pickups.empty() && Range(0, 10) < 2) {
         return aimAt(pickups[static_cast<std::size_t>(Range(0, static_cast<int>(pickups.size())))]->transform());
     }
+    std::vector<NewBrick*>& live = mLive;
     for (const auto& row : bricks) {
-        std::vector<NewBrick*> live;
+        live.clear();
         for (const auto& ref : row) {
             if (NewBrick* brick = ref.Get()) live.push_back(brick);
         }

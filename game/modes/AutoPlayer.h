@@ -21,6 +21,8 @@ class Player;
 class UIControl;
 class UIGame;
 class UIContinue;
+class NewAddBall;
+class NewBrick;
 
 class AutoPlayer : public engine::Component {
 public:
@@ -97,4 +99,7 @@ private:
     int mVideos = 0;
     float mRatePromptSeconds = 0;
     engine::Ref<UIContinue> mVideoWatchedIn;  // the continue pop-up whose free video was watched
+    // Room for the aim's look at the board, kept from one volley to the next.
+    std::vector<NewAddBall*> mPickups;
+    std::vector<NewBrick*> mLive;
 };

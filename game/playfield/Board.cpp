@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -39,6 +40,12 @@ std::vector<int> SevenCells(const std::vector<int>* row, int fill) {
     if (!row) return cells;
     for (int c = 0; c < Board::COLUMN_NUM && c < static_cast<int>(row->size()); ++c) cells[c] = (*row)[c];
     return cells;
+}
+
+// The same in place: the row keeps its room when it has seven cells already.
+std::vector<int> SevenCells(std::vector<int> row, int fill) {
+    row.resize(Board::COLUMN_NUM, fill);
+    return row;
 }
 
 // Draws random columns until one satisfies the test; the caller makes sure one does.
@@ -138,7 +145,13 @@ void Board::DestroyAllChild() {
     for (NewBrick* brick : LiveBricks()) brick->BrickDead(nullptr, false);
     if (mBrickParent) {
         for (engine::Transform* child : mBrickParent->children()) {
-            if (!child->gameObject()->GetComponent<NewBrick>()) engine::Destroy(child->gameObject());
+            engine::GameObject* object = child->gameObject();
+            if (object->GetComponent<NewBrick>()) continue;
+            if (auto* item = object->GetComponent<BoardItem>()) {
+                item->Discard();
+            } else {
+                engine::Destroy(object);
+            }
         }
     }
     ForgetCells();
@@ -175,8 +188,9 @@ void Board::NextFloor() {
 }
 
 void Board::DoCreateCurrentFloor() {
-    const std::vector<int> floorList = GetFloorList();
-    CreateCurrentFloor(floorList, GetFloorValueList(floorList));
+    std::vector<int> floorList = GetFloorList();
+    std::vector<int> values = GetFloorValueList(floorList);
+    CreateCurrentFloor(std::move(floorList), std::move(values));
 }
 
 void Board::MoveToCurrentFloor(int floor, Callback finishCallback) {
@@ -393,28 +407,31 @@ std::vector<int> Board::GetFloorValueList(const std::vector<int>& floorList) con
     const int n = f + 1;
     std::vector<int> values(COLUMN_NUM, n);
     if (f < 16 || n % 5 != 0) return values;
-    std::vector<int> brickColumns;
+    // The brick columns still to draw from, in column order (at most seven: no list to allocate).
+    std::array<int, COLUMN_NUM> brickColumns{};
+    int count = 0;
     for (int column = 0; column < COLUMN_NUM; ++column) {
-        if (floorList[column] == CODE_BRICK) brickColumns.push_back(column);
+        if (floorList[column] == CODE_BRICK) brickColumns[count++] = column;
     }
-    if (brickColumns.empty()) return values;
+    if (count == 0) return values;
     if (f <= 50) {
-        values[brickColumns[Random::Range(0, static_cast<int>(brickColumns.size()))]] = 2 * n;
+        values[brickColumns[Random::Range(0, count)]] = 2 * n;
         return values;
     }
-    if (brickColumns.size() < 2) return values;
-    const std::size_t doubled = brickColumns.size() / 2;
-    for (std::size_t i = 0; i < doubled; ++i) {
-        const int pick = Random::Range(0, static_cast<int>(brickColumns.size()));
+    if (count < 2) return values;
+    const int doubled = count / 2;
+    for (int i = 0; i < doubled; ++i) {
+        const int pick = Random::Range(0, count);
         values[brickColumns[pick]] = 2 * n;
-        brickColumns.erase(brickColumns.begin() + pick);
+        std::copy(brickColumns.begin() + pick + 1, brickColumns.begin() + count, brickColumns.begin() + pick);
+        --count;
     }
     return values;
 }
 
-void Board::CreateCurrentFloor(const std::vector<int>& floorList, const std::vector<int>& brickValueList) {
-    mBoardBrickList.push_back(SevenCells(&floorList, CODE_EMPTY));
-    mBoardValueList.push_back(SevenCells(&brickValueList, mCurrentFloorIndex + 1));
+void Board::CreateCurrentFloor(std::vector<int> floorList, std::vector<int> brickValueList) {
+    mBoardBrickList.push_back(SevenCells(std::move(floorList), CODE_EMPTY));
+    mBoardValueList.push_back(SevenCells(std::move(brickValueList), mCurrentFloorIndex + 1));
     // The cells as they were made; the objects below may change the stored rows while they are laid.
     std::array<int, COLUMN_NUM> codes{};
     std::array<int, COLUMN_NUM> values{};
@@ -426,31 +443,31 @@ void Board::CreateCurrentFloor(const std::vector<int>& floorList, const std::vec
         const brick_grid::CellPlacer place{mBrickParent, row, column};
         switch (codes[column]) {
             case CODE_BRICK:
-                if (NewBrick* brick = NewBrick::Create(NewBrick::ENDLESS_TYPE)) {
+                if (NewBrick* brick = NewBrick::Create(NewBrick::ENDLESS_TYPE, &mPool)) {
                     brick->Init(mBrickParent, row, column, values[column]);
                     bricks[column] = brick;
                 }
                 break;
             case CODE_ADD_BALL:
-                place.Place(NewAddBall::Create(NewBrick::ENDLESS_TYPE));
+                place.Place(NewAddBall::Create(NewBrick::ENDLESS_TYPE, &mPool));
                 break;
             case CODE_ADD_COIN:
-                place.Place(NewAddCoin::Create(NewBrick::ENDLESS_TYPE));
+                place.Place(NewAddCoin::Create(NewBrick::ENDLESS_TYPE, &mPool));
                 break;
             case CODE_DOUBLE_LIFE:
-                place.PlaceListed(NewDoubleLife::Create(NewBrick::ENDLESS_TYPE), mDoubleLifeList);
+                place.PlaceListed(NewDoubleLife::Create(NewBrick::ENDLESS_TYPE, &mPool), mDoubleLifeList);
                 break;
             case CODE_FAKER:
-                place.PlaceListed(NewFaker::Create(NewBrick::ENDLESS_TYPE), mFakerList);
+                place.PlaceListed(NewFaker::Create(NewBrick::ENDLESS_TYPE, &mPool), mFakerList);
                 break;
             case CODE_ROW_LASER:
-                place.PlaceListed(NewRowlaser::Create(NewBrick::ENDLESS_TYPE), mRowLaserList);
+                place.PlaceListed(NewRowlaser::Create(NewBrick::ENDLESS_TYPE, &mPool), mRowLaserList);
                 break;
             case CODE_COLUMN_LASER:
-                place.PlaceListed(NewColumnLaser::Create(NewBrick::ENDLESS_TYPE), mColumnLaserList);
+                place.PlaceListed(NewColumnLaser::Create(NewBrick::ENDLESS_TYPE, &mPool), mColumnLaserList);
                 break;
             case CODE_CROSS_LASER:
-                place.PlaceListed(NewCrossLaser::Create(NewBrick::ENDLESS_TYPE), mCrossLaserList);
+                place.PlaceListed(NewCrossLaser::Create(NewBrick::ENDLESS_TYPE, &mPool), mCrossLaserList);
                 break;
             default:
                 break;  // empty, or a code this board does not make

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/Callback.h"
+#include "engine/assets/TemplatePool.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LifeToken.h"
 #include "game/playfield/FieldBoard.h"
@@ -53,6 +54,9 @@ public:
     std::vector<engine::Ref<NewRowlaser>> mRowLaserList;
     std::vector<engine::Ref<NewColumnLaser>> mColumnLaserList;
     std::vector<engine::Ref<NewCrossLaser>> mCrossLaserList;
+    // The bricks and items that left the board, kept to make the coming floors from: a floor change
+    // then builds nothing new.
+    engine::TemplatePool mPool{*this};
 
     // Game set-up, called by the endless screen.
     void StartCheckPointNewGame(int checkPoint);
@@ -94,8 +98,9 @@ public:
     void AddTools(std::vector<int>& floorList) const;
     static void InsertIntoFloorList(std::vector<int>& floorList, int toolId);
     std::vector<int> GetFloorValueList(const std::vector<int>& floorList) const;
-    // Appends the rows and creates the cell objects of row mCurrentFloorIndex.
-    void CreateCurrentFloor(const std::vector<int>& floorList, const std::vector<int>& brickValueList);
+    // Appends the rows (the given lists, fitted to seven cells, become them) and creates the cell
+    // objects of row mCurrentFloorIndex.
+    void CreateCurrentFloor(std::vector<int> floorList, std::vector<int> brickValueList);
 
 private:
     void DoCreateCurrentFloor();

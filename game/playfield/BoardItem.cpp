@@ -33,5 +33,22 @@ FieldScreen* BoardItem::ActiveScreen() { return ActiveFieldScreen(); }
 void BoardItem::LeaveBoard() {
     if (gameObject()->IsDestroyed()) return;
     if (FieldBoard* board = ActiveBoard()) board->RemoveOtherItem(mRow, mColumn);
-    engine::Destroy(gameObject());
+    Discard();
+}
+
+void BoardItem::Discard() {
+    if (mPool) {
+        mPool->Give(gameObject(), mTemplatePath);
+    } else {
+        engine::Destroy(gameObject());
+    }
+}
+
+void BoardItem::OnReuse() {
+    engine::Transform* t = transform();
+    t->SetLocalPosition({0, 0, 0});
+    t->SetLocalRotation(0);
+    t->SetLocalScale({1, 1, 1});
+    mRow = 0;
+    mColumn = 0;
 }

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "engine/assets/TemplatePool.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -28,11 +30,18 @@ public:
     // stays.
     virtual void ReachDeadLine(FieldScreen* /*screen*/) {}
 
+    // Leaves at the end of the frame: kept by the pool it was taken from, else destroyed.
+    void Discard();
+    // Taken again from a pool: back to the pose and the fields the template gives.
+    void OnReuse() override;
+
 protected:
-    // A new Item from the template at templatePath, of the given kind; none when the template is
-    // missing or makes no Item (logged as "no <what> template <path>", and whatever it made destroyed).
+    // A new Item from the template at templatePath, of the given kind, taken from pool when one is
+    // given (its path must then be a string literal); none when the template is missing or makes no
+    // Item (logged as "no <what> template <path>", and whatever it made destroyed).
     template <class Item>
-    static Item* CreateFromTemplate(const std::string& templatePath, int type, const std::string& what);
+    static Item* CreateFromTemplate(std::string_view templatePath, int type, std::string_view what,
+                                    engine::TemplatePool* pool = nullptr);
 
     float CellSize() const { return mType == ENDLESS_TYPE ? ENDLESS_CELL : LEVEL_CELL; }
     // Moves the object under parent into the cell (row, column), at unit scale; returns the cell size.
@@ -44,20 +53,28 @@ protected:
     static FieldHost* Host();
     static FieldBoard* ActiveBoard();
     static FieldScreen* ActiveScreen();
-    // Marks its cell empty on the active board and destroys it; nothing when it is already gone. (A
+    // Marks its cell empty on the active board and discards it; nothing when it is already gone. (A
     // numbered brick clears its value too and goes its own way.)
     void LeaveBoard();
+
+private:
+    // The pool it came from (its board's, which outlives the board's cell objects) and its template.
+    engine::TemplatePool* mPool = nullptr;
+    std::string_view mTemplatePath;
 };
 
 template <class Item>
-Item* BoardItem::CreateFromTemplate(const std::string& templatePath, int type, const std::string& what) {
-    engine::GameObject* object = engine::Instantiate(templatePath);
+Item* BoardItem::CreateFromTemplate(std::string_view templatePath, int type, std::string_view what,
+                                    engine::TemplatePool* pool) {
+    engine::GameObject* object = pool ? pool->Take(templatePath) : engine::Instantiate(std::string(templatePath));
     Item* item = object ? object->GetComponent<Item>() : nullptr;
     if (!item) {
-        engine::Debug::LogError("no " + what + " template " + templatePath);
+        engine::Debug::LogError("no " + std::string(what) + " template " + std::string(templatePath));
         if (object) engine::Destroy(object);
         return nullptr;
     }
     item->mType = type;
+    item->mPool = pool;
+    item->mTemplatePath = pool ? templatePath : std::string_view{};
     return item;
 }

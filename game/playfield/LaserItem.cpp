@@ -23,6 +23,12 @@ void LaserItem::FitColumnBeam(engine::TweenAnimation* beam) const {
     }
 }
 
+void LaserItem::ResetBeam(engine::TweenAnimation* beam) {
+    if (!beam) return;
+    beam->transform()->SetLocalPosition({0, 0, 0});
+    beam->transform()->SetLocalScale({1, 1, 1});
+}
+
 void LaserItem::CollapseRowBeam(engine::TweenAnimation* beam) {
     if (beam) beam->transform()->SetLocalScale({1, 0, 1});
 }

@@ -18,7 +18,9 @@ class LaserItem : public VolleyItem {
 protected:
     // A new Laser from its item template, its beams collapsed (see CreateFromTemplate).
     template <class Laser>
-    static Laser* CreateCollapsed(const std::string& templatePath, int type);
+    static Laser* CreateCollapsed(std::string_view templatePath, int type, engine::TemplatePool* pool);
+    // A beam of a laser taken again from a pool: back where and as large as the template has it.
+    static void ResetBeam(engine::TweenAnimation* beam);
     // Sizes a beam to the laser's cell (call once it stands in its cell).
     void FitRowBeam(engine::TweenAnimation* beam) const;
     void FitColumnBeam(engine::TweenAnimation* beam) const;
@@ -30,8 +32,8 @@ protected:
 };
 
 template <class Laser>
-Laser* LaserItem::CreateCollapsed(const std::string& templatePath, int type) {
-    Laser* laser = CreateFromTemplate<Laser>(templatePath, type, "item");
+Laser* LaserItem::CreateCollapsed(std::string_view templatePath, int type, engine::TemplatePool* pool) {
+    Laser* laser = CreateFromTemplate<Laser>(templatePath, type, "item", pool);
     if (laser) laser->HideLaser();
     return laser;
 }

@@ -5,7 +5,9 @@
 #include "game/playfield/FieldScreen.h"
 #include "game/sound/Speaker.h"
 
-NewAddBall* NewAddBall::Create(int type) { return CreateFromTemplate<NewAddBall>("Prefabs/NewAddBall", type, "item"); }
+NewAddBall* NewAddBall::Create(int type, engine::TemplatePool* pool) {
+    return CreateFromTemplate<NewAddBall>("Prefabs/NewAddBall", type, "item", pool);
+}
 
 void NewAddBall::Init(engine::Transform* parent, int row, int column) {
     PlaceInCell(parent, row, column);

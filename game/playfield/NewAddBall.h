@@ -9,11 +9,15 @@ class NewAddBall : public BoardItem {
 public:
     int mRank = 1;  // 1 while it can be collected, 0 once it was
 
-    static NewAddBall* Create(int type);
+    static NewAddBall* Create(int type, engine::TemplatePool* pool = nullptr);
     void Init(engine::Transform* parent, int row, int column);
     void AddBallHit();
     void AddBallDead();
 
+    void OnReuse() override {
+        BoardItem::OnReuse();
+        mRank = 1;
+    }
     void OnTriggerEnter2D(engine::Collider2D* other) override;
     void ReachDeadLine(FieldScreen* /*screen*/) override { AddBallDead(); }
 };

@@ -5,7 +5,9 @@
 #include "game/playfield/FieldScreen.h"
 #include "game/sound/Speaker.h"
 
-NewAddCoin* NewAddCoin::Create(int type) { return CreateFromTemplate<NewAddCoin>("Prefabs/NewAddCoin", type, "item"); }
+NewAddCoin* NewAddCoin::Create(int type, engine::TemplatePool* pool) {
+    return CreateFromTemplate<NewAddCoin>("Prefabs/NewAddCoin", type, "item", pool);
+}
 
 void NewAddCoin::Init(engine::Transform* parent, int row, int column) {
     PlaceInCell(parent, row, column);

@@ -8,11 +8,15 @@ class NewAddCoin : public BoardItem {
 public:
     int mRank = 1;  // 1 while it can be collected, 0 once it was
 
-    static NewAddCoin* Create(int type);
+    static NewAddCoin* Create(int type, engine::TemplatePool* pool = nullptr);
     void Init(engine::Transform* parent, int row, int column);
     void AddCoinHit();
     void AddCoinDead();
 
+    void OnReuse() override {
+        BoardItem::OnReuse();
+        mRank = 1;
+    }
     void OnTriggerEnter2D(engine::Collider2D* other) override;
     void ReachDeadLine(FieldScreen* /*screen*/) override { AddCoinDead(); }
 };

@@ -30,9 +30,10 @@ std::vector<Color> NewBrick::NormalPalette() { return {palette::kBrick.begin(), 
 
 std::vector<Color> NewBrick::DoublePalette() { return {palette::kBrickDouble.begin(), palette::kBrickDouble.end()}; }
 
-NewBrick* NewBrick::Create(int type) {
-    const std::string path = type == ENDLESS_TYPE ? "Prefabs/NewBrick" : "Prefabs/NewBrick" + std::to_string(type);
-    NewBrick* brick = CreateFromTemplate<NewBrick>(path, type, "brick");
+NewBrick* NewBrick::Create(int type, engine::TemplatePool* pool) {
+    NewBrick* brick = type == ENDLESS_TYPE
+                          ? CreateFromTemplate<NewBrick>("Prefabs/NewBrick", type, "brick", pool)
+                          : CreateFromTemplate<NewBrick>("Prefabs/NewBrick" + std::to_string(type), type, "brick");
     if (brick) brick->InitBrickPropKind(type);
     return brick;
 }
@@ -62,6 +63,24 @@ void NewBrick::SetColliderOn(bool isOn) {
 }
 
 void NewBrick::Start() { UpdateState(); }
+
+void NewBrick::OnRecycle() { mWarningTween.reset(); }
+
+void NewBrick::OnReuse() {
+    BoardItem::OnReuse();
+    // As the template makes it: the number and the face as drawn before the first update, the
+    // number at rest, the shape on.
+    mRank = 10;
+    mIsDouble = false;
+    InitBrickPropKind(ENDLESS_TYPE);
+    mWarningTween.reset();
+    if (mRankText) {
+        mRankText->text = "10";
+        mRankText->transform()->SetLocalScale({1, 1, 1});
+    }
+    if (mFace) mFace->color = Color::White();
+    SetColliderOn(true);
+}
 
 void NewBrick::UpdateState() {
     if (mRankText) mRankText->text = std::to_string(mRank);
@@ -99,7 +118,7 @@ void NewBrick::BrickDead(Callback checkPoint, bool brickPropEffect) {
     ShowBreakEffect();
     if (FieldBoard* board = ActiveBoard()) board->RemoveBrickItem(mRow, mColumn);
     // Marked before the callback and the property run, so nothing they set off can break it again.
-    engine::Destroy(gameObject());
+    Discard();
     if (checkPoint) checkPoint();
     if (brickPropEffect) BrickPropEffect();
 }

@@ -44,8 +44,8 @@ public:
     static std::vector<engine::Color> DoublePalette();
 
     // A brick of the kind from its template ("Prefabs/NewBrick", or "Prefabs/NewBrick" + kind);
-    // none when the template is missing.
-    static NewBrick* Create(int type);
+    // none when the template is missing. An endless brick may come from a pool.
+    static NewBrick* Create(int type, engine::TemplatePool* pool = nullptr);
     void Init(engine::Transform* parent, int row, int column, int rank);
     void InitBrickPropKind(int type);
     void UpdateState();
@@ -58,6 +58,8 @@ public:
     void SetColliderOn(bool isOn);
 
     void Start() override;
+    void OnRecycle() override;
+    void OnReuse() override;
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
     // A brick at the dead line ends the game on the line's screen, with its row.
     void ReachDeadLine(FieldScreen* screen) override;

@@ -5,8 +5,8 @@
 #include "game/playfield/NewBall.h"
 #include "game/sound/Speaker.h"
 
-NewColumnLaser* NewColumnLaser::Create(int type) {
-    return CreateCollapsed<NewColumnLaser>("Prefabs/NewColumnLaser", type);
+NewColumnLaser* NewColumnLaser::Create(int type, engine::TemplatePool* pool) {
+    return CreateCollapsed<NewColumnLaser>("Prefabs/NewColumnLaser", type, pool);
 }
 
 void NewColumnLaser::Init(engine::Transform* parent, int row, int column) {
@@ -26,6 +26,11 @@ void NewColumnLaser::ColumnLaserHit(NewBall* /*ball*/) {
 }
 
 void NewColumnLaser::ColumnLaserDead() { LeaveBoard(); }
+
+void NewColumnLaser::OnReuse() {
+    LaserItem::OnReuse();
+    ResetBeam(mColumnLaserAnimation);
+}
 
 void NewColumnLaser::HideLaser() { CollapseColumnBeam(mColumnLaserAnimation); }
 

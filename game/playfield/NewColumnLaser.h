@@ -15,7 +15,7 @@ class NewColumnLaser : public LaserItem {
 public:
     engine::TweenAnimation* mColumnLaserAnimation = nullptr;
 
-    static NewColumnLaser* Create(int type);
+    static NewColumnLaser* Create(int type, engine::TemplatePool* pool = nullptr);
     void Init(engine::Transform* parent, int row, int column);
     void ColumnLaserHit(NewBall* ball);
     void ColumnLaserDead();
@@ -24,4 +24,5 @@ public:
 
     void OnTriggerEnter2D(engine::Collider2D* other) override;
     void ReachDeadLine(FieldScreen* /*screen*/) override { ColumnLaserDead(); }
+    void OnReuse() override;
 };

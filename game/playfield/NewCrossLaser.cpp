@@ -5,7 +5,9 @@
 #include "game/playfield/NewBall.h"
 #include "game/sound/Speaker.h"
 
-NewCrossLaser* NewCrossLaser::Create(int type) { return CreateCollapsed<NewCrossLaser>("Prefabs/NewCrossLaser", type); }
+NewCrossLaser* NewCrossLaser::Create(int type, engine::TemplatePool* pool) {
+    return CreateCollapsed<NewCrossLaser>("Prefabs/NewCrossLaser", type, pool);
+}
 
 void NewCrossLaser::Init(engine::Transform* parent, int row, int column) {
     PlaceInCell(parent, row, column);
@@ -25,6 +27,12 @@ void NewCrossLaser::CrossLaserHit(NewBall* /*ball*/) {
 }
 
 void NewCrossLaser::CrossLaserDead() { LeaveBoard(); }
+
+void NewCrossLaser::OnReuse() {
+    LaserItem::OnReuse();
+    ResetBeam(mRowLaserAnimation);
+    ResetBeam(mColumnLaserAnimation);
+}
 
 void NewCrossLaser::HideLaser() {
     CollapseRowBeam(mRowLaserAnimation);

@@ -15,7 +15,7 @@ public:
     engine::TweenAnimation* mRowLaserAnimation = nullptr;
     engine::TweenAnimation* mColumnLaserAnimation = nullptr;
 
-    static NewCrossLaser* Create(int type);
+    static NewCrossLaser* Create(int type, engine::TemplatePool* pool = nullptr);
     void Init(engine::Transform* parent, int row, int column);
     void CrossLaserHit(NewBall* ball);
     void CrossLaserDead();
@@ -24,4 +24,5 @@ public:
 
     void OnTriggerEnter2D(engine::Collider2D* other) override;
     void ReachDeadLine(FieldScreen* /*screen*/) override { CrossLaserDead(); }
+    void OnReuse() override;
 };

@@ -4,8 +4,8 @@
 #include "game/playfield/NewBall.h"
 #include "game/sound/Speaker.h"
 
-NewDoubleLife* NewDoubleLife::Create(int type) {
-    return CreateFromTemplate<NewDoubleLife>("Prefabs/NewDoubleLife", type, "item");
+NewDoubleLife* NewDoubleLife::Create(int type, engine::TemplatePool* pool) {
+    return CreateFromTemplate<NewDoubleLife>("Prefabs/NewDoubleLife", type, "item", pool);
 }
 
 void NewDoubleLife::Init(engine::Transform* parent, int row, int column) { PlaceInCell(parent, row, column); }

@@ -9,7 +9,7 @@ class NewBall;
 
 class NewDoubleLife : public VolleyItem {
 public:
-    static NewDoubleLife* Create(int type);
+    static NewDoubleLife* Create(int type, engine::TemplatePool* pool = nullptr);
     void Init(engine::Transform* parent, int row, int column);
     void DoubleLifeHit(NewBall* ball);
     void DoubleLifeDead();

@@ -4,7 +4,9 @@
 #include "game/playfield/NewBall.h"
 #include "game/sound/Speaker.h"
 
-NewFaker* NewFaker::Create(int type) { return CreateFromTemplate<NewFaker>("Prefabs/NewFaker", type, "item"); }
+NewFaker* NewFaker::Create(int type, engine::TemplatePool* pool) {
+    return CreateFromTemplate<NewFaker>("Prefabs/NewFaker", type, "item", pool);
+}
 
 void NewFaker::Init(engine::Transform* parent, int row, int column) { PlaceInCell(parent, row, column); }
 

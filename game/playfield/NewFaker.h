@@ -8,7 +8,7 @@ class NewBall;
 
 class NewFaker : public VolleyItem {
 public:
-    static NewFaker* Create(int type);
+    static NewFaker* Create(int type, engine::TemplatePool* pool = nullptr);
     void Init(engine::Transform* parent, int row, int column);
     void FakerHit(NewBall* ball);
     void FakerDead();

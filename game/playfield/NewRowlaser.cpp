@@ -5,7 +5,9 @@
 #include "game/playfield/NewBall.h"
 #include "game/sound/Speaker.h"
 
-NewRowlaser* NewRowlaser::Create(int type) { return CreateCollapsed<NewRowlaser>("Prefabs/NewRowlaser", type); }
+NewRowlaser* NewRowlaser::Create(int type, engine::TemplatePool* pool) {
+    return CreateCollapsed<NewRowlaser>("Prefabs/NewRowlaser", type, pool);
+}
 
 void NewRowlaser::Init(engine::Transform* parent, int row, int column) {
     PlaceInCell(parent, row, column);
@@ -24,6 +26,11 @@ void NewRowlaser::RowLaserHit(NewBall* /*ball*/) {
 }
 
 void NewRowlaser::RowLaserDead() { LeaveBoard(); }
+
+void NewRowlaser::OnReuse() {
+    LaserItem::OnReuse();
+    ResetBeam(mRowLaserAnimation);
+}
 
 void NewRowlaser::HideLaser() { CollapseRowBeam(mRowLaserAnimation); }
 

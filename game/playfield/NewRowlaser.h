@@ -14,7 +14,7 @@ class NewRowlaser : public LaserItem {
 public:
     engine::TweenAnimation* mRowLaserAnimation = nullptr;
 
-    static NewRowlaser* Create(int type);
+    static NewRowlaser* Create(int type, engine::TemplatePool* pool = nullptr);
     void Init(engine::Transform* parent, int row, int column);
     void RowLaserHit(NewBall* ball);
     void RowLaserDead();
@@ -23,4 +23,5 @@ public:
 
     void OnTriggerEnter2D(engine::Collider2D* other) override;
     void ReachDeadLine(FieldScreen* /*screen*/) override { RowLaserDead(); }
+    void OnReuse() override;
 };

@@ -11,4 +11,6 @@ public:
     Callback mUpdate;  // the pending removal, set at the first use
 
     void UpdateState();
+    void OnRecycle() override { mUpdate = nullptr; }
+    void OnReuse() override;
 };

@@ -56,10 +56,12 @@ void PlaceBurst(engine::GameObject* burst, Vector3 position) {
     if (burst) burst->transform()->SetPosition(position);
 }
 
-// A woken burst fires at its first step, so colouring it now is enough.
-void RecolourBurst(engine::GameObject* burst, Color color) {
+// A woken burst fires at its first step, so colouring it now is enough. The list of its particle
+// systems is kept in `room`, so a break in play allocates nothing.
+void RecolourBurst(engine::GameObject* burst, Color color, std::vector<engine::ParticleSystem*>& room) {
     if (!burst) return;
-    for (engine::ParticleSystem* ps : burst->GetComponentsInChildren<engine::ParticleSystem>()) ps->startColor = color;
+    burst->GetComponentsInChildren(room);
+    for (engine::ParticleSystem* ps : room) ps->startColor = color;
 }
 
 }  // namespace
@@ -358,13 +360,13 @@ void UIControl::ShowChallengeLose() {
 void UIControl::ShowBrickBreakEffect(Vector3 position, Color color) {
     engine::GameObject* burst = WidgetPool::Instance()->PopBrickBreakEffect();
     PlaceBurst(burst, position);
-    RecolourBurst(burst, color);
+    RecolourBurst(burst, color, mBurstParticles);
 }
 
 void UIControl::ShowBrickBreakChallengeEffect(Vector3 position, Color color) {
     engine::GameObject* burst = WidgetPool::Instance()->PopBrickBreakChallengeEffect();
     PlaceBurst(burst, position);
-    RecolourBurst(burst, color);
+    RecolourBurst(burst, color, mBurstParticles);
 }
 
 void UIControl::ShowAddBallBreakEffect(Vector3 position) {

@@ -20,6 +20,7 @@
 
 namespace engine {
 class CanvasScaler;
+class ParticleSystem;
 class Sprite;
 namespace db {
 class SqliteDatabase;
@@ -173,6 +174,7 @@ public:
 
 private:
     engine::Routine StartUp();
+    std::vector<engine::ParticleSystem*> mBurstParticles;  // room for recolouring a burst
     // Creates the pop-up of type T from its template under the canvas into ref, unless one is open;
     // returns the new pop-up, or null when one was already open (or the template is missing).
     template <class T>
