@@ -1,7 +1,6 @@
 #include "ads/AdSdk.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 
 #include "ads/AdAdmob.h"
@@ -10,12 +9,17 @@
 #include "ads/AdIronSrc.h"
 #include "ads/AdUnity.h"
 #include "ads/RateController.h"
+#include "ads/SelfAd.h"
+#include "ads/SelfAdViews.h"
+#include "ads/SelfAdWrapper.h"
+#include "ads/WatchDog.h"
 #include "engine/bus/Messenger.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/device/LinkOpener.h"
+#include "engine/device/TaskMover.h"
 #include "game/data/DataGDPRConfirm.h"
 #include "services/AnalyticsManager.h"
 #include "services/Utils.h"
@@ -27,21 +31,6 @@ namespace {
 // The background time is wall-clock time: no frame runs while the app is away.
 double WallSeconds() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
-// The link with its %XX escapes undone; a broken escape is kept as written.
-std::string Unescape(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
-            std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
-            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
 }
 
 }  // namespace
@@ -63,7 +52,8 @@ std::unique_ptr<AdBase> AdSdk::Build(const std::string& provider) {
     }
     if (provider == "u3d") return std::make_unique<AdUnity>();
     if (provider == "ironsrc") return std::make_unique<AdIronSrc>();
-    // "own" (cross-promotion), "vg" and unknown keys build nothing here.
+    if (provider == "own") return std::make_unique<SelfAdWrapper>();
+    // "vg" and unknown keys build nothing.
     Log("provider '" + provider + "' builds no adapter; skipped");
     return nullptr;
 }
@@ -108,6 +98,11 @@ engine::Routine AdSdk::StartRoutine() {
         if (std::unique_ptr<AdBase> ad = Build(provider)) {
             AdBase* raw = ad.get();
             adList.emplace_back(provider, std::move(ad));
+            if (provider == "own") {
+                selfAdWrapper = static_cast<SelfAdWrapper*>(raw);
+                showSelfAd = true;
+                ParseRecommendOpt();
+            }
             engine::Ref<AdSdk> self(this);
             raw->Init(canvasGo, consent, [self](AdBase* from, AdEvent adEvent) {
                 if (AdSdk* sdk = self.Get()) sdk->OnAdEvent(from, adEvent);
@@ -119,7 +114,7 @@ engine::Routine AdSdk::StartRoutine() {
 }
 
 void AdSdk::Redirect(const std::string& redirectUrl) {
-    const std::string link = Unescape(redirectUrl);
+    const std::string link = Velmora::Utils::UnEscapeURL(redirectUrl);
     const std::string id = Velmora::Utils::GetUrlParameter(link, "id");
     const auto& installed = Velmora::Utils::GetAllPackages();
     if (std::find(installed.begin(), installed.end(), id) != installed.end()) return;
@@ -131,10 +126,64 @@ void AdSdk::ShowRate() {
     engine::LinkOpener::Open(std::string("market://details?id=") + engine::Application::identifier);
 }
 
-bool AdSdk::Blocked() const {
-    // The install classification is not part of the game yet: no install is blocked.
-    return false;
+void AdSdk::ParseRecommendOpt() {
+    const OptionTable opts = AdConfig::Instance()->GetOpts("recommend_ads");
+    const std::string ids = AdConfig::GetOptAsString(&opts, "ids", "");
+    if (AdConfig::GetOptAsInt(&opts, "exe", 0) <= 0 || ids.empty()) return;
+    std::size_t parts = 0;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t at = ids.find('/', start);
+        recommendAds.push_back(ids.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        ++parts;
+        if (at == std::string::npos) break;
+        start = at + 1;
+    }
+    Log("ParseRecommendOpt recommendAds: " + std::to_string(recommendAds.size()) + ", ids_str: " + ids +
+        ", ids: " + std::to_string(parts));
 }
+
+std::shared_ptr<SelfAdCampaign> AdSdk::GetRecommendCampaign() {
+    SelfAd* selfAd = selfAdWrapper ? selfAdWrapper->selfAd : nullptr;
+    if (!selfAd) return nullptr;
+    const bool portrait = SelfAdWrapper::IsPortrait();
+    for (auto it = recommendAds.begin(); it != recommendAds.end(); ++it) {
+        std::shared_ptr<SelfAdCampaign> campaign;
+        if (!selfAd->TryGetAdCampaign(*it, portrait, campaign)) continue;
+        const std::string id = *it;
+        recommendAds.erase(it);
+        recommendAds.push_back(id);
+        return campaign;
+    }
+    return nullptr;
+}
+
+void AdSdk::ShowInterstitial(const std::shared_ptr<SelfAdCampaign>& campaign, const std::string& tracking) {
+    if (selfAdWrapper) selfAdWrapper->ShowInterstitial(campaign, tracking);
+}
+
+void AdSdk::ShowQuit() {
+    // A quit dialog still loading its picture is not yet over home: a second press opens no other.
+    if (IsShowingQuitDialog()) return;
+    std::shared_ptr<SelfAdCampaign> campaign;
+    if (!Blocked() && showSelfAd && selfAdWrapper && selfAdWrapper->selfAd) {
+        campaign = selfAdWrapper->selfAd->GetInterstitial(SelfAdWrapper::IsPortrait());
+    }
+    engine::GameObject* parent = canvasGo;
+    if (!campaign) {
+        if (auto* window = self_ad_views::Create<QuitWindowView>(parent)) window->ShowWindow();
+        return;
+    }
+    if (auto* dialog = self_ad_views::Create<SelfAdQuitView>(parent)) {
+        uiQuitDialog = dynamic_cast<engine::Component*>(dialog)->gameObject();
+        dialog->SetAd(campaign);
+        dialog->ShowQuitDialog();
+    }
+}
+
+void AdSdk::SentToBack() { engine::TaskMover::MoveTaskToBack(); }
+
+bool AdSdk::Blocked() const { return WatchDog::Instance()->isDog; }
 
 bool AdSdk::RateGate() const { return AdConfig::Instance()->adAfterRate && !RateController::Instance()->rated(); }
 

@@ -16,7 +16,11 @@
 #include "ads/AdBase.h"
 #include "common/Callback.h"
 #include "common/Singleton.h"
+#include "engine/core/LifeToken.h"
 #include "engine/routine/Routine.h"
+
+class SelfAdWrapper;
+struct SelfAdCampaign;
 
 class AdSdk : public Singleton<AdSdk> {
 public:
@@ -36,6 +40,10 @@ public:
     bool showSelfAd = false;
     bool showBanner = true;
     double pauseDT = 0;  // wall-clock seconds of the last move to the background (or of Init)
+    SelfAdWrapper* selfAdWrapper = nullptr;
+    // The cross-promotion quit dialog last opened (its object), or none.
+    engine::Ref<engine::GameObject> uiQuitDialog;
+    std::vector<std::string> recommendAds;  // campaign ids, rotated as they are used
     bool mute = false;
     Callback rewardedVideoFinishCallback;
 
@@ -52,6 +60,16 @@ public:
     void SetMute(bool isMute) { mute = isMute; }
     // Opens the game's own store page.
     void ShowRate();
+    // The back key on home: a ready campaign's quit dialog, else the plain quit window.
+    void ShowQuit();
+    // Moves the app to the background; the game keeps running.
+    void SentToBack();
+    bool IsShowingQuitDialog() const { return static_cast<bool>(uiQuitDialog); }
+    // The first recommended campaign that is ready (its icon and a picture), moved to the back of
+    // the rotation; none when no recommended campaign is ready.
+    std::shared_ptr<SelfAdCampaign> GetRecommendCampaign();
+    // Shows a campaign through the "own" adapter, with the label analytics reports for it.
+    void ShowInterstitial(const std::shared_ptr<SelfAdCampaign>& campaign, const std::string& tracking);
     void OnAdEvent(AdBase* ad, AdBase::AdEvent adEvent);
     void OnApplicationPause(bool paused) override;
 
@@ -84,6 +102,8 @@ private:
     engine::Routine DelayedInterstitial(AdBase* ad, int delaySeconds);
     void RefreshBanner();
     bool Blocked() const;
+    // "recommend_ads": with "exe" above 0, the campaign ids of "ids" (separated by '/').
+    void ParseRecommendOpt();
     bool RateGate() const;
     static std::unique_ptr<AdBase> Build(const std::string& provider);
     static void Log(const std::string& text);

@@ -19,6 +19,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/device/DeviceSettings.h"
+#include "engine/device/LocalNotifications.h"
 #include "engine/device/RemoteSettings.h"
 #include "engine/input/EventPump.h"
 #include "engine/input/Input.h"
@@ -76,6 +77,13 @@ std::optional<std::uint32_t> RunSeed(const CommandLine& cl, const std::optional<
 // A script's `show`: the pop-up of that template, opened over the top screen as its opener would.
 void ShowPopup(UIControl* control, const std::string& name) {
     if (!control) return;
+    // The self-promotion strips are no pop-up and nothing in the game calls for them: by this name
+    // both slide in.
+    if (name == "UISelfAdBanner") {
+        control->ShowBanner(true);
+        control->ShowBanner(false);
+        return;
+    }
     if (UIFloatDialog* popup = UIDialog::Create<UIFloatDialog>(control->canvas, name)) popup->Show(true);
 }
 
@@ -194,6 +202,12 @@ int RunGame(const CommandLine& cl) {
         settings.writeCache = !cl.noSave;
         settings.bundled = DefaultConfig::ReadResource();
         RemoteSettings::Of(scene).Start(std::move(settings));
+        LocalNotifications::Options notifications;
+        notifications.folder = Application::persistentDataPath;
+        notifications.writeFile = !cl.noSave;
+        notifications.available = device.notifications;
+        notifications.desktop = !cl.headless;
+        LocalNotifications::Of(scene).Configure(std::move(notifications));
         UIControl* control = nullptr;
         if (cl.artSheet) {
             BuildArtSheet(scene);

@@ -1,6 +1,7 @@
 // The continue pop-up of a lost endless game: continue for 30 coins, retry, home, free video.
 #include "game/ui/UIContinue.h"
 #include "scene/DialogPrefabs.h"
+#include "scene/GiftIconWidget.h"
 #include "scene/PopupTemplate.h"
 
 using namespace uikit;
@@ -22,5 +23,6 @@ void RegisterContinuePopup() {
         engine::Button* video = TextButton(p.panel, "FreeVideo", "   Free coins", ButtonColor::Gold, size, {0, -260},
                                            [dialog] { dialog->FreeVideo(); });
         Icon(video->transform(), "Textures/Icons/icon_video", {56, 56}, {-140, 6})->raycastTarget = false;
+        dialog->uiGiftIcon = gift_icon::Build(p.panel, {-236, 366});
     });
 }

@@ -23,6 +23,7 @@
 #include "scene/LoadingScreen.h"
 #include "scene/OneShotScreen.h"
 #include "scene/Prefabs.h"
+#include "scene/SelfAdBanner.h"
 #include "scene/SkinShopScreen.h"
 
 namespace game_scene {
@@ -101,6 +102,7 @@ UIControl* Build(engine::Scene& scene) {
     control->uiHome = home_screen::Build(canvas->transform());
     control->uiDailyChallenge = calendar_screen::Build(canvas->transform());
     control->uiSkin = skin_shop_screen::Build(canvas->transform());
+    control->uiSelfAdBanner = self_ad_banner::Build(canvas->transform());
     control->uiLoadingScene = loading_screen::Build(canvas->transform());
     BuildSpeaker(scene);
     ad_overlay::Build(scene);

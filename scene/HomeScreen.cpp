@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/ui/UIHome.h"
+#include "scene/GiftIconWidget.h"
 #include "scene/UiKit.h"
 
 using namespace uikit;
@@ -34,6 +35,7 @@ UIHome* Build(engine::Transform* canvas) {
                [home] { home->ShowOption(); });
     IconButton(c, "WatchAds", "Textures/Icons/icon_gift", ButtonColor::Red, 128, {180, -400},
                [home] { home->WatchAds(); });
+    home->uiGiftIcon = gift_icon::Build(c, {260, 560});
     return home;
 }
 

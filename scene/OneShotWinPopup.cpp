@@ -5,6 +5,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/modes/UIOneShotWin.h"
+#include "scene/GiftIconWidget.h"
 #include "scene/OneShotPopups.h"
 #include "scene/PopupTemplate.h"
 #include "scene/SortingOrders.h"
@@ -80,6 +81,7 @@ void Fill(UIOneShotWin* dialog, const Popup& frame) {
                [dialog] { dialog->NextLevel(); });
 
     dialog->mFireParticle = SparkBurst(panel, "FireParticle", {0, 210});
+    dialog->uiGiftIcon = gift_icon::Build(panel, {-246, 346});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/ui/UIPause.h"
 #include "scene/DialogPrefabs.h"
+#include "scene/GiftIconWidget.h"
 #include "scene/PopupTemplate.h"
 
 using namespace uikit;
@@ -19,5 +20,6 @@ void RegisterPausePopup() {
                    [dialog] { dialog->HowToPlay(); });
         dialog->ToggleSound = SwitchRow(p.panel, "ToggleSound", "Textures/Icons/icon_sound_on", "Sound", {0, -225});
         dialog->ToggleMusic = SwitchRow(p.panel, "ToggleMusic", "Textures/Icons/icon_music_on", "Music", {0, -325});
+        dialog->uiGiftIcon = gift_icon::Build(p.panel, {-236, 386});
     });
 }

@@ -61,9 +61,10 @@ int DecodePicture(void* data) {
     return 0;
 }
 
-engine::Routine LoadPicture(engine::Ref<engine::Image> image, std::string url, Callback finCallback) {
+// Starts decoding the file at path on a loader thread.
+std::shared_ptr<PictureLoad> StartDecode(std::string path) {
     auto load = std::make_shared<PictureLoad>();
-    load->path = url.substr(url.find("file://") + std::string("file://").size());
+    load->path = std::move(path);
     auto* held = new std::shared_ptr<PictureLoad>(load);
     if (SDL_Thread* thread = SDL_CreateThread(&DecodePicture, "picture", held)) {
         SDL_DetachThread(thread);
@@ -72,6 +73,11 @@ engine::Routine LoadPicture(engine::Ref<engine::Image> image, std::string url, C
         load->error = SDL_GetError();
         load->done = true;
     }
+    return load;
+}
+
+engine::Routine LoadPicture(engine::Ref<engine::Image> image, std::string url, Callback finCallback) {
+    auto load = StartDecode(url.substr(url.find("file://") + std::string("file://").size()));
     co_await engine::WaitUntil{[&load] { return load->done.load(); }};
     Debug::Log("SetTexture error: " + load->error + ", url: " + url);
     if (load->surface) {
@@ -82,7 +88,19 @@ engine::Routine LoadPicture(engine::Ref<engine::Image> image, std::string url, C
     if (finCallback) finCallback();
 }
 
+engine::Routine ProbeRoutine(std::string path, std::function<void(bool, const std::string&)> done) {
+    auto load = StartDecode(path);
+    co_await engine::WaitUntil{[&load] { return load->done.load(); }};
+    done(load->surface != nullptr, load->error);
+}
+
 }  // namespace
+
+void Utils::ProbePicture(engine::Component* host, const std::string& localPath,
+                         std::function<void(bool, const std::string&)> done) {
+    if (!host) return;
+    host->StartCoroutine(ProbeRoutine(localPath, std::move(done)));
+}
 
 std::int64_t Utils::GetUnixTime() {
     using namespace std::chrono;
@@ -227,7 +245,8 @@ bool Utils::CopyFile(const std::string& fromPath, const std::string& toPath) {
     return !ec;
 }
 
-void Utils::SetTexture(engine::Image* rawImage, const std::string& textureLocalUrl, Callback finCallback) {
+void Utils::SetTexture(engine::Image* rawImage, const std::string& textureLocalUrl, Callback finCallback,
+                       engine::Component* host) {
     const std::string url =
         textureLocalUrl.find("file:///") != std::string::npos ? textureLocalUrl : "file:///" + textureLocalUrl;
     if (!rawImage) {
@@ -235,7 +254,8 @@ void Utils::SetTexture(engine::Image* rawImage, const std::string& textureLocalU
         if (finCallback) finCallback();
         return;
     }
-    rawImage->StartCoroutine(LoadPicture(engine::Ref<engine::Image>(rawImage), url, std::move(finCallback)));
+    engine::Component* runner = host ? host : rawImage;
+    runner->StartCoroutine(LoadPicture(engine::Ref<engine::Image>(rawImage), url, std::move(finCallback)));
 }
 
 const std::vector<std::string>& Utils::GetAllPackages() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,8 +15,9 @@
 #include "engine/core/Random.h"
 
 namespace engine {
+class Component;
 class Image;
-}
+}  // namespace engine
 
 namespace Velmora {
 
@@ -71,8 +73,16 @@ public:
 
     // Loads the picture at a local path or file:/// link off the frame thread, checks once a frame
     // until it is in, shows it in the image if it loaded, and runs finCallback in every case. The
-    // image hosts the loading routine, so nothing runs if it goes first.
-    static void SetTexture(engine::Image* rawImage, const std::string& textureLocalUrl, Callback finCallback = {});
+    // image hosts the loading routine (or host, when given: a hidden image cannot), so nothing runs
+    // if the host goes first.
+    static void SetTexture(engine::Image* rawImage, const std::string& textureLocalUrl, Callback finCallback = {},
+                           engine::Component* host = nullptr);
+
+    // Decodes the picture at a local path off the frame thread and reports on the frame thread
+    // whether it is one (with SDL's reason when not). The host runs the wait: nothing is reported
+    // if it goes first.
+    static void ProbePicture(engine::Component* host, const std::string& localPath,
+                             std::function<void(bool isPicture, const std::string& error)> done);
 
     // The device's installed apps (on the desktop, the "packages" of the device settings).
     static const std::vector<std::string>& GetAllPackages();

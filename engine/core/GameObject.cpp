@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -56,6 +57,16 @@ GameObject* Instantiate(const std::string& templatePath, Transform* parent) {
     Scene* scene = Scene::Current();
     assert(scene && "no scene");
     return scene->Instantiate(templatePath, parent);
+}
+
+GameObject* InstantiateFilling(const std::string& templatePath, Transform* parent) {
+    GameObject* object = Instantiate(templatePath, parent);
+    if (!object) return nullptr;
+    Transform* t = object->transform();
+    t->SetLocalPosition({0, 0, 0});
+    t->SetLocalScale({1, 1, 1});
+    t->SetSizeDelta({0, 0});
+    return object;
 }
 
 }  // namespace engine

@@ -85,6 +85,8 @@ void Destroy(GameObject* object);
 void Destroy(Component* component);
 // Creates an object from the template registered under path ("Prefabs/NewBrick").
 GameObject* Instantiate(const std::string& templatePath, Transform* parent = nullptr);
+// The same, placed to fill its parent as its anchors say: at the origin, unscaled, no size of its own.
+GameObject* InstantiateFilling(const std::string& templatePath, Transform* parent);
 
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {

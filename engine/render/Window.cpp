@@ -30,6 +30,7 @@ Window::Window(const std::string& title, int width, int height, RendererChoice c
     mVideoStarted = true;
     mWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (mWindow) sMain = mWindow;
     if (!mWindow) {
         Debug::LogError(std::string("cannot open the window: ") + SDL_GetError());
         return;
@@ -68,6 +69,7 @@ std::string Window::rendererName() const {
 
 Window::~Window() {
     if (mRenderer) SDL_DestroyRenderer(mRenderer);
+    if (mWindow && sMain == mWindow) sMain = nullptr;
     if (mWindow) SDL_DestroyWindow(mWindow);
     if (mVideoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

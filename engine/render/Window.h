@@ -29,6 +29,8 @@ public:
 
     bool IsOpen() const { return mWindow != nullptr && mRenderer != nullptr; }
     SDL_Window* sdlWindow() const { return mWindow; }
+    // The game's open window (the last one opened), or null when none is (headless).
+    static SDL_Window* Main() { return sMain; }
     SDL_Renderer* sdlRenderer() const { return mRenderer; }
     // SDL's name of the renderer in use ("software", "opengl", ...).
     std::string rendererName() const;
@@ -39,6 +41,7 @@ public:
 private:
     void CreateRenderer(RendererChoice choice);
 
+    static inline SDL_Window* sMain = nullptr;
     SDL_Window* mWindow = nullptr;
     SDL_Renderer* mRenderer = nullptr;
     bool mVideoStarted = false;

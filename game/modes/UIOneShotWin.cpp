@@ -11,6 +11,7 @@
 #include "game/modes/BoardOneShot.h"
 #include "game/modes/UIGameOneShot.h"
 #include "game/ui/UIControl.h"
+#include "game/ui/UIGiftIcon.h"
 #include "services/AnalyticsManager.h"
 
 namespace {
@@ -50,7 +51,7 @@ void UIOneShotWin::BeforeShow() {
 void UIOneShotWin::AfterShow() {
     UpdateProgress();
     if (mFireParticle) mFireParticle->Emit(mFireParticle->burstCount);
-    // The gift icon's cross-promotion comes with the promotion layer.
+    if (uiGiftIcon) uiGiftIcon->ShowAdIcon();
 }
 
 void UIOneShotWin::UpdateProgress() {

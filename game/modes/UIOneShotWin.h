@@ -13,6 +13,7 @@ class Text;
 class TweenAnimation;
 }  // namespace engine
 class UIGameOneShot;
+class UIGiftIcon;
 
 class UIOneShotWin : public UIFloatDialog {
 public:
@@ -30,7 +31,7 @@ public:
     engine::Transform* mProcess = nullptr;
     engine::ParticleSystem* mFireParticle = nullptr;
     // The cross-promotion gift icon comes with the promotion layer; none until then.
-    engine::Component* uiGiftIcon = nullptr;
+    UIGiftIcon* uiGiftIcon = nullptr;
     int rewardCoin = HALF_REWARD;
     static constexpr float mProcessTransformMaxLength = 500.0f;
     bool mDialogButtonClickReady = false;

@@ -8,6 +8,7 @@
 #include "game/modes/UIGame.h"
 #include "game/ui/RewardedVideo.h"
 #include "game/ui/UIControl.h"
+#include "game/ui/UIGiftIcon.h"
 #include "game/ui/UIHome.h"
 
 namespace {
@@ -19,6 +20,10 @@ engine::Ref<UIGame> EndlessScreen() {
 }
 
 }  // namespace
+
+void UIContinue::BeforeShow() {
+    if (uiGiftIcon) uiGiftIcon->ShowAdIcon();
+}
 
 void UIContinue::AfterShow() {
     mDialogButtonClickReady = true;

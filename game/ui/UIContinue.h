@@ -5,6 +5,8 @@
 
 #include "game/ui/UIFloatDialog.h"
 
+class UIGiftIcon;
+
 class UIContinue : public UIFloatDialog {
 public:
     static constexpr int kContinuePrice = 30;
@@ -12,7 +14,9 @@ public:
     static constexpr int kOneShotOfferFloor = 300;
 
     bool mDialogButtonClickReady = false;
+    UIGiftIcon* uiGiftIcon = nullptr;  // may be absent
 
+    void BeforeShow() override;
     void AfterShow() override;
 
     void Continue();

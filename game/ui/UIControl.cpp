@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ads/AdConfig.h"
+#include "ads/AdLogicManager.h"
 #include "ads/AdSdk.h"
 #include "common/Define.h"
 #include "engine/bus/Messenger.h"
@@ -28,12 +28,14 @@
 #include "game/playfield/UIEFRowLaser.h"
 #include "game/playfield/WidgetPool.h"
 #include "game/sound/Speaker.h"
+#include "game/ui/ShellStartUpDialogs.h"
 #include "game/ui/UIContinue.h"
 #include "game/ui/UIHome.h"
 #include "game/ui/UILoadingScene.h"
 #include "game/ui/UIOneMoreChance.h"
 #include "game/ui/UIOption.h"
 #include "game/ui/UIPause.h"
+#include "game/ui/UISelfAdBanner.h"
 #include "game/ui/UISkin.h"
 #include "game/ui/UITipGetGift.h"
 #include "game/ui/UITipGuide.h"
@@ -65,32 +67,24 @@ void RecolourBurst(engine::GameObject* burst, Color color, std::vector<engine::P
 
 }  // namespace
 
-void UIControl::Awake() { SignIn(this); }
-
-void UIControl::StartServices() {
-    // The remote configuration, then analytics, as the start-up manager of the services will order
-    // them; until it is part of the game, the root controller starts them itself.
-    AdConfig::Instance()->Init();
-    AnalyticsManager::Instance()->Init();
+void UIControl::Awake() {
+    SignIn(this);
+    AdLogicManager::Instance()->dialogs = &ShellStartUpDialogs::Get();
 }
 
 void UIControl::Start() { StartCoroutine(StartUp()); }
 
-// One step per frame; the loading screen climbs towards the progress each step leaves. The steps of
-// the parts this build does not have yet (the ad start-up and banner, the calendar and daily screens,
-// the cross-promotion banner) only raise the progress.
+// One step per frame; the loading screen climbs towards the progress each step leaves.
 engine::Routine UIControl::StartUp() {
     engine::Application::targetFrameRate = 60;
     gUIControl = this;
-    StartServices();
     mBallSpeed = DEFAULT_BALL_SPEED;
     mLoadingProgress = 0;
     co_await engine::NextFrame{};
 
-    // The ad layer starts with the configuration; the install classification that may hold it back
-    // is not part of the game yet, so every install gets ads.
-    AdConfig::Instance()->Init();
-    AdSdk::Instance()->Init(canvas ? canvas->gameObject() : nullptr);
+    // The services start on their own sequence: configuration, classification, analytics, and the
+    // ad facade once the classification allows ads.
+    AdLogicManager::Instance()->Init(canvas);
     AdSdk::Instance()->HideBanner();
     if (uiLoadingScene) {
         uiLoadingScene->Loading();
@@ -118,6 +112,7 @@ engine::Routine UIControl::StartUp() {
     mLoadingProgress = 30;
     co_await engine::NextFrame{};
 
+    if (uiSelfAdBanner) uiSelfAdBanner->InitWidgets();
     if (uiHome) uiHome->InitWidgets();
     mLoadingProgress = 40;
     co_await engine::NextFrame{};
@@ -131,13 +126,14 @@ engine::Routine UIControl::StartUp() {
     co_await engine::NextFrame{};
 
     if (uiGame) uiGame->InitWidgets();
-    if (uiGameChallenge) uiGameChallenge->InitWidgets();
     mLoadingProgress = 70;
     co_await engine::NextFrame{};
 
+    if (uiGameChallenge) uiGameChallenge->InitWidgets();
     mLoadingProgress = 80;
     co_await engine::NextFrame{};
 
+    // A frame of its own for the loading screen to catch up.
     mLoadingProgress = 90;
     co_await engine::NextFrame{};
 
@@ -154,6 +150,14 @@ engine::Routine UIControl::StartUp() {
 }
 
 UIDialog* UIControl::HomeScreen() const { return uiHome; }
+
+void UIControl::ShowBanner(bool isTop) {
+    if (uiSelfAdBanner) uiSelfAdBanner->ShowBanner(isTop);
+}
+
+void UIControl::HideBanner(bool isTop) {
+    if (uiSelfAdBanner) uiSelfAdBanner->HideBanner(isTop);
+}
 
 void UIControl::OpenGameMode(GameMode mode) {
     // Every game screen is a dialog.
@@ -187,7 +191,16 @@ void UIControl::InitLevelData() { DataLevelManager::Instance()->Init(dbLevelMana
 
 void UIControl::LoadingComplete() {
     if (uiHome) {
-        uiHome->afterShowCallback = [] { AdSdk::Instance()->ShowBanner(); };
+        engine::Ref<UIControl> self(this);
+        uiHome->afterShowCallback = [self] {
+            UIControl* control = self.Get();
+            if (!control) return;
+            AdLogicManager::Instance()->ShowUpgradeDialog(control->canvas);
+            // The consent pop-up comes here for a flagged install that has not seen it, or as soon
+            // as the classification's answer is in when it is still on its way.
+            AdLogicManager::Instance()->ShowGDPRDialog(control->canvas);
+            AdSdk::Instance()->ShowBanner();
+        };
         uiHome->Show(true);
     }
     // A mode asked for on the command line opens from home as its button would.

@@ -49,6 +49,7 @@ class UITipVideoOpen;
 class UITipVideoUnavailable;
 class UITipRate;
 class UIGameOneShot;
+class UISelfAdBanner;
 class UIOneShotWin;
 class UITipOneShot;
 
@@ -63,6 +64,7 @@ public:
     UILoadingScene* uiLoadingScene = nullptr;
     int mBallSpeed = DEFAULT_BALL_SPEED;
     int mGameMode = 0;
+    UISelfAdBanner* uiSelfAdBanner = nullptr;  // the self-promotion strips
     UIHome* uiHome = nullptr;
     UISkin* uiSkin = nullptr;
     UIGame* uiGame = nullptr;
@@ -119,8 +121,6 @@ public:
     // Starts the start-up sequence.
     void Start() override;
     void OnDestroy() override;
-    // The ad configuration and analytics.
-    void StartServices();
 
     // The level loading of the start-up: the one-shot level text, then the level table.
     void InitLevelType_100();
@@ -128,12 +128,16 @@ public:
     void InitLevelConfig_100();
     void InitLevelData();
     // Called by the loading screen when its percentage reaches 100: shows home, applies the music.
+    // Once home is up: the upgrade prompt and the consent dialog when they are due, then the banner.
     void LoadingComplete();
 
     void ControlGameMusic(bool isOn);
     void UpdateCionsState();
     UIDialog* DailyGameScreen() const;
     void ShowMore() {}
+    // Slide the self-promotion strip at the top (isTop) or the bottom in or out.
+    void ShowBanner(bool isTop);
+    void HideBanner(bool isTop);
     void ShowGDPRDialog() {}
 
     void ShowOption();

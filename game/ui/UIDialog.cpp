@@ -234,15 +234,8 @@ int UIDialog::PreviousEntryFrom(int from) const {
 }
 
 engine::GameObject* UIDialog::InstantiateTemplate(engine::Transform* parent, const std::string& name) {
-    engine::GameObject* object = engine::Instantiate("Prefabs/" + name, parent);
-    if (!object) {
-        engine::Debug::LogError("UIDialog::Create: no dialog template \"Prefabs/" + name + "\"");
-        return nullptr;
-    }
-    engine::Transform* t = object->transform();
-    t->SetLocalPosition({0, 0, 0});
-    t->SetLocalScale({1, 1, 1});
-    t->SetSizeDelta({0, 0});
+    engine::GameObject* object = engine::InstantiateFilling("Prefabs/" + name, parent);
+    if (!object) engine::Debug::LogError("UIDialog::Create: no dialog template \"Prefabs/" + name + "\"");
     return object;
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/UIHome.h"
 
+#include "ads/AdSdk.h"
 #include "common/Define.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataCalendarChallenge.h"
@@ -9,6 +10,7 @@
 #include "game/modes/UIGameOneShot.h"
 #include "game/ui/RewardedVideo.h"
 #include "game/ui/UIControl.h"
+#include "game/ui/UIGiftIcon.h"
 #include "game/ui/UISkin.h"
 #include "services/AnalyticsManager.h"
 
@@ -18,6 +20,11 @@ void UIHome::BeforeShow() {
     if (mCheckpointText) mCheckpointText->text = CheckpointText(DataUser::Instance()->GetCheckPoint());
     // The badge stays while today's challenge is open.
     if (mDailyChallengeTip) mDailyChallengeTip->SetActive(DataCalendarChallenge::Instance()->GetTodayChallenge());
+    if (uiGiftIcon) uiGiftIcon->ShowAdIcon();
+}
+
+void UIHome::DoClose() {
+    if (floatSonDialog.empty()) AdSdk::Instance()->ShowQuit();
 }
 
 void UIHome::ShowGame() {

@@ -10,15 +10,17 @@
 namespace engine {
 class Text;
 }
+class UIGiftIcon;
 
 class UIHome : public UIDialog {
 public:
     engine::Text* mCheckpointText = nullptr;
     engine::GameObject* mDailyChallengeTip = nullptr;
+    UIGiftIcon* uiGiftIcon = nullptr;  // may be absent
 
     void BeforeShow() override;
-    // The back key: the quit prompt belongs to the ad layer, so with nothing open over home it does nothing.
-    void DoClose() override {}
+    // The back key: with nothing open over home, the ad layer's quit prompt; home itself never closes.
+    void DoClose() override;
 
     void ShowGame();
     // The daily button: the calendar opens in the daily mode.

@@ -1,8 +1,10 @@
 #include "game/ui/UIOption.h"
 
+#include "ads/FBSdk.h"
 #include "game/sound/Speaker.h"
 #include "game/ui/SoundToggles.h"
 #include "game/ui/UIControl.h"
+#include "game/ui/UIGiftIcon.h"
 
 void UIOption::Start() {
     if (mGDPRBtn) mGDPRBtn->SetActive(false);
@@ -21,6 +23,12 @@ void UIOption::HowToPlay() {
     if (UIControl* control = UIControl::gUIControl) control->ShowGuide();
 }
 
+void UIOption::Share() { FBSdk::Instance()->Share(); }
+
 void UIOption::ShowGDPR() {
     if (UIControl* control = UIControl::gUIControl) control->ShowGDPRDialog();
+}
+
+void UIOption::AfterShow() {
+    if (uiGiftIcon) uiGiftIcon->ShowAdIcon();
 }

@@ -1,8 +1,10 @@
-// The options pop-up: the sound and music switches and the how-to-play guide. The privacy button is
-// never offered.
+// The options pop-up: the sound and music switches, the how-to-play guide and sharing the game's
+// link (a share that goes through pays the coin gift). The privacy button is never offered.
 #pragma once
 
 #include "game/ui/UIFloatDialog.h"
+
+class UIGiftIcon;
 
 namespace engine {
 class Text;
@@ -16,10 +18,14 @@ public:
     engine::Toggle* ToggleMusic = nullptr;
     engine::GameObject* mGDPRBtn = nullptr;
 
+    UIGiftIcon* uiGiftIcon = nullptr;  // may be absent
+
     void Start() override;
+    void AfterShow() override;
 
     void ClickToggleSound(bool isOn);
     void ClickToggleMusic(bool isOn);
     void HowToPlay();
+    void Share();
     void ShowGDPR();
 };

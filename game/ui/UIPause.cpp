@@ -11,6 +11,7 @@
 #include "game/sound/Speaker.h"
 #include "game/ui/SoundToggles.h"
 #include "game/ui/UIControl.h"
+#include "game/ui/UIGiftIcon.h"
 #include "game/ui/UIHome.h"
 
 void UIPause::Start() {
@@ -71,4 +72,8 @@ void UIPause::ClickToggleSound(bool isOn) { Speaker::Instance()->SetGameSound(is
 
 void UIPause::ClickToggleMusic(bool isOn) {
     if (UIControl* control = UIControl::gUIControl) control->ControlGameMusic(isOn);
+}
+
+void UIPause::AfterShow() {
+    if (uiGiftIcon) uiGiftIcon->ShowAdIcon();
 }

@@ -5,6 +5,8 @@
 
 #include "game/ui/UIFloatDialog.h"
 
+class UIGiftIcon;
+
 namespace engine {
 class Toggle;
 }
@@ -18,7 +20,10 @@ public:
     engine::GameObject* mBackHomeBtn = nullptr;
     int mType = kEndlessType;
 
+    UIGiftIcon* uiGiftIcon = nullptr;  // may be absent
+
     void Start() override;
+    void AfterShow() override;
 
     void SetType(int type);
     void ContinueGame();

@@ -188,12 +188,14 @@ TEST_F(Reliability, ASecondGameOnTheSameFolderIsRefusedOrRunsWithoutSaving) {
     EXPECT_EQ(RunToEnd({"--headless", "--frames", "5", "--data-dir", mData.string()}), 0) << Output();
 }
 
-// A tmpfs of 256 KB is the full disk; it can only be mounted where the tests run with mount rights.
+// A small tmpfs is the full disk; it can only be mounted where the tests run with mount rights. It
+// holds one run's files (the level database alone takes 232 KB, in 4 KB pages) with room to spare,
+// so a run on it once freed finds space for its saves.
 class SmallDisk {
 public:
     explicit SmallDisk(const fs::path& where) : mPath(where) {
         fs::create_directories(mPath);
-        mMounted = ::mount("tmpfs", mPath.c_str(), "tmpfs", 0, "size=256k") == 0;
+        mMounted = ::mount("tmpfs", mPath.c_str(), "tmpfs", 0, "size=512k") == 0;
     }
     ~SmallDisk() {
         if (mMounted) ::umount2(mPath.c_str(), MNT_DETACH);

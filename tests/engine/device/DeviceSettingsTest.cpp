@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -46,12 +47,66 @@ TEST(DeviceSettings, ReadsTheServiceAddressesAndLeavesOutAnyThatIsNotAWebLink) {
     }
 }
 
+TEST(DeviceSettings, TheDisplayIsACommonPhoneUnlessTheProfileSaysOtherwiseWithinBounds) {
+    struct Case {
+        std::string display;
+        float dpi;
+        int statusBar, height;
+    };
+    const Case cases[] = {
+        {"", 420, 63, 2340},  // no "display": the default phone
+        {R"(,"display":{"dpi":480,"status_bar":90,"height":2400})", 480, 90, 2400},
+        {R"(,"display":{"status_bar":80})", 420, 80, 2340},
+        {R"(,"display":{"dpi":0,"status_bar":-5,"height":"tall"})", 420, 63, 2340},
+        {R"(,"display":{"dpi":1e9,"status_bar":1e9,"height":0})", 420, 63, 2340},
+        {R"(,"display":[1,2,3])", 420, 63, 2340},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.display);
+        const DeviceSettings settings = LoadText(R"({"packages":[])" + c.display + "}");
+        EXPECT_FLOAT_EQ(settings.display.dpi, c.dpi);
+        EXPECT_EQ(settings.display.statusBarHeight, c.statusBar);
+        EXPECT_EQ(settings.display.height, c.height);
+    }
+}
+
 TEST(DeviceSettings, NoFileOrABrokenOneMeansNoServices) {
     testsupport::TempFolder empty;
     for (const DeviceSettings& settings : {DeviceSettings::Load(empty.Path()), LoadText("{\"asset_server\":")}) {
         EXPECT_EQ(settings.assetServerUrl, "");
         EXPECT_EQ(settings.classificationUrl, "");
         EXPECT_EQ(settings.servicesUrl, "");
+    }
+}
+
+// The share result and the notification service: what each value means, and that a value the game
+// cannot use is logged and leaves the default.
+TEST(DeviceSettings, ShareResultAndNotificationsKeepTheirDefaultsUnlessGivenWell) {
+    const struct {
+        const char* json;
+        const char* shareResult;
+        bool notifications;
+        const char* warning;  // "" for none
+    } cases[] = {
+        {"{}", "success", true, ""},
+        {R"({"share_result": "cancel", "notifications": false})", "cancel", false, ""},
+        {R"({"share_result": "error"})", "error", true, ""},
+        {R"({"share_result": "maybe"})", "success", true,
+         "\"share_result\" is \"maybe\", not success, cancel or error"},
+        {R"({"share_result": 1})", "success", true, "\"share_result\" is not a text"},
+        {R"({"notifications": "no"})", "success", true, "\"notifications\" is not true or false"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        engine::LogCapture log;
+        const DeviceSettings settings = LoadText(c.json);
+        EXPECT_EQ(settings.shareResult, c.shareResult);
+        EXPECT_EQ(settings.notifications, c.notifications);
+        if (*c.warning) {
+            EXPECT_TRUE(log.Contains(c.warning));
+        } else {
+            EXPECT_EQ(log.Count("device settings"), 0);
+        }
     }
 }
 
