@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "services/CutOutHelper.h"
 
 using engine::AdFormat;
 
@@ -15,6 +16,11 @@ std::map<std::string, std::string> AdAdmob::BuildRequest() const {
 std::string AdAdmob::Seconds(double since) { return std::to_string(engine::Time::time - since); }
 
 void AdAdmob::RequestBanner() {
+    // A banner would sit in the notch of such a display: AdMob banners are never asked for there.
+    if (CutOutHelper::Instance()->IsCutoutDisplay()) {
+        DebugLog("cutout display.");
+        return;
+    }
     if (idBanner.empty()) {
         DebugLog("banner id empty.");
         return;

@@ -1,18 +1,19 @@
 #include "ads/AdSdk.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 
 #include "ads/AdAdmob.h"
 #include "ads/AdConfig.h"
 #include "ads/AdFacebook.h"
 #include "ads/AdIronSrc.h"
+#include "ads/AdLogicManager.h"
 #include "ads/AdUnity.h"
 #include "ads/RateController.h"
 #include "ads/SelfAd.h"
 #include "ads/SelfAdViews.h"
 #include "ads/SelfAdWrapper.h"
+#include "ads/WatchDog.h"
 #include "engine/bus/Messenger.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -31,21 +32,6 @@ namespace {
 // The background time is wall-clock time: no frame runs while the app is away.
 double WallSeconds() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
-// The link with its %XX escapes undone; a broken escape is kept as written.
-std::string Unescape(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
-            std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
-            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
 }
 
 }  // namespace
@@ -129,7 +115,7 @@ engine::Routine AdSdk::StartRoutine() {
 }
 
 void AdSdk::Redirect(const std::string& redirectUrl) {
-    const std::string link = Unescape(redirectUrl);
+    const std::string link = Velmora::Utils::UnEscapeURL(redirectUrl);
     const std::string id = Velmora::Utils::GetUrlParameter(link, "id");
     const auto& installed = Velmora::Utils::GetAllPackages();
     if (std::find(installed.begin(), installed.end(), id) != installed.end()) return;
@@ -184,7 +170,8 @@ void AdSdk::ShowQuit() {
     if (!Blocked() && showSelfAd && selfAdWrapper && selfAdWrapper->selfAd) {
         campaign = selfAdWrapper->selfAd->GetInterstitial(SelfAdWrapper::IsPortrait());
     }
-    engine::GameObject* parent = canvasGo;
+    // A blocked install never initialises the facade: its prompt goes under the start-up manager's canvas.
+    engine::GameObject* parent = canvasGo ? canvasGo : AdLogicManager::Instance()->canvasGo;
     if (!campaign) {
         if (auto* window = self_ad_views::Create<QuitWindowView>(parent)) window->ShowWindow();
         return;
@@ -198,10 +185,7 @@ void AdSdk::ShowQuit() {
 
 void AdSdk::SentToBack() { engine::TaskMover::MoveTaskToBack(); }
 
-bool AdSdk::Blocked() const {
-    // The install classification is not part of the game yet: no install is blocked.
-    return false;
-}
+bool AdSdk::Blocked() const { return WatchDog::Instance()->isDog; }
 
 bool AdSdk::RateGate() const { return AdConfig::Instance()->adAfterRate && !RateController::Instance()->rated(); }
 

@@ -2,6 +2,7 @@
 
 #include "ads/AdConfig.h"
 #include "ads/AdSdk.h"
+#include "ads/WatchDog.h"
 #include "engine/core/Log.h"
 #include "game/data/GameSaveData.h"
 
@@ -11,8 +12,7 @@ void RateController::Awake() {
 }
 
 bool RateController::IsShowRate() {
-    // The install classification is not part of the game yet, so only the answer stops the prompt.
-    if (saveData.isRated) {
+    if (WatchDog::Instance()->isDog || saveData.isRated) {
         engine::Debug::Log("RateController not allow to rate or already rated!");
         return false;
     }

@@ -19,4 +19,6 @@ void RegisterDialogPrefabs() {
     RegisterSelfAdInterstitialPopup();
     RegisterSelfAdQuitPopup();
     RegisterQuitWindowPopup();
+    RegisterCommonMsgPopup();
+    RegisterGDPRConfirmPopup();
 }

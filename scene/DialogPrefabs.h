@@ -19,5 +19,7 @@ void RegisterRateTip();
 void RegisterSelfAdInterstitialPopup();
 void RegisterSelfAdQuitPopup();
 void RegisterQuitWindowPopup();
+void RegisterCommonMsgPopup();
+void RegisterGDPRConfirmPopup();
 
 void RegisterDialogPrefabs();

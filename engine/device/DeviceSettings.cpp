@@ -20,6 +20,32 @@ std::string StringMember(const nlohmann::json& object, const char* name) {
     return it->get<std::string>();
 }
 
+// A number member within [low, high]; anything else keeps the default and says so.
+template <class T>
+void NumberMember(const nlohmann::json& object, const char* name, T low, T high, T& value) {
+    auto it = object.find(name);
+    if (it == object.end()) return;
+    if (!it->is_number() || it->get<double>() < static_cast<double>(low) ||
+        it->get<double>() > static_cast<double>(high)) {
+        Debug::LogWarning(std::string("device settings: display \"") + name + "\" is not a number from " +
+                          std::to_string(low) + " to " + std::to_string(high) + "; the default is used");
+        return;
+    }
+    value = it->get<T>();
+}
+
+DisplayProfile ParseDisplay(const nlohmann::json& json) {
+    DisplayProfile display;
+    if (!json.is_object()) {
+        Debug::LogWarning("device settings: \"display\" is not an object; the default phone display is used");
+        return display;
+    }
+    NumberMember(json, "dpi", 1.0f, DisplayProfile::kMaxDpi, display.dpi);
+    NumberMember(json, "status_bar", 0, DisplayProfile::kMaxPixels, display.statusBarHeight);
+    NumberMember(json, "height", 1, DisplayProfile::kMaxPixels, display.height);
+    return display;
+}
+
 // An address member: absent is "", anything but an http(s) link is logged and left out.
 std::string AddressMember(const nlohmann::json& object, const char* name) {
     std::string address = StringMember(object, name);
@@ -73,6 +99,7 @@ DeviceSettings DeviceSettings::Load(const std::filesystem::path& dataFolder) {
     settings.collectorUrl = AddressMember(json, "collector");
     settings.assetServerUrl = BaseAddressMember(json, "asset_server");
     settings.classificationUrl = BaseAddressMember(json, "classification");
+    if (auto it = json.find("display"); it != json.end()) settings.display = ParseDisplay(*it);
     if (auto it = json.find("packages"); it != json.end() && it->is_array()) {
         for (const auto& name : *it) {
             if (name.is_string() && settings.installedPackages.size() < kMaxPackages) {

@@ -6,6 +6,11 @@
 //                                               pictures); none: those are never asked for
 //    "classification": "http://host:8765",      the maker's classification service; none: never asked
 //    "packages": ["com.example.app", ...],      the apps "installed" beside the game
+//    "display": {"dpi": 420, "status_bar": 63, "height": 2340},
+//                                               the phone's display: density, status-bar height and
+//                                               screen height in pixels (a common 1080 x 2340 phone
+//                                               by default; a status bar more than 10 px above the
+//                                               standard 24 dp one means a cutout)
 //    "ad_networks": {...}}                       how the ad networks behave (engine/sdk/AdNetworkSettings.h)
 // Every address must be an http:// or https:// link; any other is logged and left out. The two base
 // addresses are kept without a trailing "/", so a path is appended to them as it is.
@@ -20,6 +25,15 @@
 
 namespace engine {
 
+// The display a phone would report; out-of-range values fall back to these defaults with a log line.
+struct DisplayProfile {
+    static constexpr float kMaxDpi = 1000;
+    static constexpr int kMaxPixels = 20000;
+    float dpi = 420;
+    int statusBarHeight = 63;
+    int height = 2340;
+};
+
 struct DeviceSettings {
     static constexpr const char* kFileName = "device.json";
     static constexpr std::size_t kMaxFileBytes = 64 * 1024;
@@ -30,6 +44,7 @@ struct DeviceSettings {
     std::string assetServerUrl;
     std::string classificationUrl;
     std::vector<std::string> installedPackages;
+    DisplayProfile display;
     AdSimulationSettings adNetworks;
 
     // Whether text is an address the game may ask: an http:// or https:// link.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ads/AdConfig.h"
+#include "ads/AdLogicManager.h"
 #include "ads/AdSdk.h"
 #include "common/Define.h"
 #include "engine/bus/Messenger.h"
@@ -28,6 +28,7 @@
 #include "game/playfield/UIEFRowLaser.h"
 #include "game/playfield/WidgetPool.h"
 #include "game/sound/Speaker.h"
+#include "game/ui/ShellStartUpDialogs.h"
 #include "game/ui/UIContinue.h"
 #include "game/ui/UIHome.h"
 #include "game/ui/UILoadingScene.h"
@@ -66,13 +67,9 @@ void RecolourBurst(engine::GameObject* burst, Color color, std::vector<engine::P
 
 }  // namespace
 
-void UIControl::Awake() { SignIn(this); }
-
-void UIControl::StartServices() {
-    // The remote configuration, then analytics, as the start-up manager of the services will order
-    // them; until it is part of the game, the root controller starts them itself.
-    AdConfig::Instance()->Init();
-    AnalyticsManager::Instance()->Init();
+void UIControl::Awake() {
+    SignIn(this);
+    AdLogicManager::Instance()->dialogs = &ShellStartUpDialogs::Get();
 }
 
 void UIControl::Start() { StartCoroutine(StartUp()); }
@@ -82,15 +79,13 @@ void UIControl::Start() { StartCoroutine(StartUp()); }
 engine::Routine UIControl::StartUp() {
     engine::Application::targetFrameRate = 60;
     gUIControl = this;
-    StartServices();
     mBallSpeed = DEFAULT_BALL_SPEED;
     mLoadingProgress = 0;
     co_await engine::NextFrame{};
 
-    // The ad layer starts with the configuration; the install classification that may hold it back
-    // is not part of the game yet, so every install gets ads.
-    AdConfig::Instance()->Init();
-    AdSdk::Instance()->Init(canvas ? canvas->gameObject() : nullptr);
+    // The services start on their own sequence: configuration, classification, analytics, and the
+    // ad facade once the classification allows ads.
+    AdLogicManager::Instance()->Init(canvas);
     AdSdk::Instance()->HideBanner();
     if (uiLoadingScene) {
         uiLoadingScene->Loading();
@@ -196,7 +191,16 @@ void UIControl::InitLevelData() { DataLevelManager::Instance()->Init(dbLevelMana
 
 void UIControl::LoadingComplete() {
     if (uiHome) {
-        uiHome->afterShowCallback = [] { AdSdk::Instance()->ShowBanner(); };
+        engine::Ref<UIControl> self(this);
+        uiHome->afterShowCallback = [self] {
+            UIControl* control = self.Get();
+            if (!control) return;
+            AdLogicManager::Instance()->ShowUpgradeDialog(control->canvas);
+            // The consent pop-up comes here for a flagged install that has not seen it, or as soon
+            // as the classification's answer is in when it is still on its way.
+            AdLogicManager::Instance()->ShowGDPRDialog(control->canvas);
+            AdSdk::Instance()->ShowBanner();
+        };
         uiHome->Show(true);
     }
     // A mode asked for on the command line opens from home as its button would.

@@ -121,8 +121,6 @@ public:
     // Starts the start-up sequence.
     void Start() override;
     void OnDestroy() override;
-    // The ad configuration and analytics.
-    void StartServices();
 
     // The level loading of the start-up: the one-shot level text, then the level table.
     void InitLevelType_100();
@@ -130,6 +128,7 @@ public:
     void InitLevelConfig_100();
     void InitLevelData();
     // Called by the loading screen when its percentage reaches 100: shows home, applies the music.
+    // Once home is up: the upgrade prompt and the consent dialog when they are due, then the banner.
     void LoadingComplete();
 
     void ControlGameMusic(bool isOn);

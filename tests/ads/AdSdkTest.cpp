@@ -21,7 +21,9 @@
 #include "engine/device/LinkOpener.h"
 #include "engine/device/RemoteSettings.h"
 #include "engine/sdk/AdNetwork.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/data/DataGDPRConfirm.h"
+#include "services/CutOutHelper.h"
 #include "support/TempStore.h"
 
 using AdEvent = AdBase::AdEvent;
@@ -56,7 +58,8 @@ struct AdSdkTest : ::testing::Test {
     int completeMessages = 0;
 
     // A run of the game in a scene of its own, over the given remote and device settings.
-    void Start(engine::RemoteSettings::Values values, const char* networks = "{}") {
+    // userType: the classification an earlier run stored ("3": ads allowed).
+    void Start(engine::RemoteSettings::Values values, const char* networks = "{}", const char* userType = "3") {
         TearDown();
         events.clear();
         completeMessages = 0;
@@ -70,6 +73,7 @@ struct AdSdkTest : ::testing::Test {
         engine::Messenger::AddListener<AdBase*, int>(
             AdSdk::MESSAGE_ADSDK_EVENT, [this](AdBase* ad, int e) { events.emplace_back(ad->ToString(), e); });
         engine::Messenger::AddListener(AdSdk::MESSAGE_REWARDED_VIDEO_COMPLETE, [this] { ++completeMessages; });
+        engine::PlayerPrefs::SetString("UserType", userType);
         AdConfig::Instance()->Init();
         AdSdk::Instance()->Init(nullptr);
         Run(1.0f);  // configuration, one adapter per frame, loads of 0.5 s
@@ -142,6 +146,50 @@ TEST_F(AdSdkTest, TheBannerOfHighestPriorityShowsAndALowerOneStandsInWhenItHasNo
         ASSERT_EQ(visible.size(), 1u);
         EXPECT_EQ(visible[0]->Network(), c.shown);
         EXPECT_EQ(sdk().currentBanner->ToString(), c.shown);
+    }
+}
+
+TEST_F(AdSdkTest, OnANotchedDisplayAdMobAsksForNoBannerAndAnotherNetworkStandsIn) {
+    const engine::DeviceSettings saved = engine::DeviceSettings::Current();
+    for (int statusBar : {63, 80}) {
+        SCOPED_TRACE(statusBar);
+        engine::DeviceSettings device = saved;
+        device.display = {420, statusBar, 2340};
+        engine::DeviceSettings::SetCurrent(device);
+        engine::LogCapture log;
+        Start(Settings({{"banner_opts", "admob_b=3;fb_b=1"}}));
+        sdk().ShowBanner();
+        Run(0.5f);
+        const bool notch = statusBar == 80;
+        EXPECT_EQ(CutOutHelper::Instance()->IsCutoutDisplay(), notch);
+        EXPECT_EQ(log.Contains("[AdBase admob] cutout display."), notch);
+        EXPECT_EQ(sdk().Find("admob")->IsBannerLoaded(), !notch);
+        ASSERT_NE(sdk().currentBanner, nullptr);
+        EXPECT_EQ(sdk().currentBanner->ToString(), notch ? "fb" : "admob");
+        EXPECT_TRUE(sdk().Find("admob")->IsVideoLoaded()) << "videos do not mind the notch";
+    }
+    engine::DeviceSettings::SetCurrent(saved);
+}
+
+TEST_F(AdSdkTest, AFlaggedOrUnclassifiedInstallIsShownNoAdOfAnyFormat) {
+    for (const char* userType : {"1", ""}) {
+        SCOPED_TRACE(userType);
+        engine::LogCapture log;
+        Start(Settings(), "{}", userType);
+        ASSERT_TRUE(sdk().IsVideoReady()) << "the networks have ads loaded";
+        EXPECT_FALSE(sdk().CanWatchVideo());
+        sdk().ShowBanner();
+        sdk().ShowInterstitial();
+        sdk().ShowSmartInterstitial(3);
+        bool paid = false;
+        sdk().ShowRewardedVideo([&] { paid = true; });
+        EXPECT_FALSE(sdk().IsRectangleReady());
+        Run(3);
+        EXPECT_EQ(networks().Showing(), nullptr);
+        EXPECT_TRUE(networks().VisibleUnits().empty());
+        EXPECT_FALSE(paid);
+        EXPECT_GE(log.Count("WatchDog is bad state: true"), 4);
+        EXPECT_TRUE(log.Contains("IsRectangleReady WatchDog is dog!"));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/device/LinkOpener.h"
 #include "engine/device/RemoteSettings.h"
 #include "engine/store/PlayerPrefs.h"
+#include "support/StoredClassification.h"
 #include "support/TempStore.h"
 
 namespace {
@@ -17,8 +18,10 @@ struct RateControllerTest : ::testing::Test {
     TempStore store;
     std::unique_ptr<engine::Scene> scene;
 
-    // A run of the game with these remote app options.
-    void Configure(const std::string& appOpts) {
+    // A run of the game with these remote app options, by an install the classification allowed ads
+    // on an earlier run.
+    void Configure(const std::string& appOpts, bool classified = true) {
+        if (classified) testsupport::StoreAdsAllowed();
         scene.reset();
         scene = std::make_unique<engine::Scene>();
         engine::RemoteSettings::Options options;
@@ -65,6 +68,22 @@ TEST_F(RateControllerTest, AnAnswerEndsThePromptsAndOnlyFourOrFiveStarsOpenTheSt
         EXPECT_FALSE(rate->IsShowRate());
     }
     EXPECT_EQ(engine::PlayerPrefs::GetString(RateController::kKey), R"({"askedRateTime":0,"isRated":true})");
+}
+
+TEST_F(RateControllerTest, AFlaggedOrUnclassifiedInstallIsNeverAskedAndItsCountStands) {
+    for (const char* stored : {"", "1"}) {
+        SCOPED_TRACE(stored);
+        engine::PlayerPrefs::DeleteKey(RateController::kKey);
+        engine::PlayerPrefs::SetString("UserType", stored);
+        Configure("rate_pop=1", false);
+        RateController* rate = RateController::Instance();
+        EXPECT_FALSE(rate->IsShowRate());
+        EXPECT_FALSE(rate->IsShowRate());
+        EXPECT_EQ(rate->saveData.askedRateTime, 0);
+    }
+    engine::PlayerPrefs::SetString("UserType", "2");
+    Configure("rate_pop=1", false);
+    EXPECT_TRUE(RateController::Instance()->IsShowRate()) << "the service's second flag does not stop it";
 }
 
 }  // namespace

@@ -214,8 +214,8 @@ TEST_F(HeadlessRun, AScriptWithABadLineIsRefusedBeforeTheGameStarts) {
 
 TEST_F(HeadlessRun, AScriptWalksTheScreensAndWritesEachScreenshot) {
     const std::filesystem::path home = mFolder.Path() / "home.png", options = mFolder.Path() / "options.png";
-    const std::string script = Write(
-        "walk.txt", "200 screenshot " + home.string() + "\n210 tap 360 949\n260 screenshot " + options.string() + "\n");
+    const std::string script = Write("walk.txt", "200 screenshot " + home.string() +
+                                                     "\n210 tap 360 1040\n260 screenshot " + options.string() + "\n");
     engine::LogCapture log;
     ASSERT_EQ(Run({"--frames", "270", "--input-script", script}), 0);
     EXPECT_TRUE(std::filesystem::exists(home));

@@ -46,6 +46,29 @@ TEST(DeviceSettings, ReadsTheServiceAddressesAndLeavesOutAnyThatIsNotAWebLink) {
     }
 }
 
+TEST(DeviceSettings, TheDisplayIsACommonPhoneUnlessTheProfileSaysOtherwiseWithinBounds) {
+    struct Case {
+        std::string display;
+        float dpi;
+        int statusBar, height;
+    };
+    const Case cases[] = {
+        {"", 420, 63, 2340},  // no "display": the default phone
+        {R"(,"display":{"dpi":480,"status_bar":90,"height":2400})", 480, 90, 2400},
+        {R"(,"display":{"status_bar":80})", 420, 80, 2340},
+        {R"(,"display":{"dpi":0,"status_bar":-5,"height":"tall"})", 420, 63, 2340},
+        {R"(,"display":{"dpi":1e9,"status_bar":1e9,"height":0})", 420, 63, 2340},
+        {R"(,"display":[1,2,3])", 420, 63, 2340},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.display);
+        const DeviceSettings settings = LoadText(R"({"packages":[])" + c.display + "}");
+        EXPECT_FLOAT_EQ(settings.display.dpi, c.dpi);
+        EXPECT_EQ(settings.display.statusBarHeight, c.statusBar);
+        EXPECT_EQ(settings.display.height, c.height);
+    }
+}
+
 TEST(DeviceSettings, NoFileOrABrokenOneMeansNoServices) {
     testsupport::TempFolder empty;
     for (const DeviceSettings& settings : {DeviceSettings::Load(empty.Path()), LoadText("{\"asset_server\":")}) {

@@ -10,9 +10,17 @@
 #include "engine/device/RemoteSettings.h"
 #include "engine/sdk/AdNetwork.h"
 #include "game/modes/EndlessFixture.h"
+#include "support/StoredClassification.h"
+
+// A later run of an install the classification allowed ads on: the game starts its ad facade.
+inline void RestartWithAdsAllowed(EndlessFixture& f) {
+    testsupport::StoreAdsAllowed();
+    f.Restart();
+}
 
 // The ad networks of the device and the remote settings of one ad network, as a run of the game on
-// a phone with a connection gets them; the facade builds its adapter once they are there.
+// a phone with a connection gets them; the facade builds its adapter once they are there (on an
+// install whose classification allows ads).
 inline void StartAds(EndlessFixture& f, const char* networks, const std::string& appOpts = "") {
     engine::AdNetworks::Of(*f.scene).Configure(engine::AdSimulationSettings::Parse(nlohmann::json::parse(networks)));
     engine::RemoteSettings::Options options;

@@ -42,6 +42,7 @@ void Tap(engine::Vector2 at, EndlessFixture& f) {
 
 TEST(BannerLayoutTest, ABottomBannerInAGameLeavesEveryButtonUncoveredAndATapOnAPowerUpOpensItsPayment) {
     EndlessFixture f;
+    RestartWithAdsAllowed(f);
     StartAds(f, "{}");
     AdSdk::Instance()->ShowBanner();
     f.Step(3);

@@ -484,6 +484,7 @@ TEST(ShellTest, ThePowerUpsAreSoldThroughThePaymentPopUp) {
 
 TEST(ShellTest, TheContinuePopUpsFreeVideoPaysTheGiftOnlyWhenWatchedToTheEnd) {
     EndlessFixture f;
+    testsupport::StoreAdsAllowed();
     StoreLosingGame(f, 0);
     StartAds(f, R"({"admob": {"video": {"duration": 2}}})");
     UIContinue* choice = WaitForContinue(f);
@@ -508,6 +509,7 @@ TEST(ShellTest, TheContinuePopUpsFreeVideoPaysTheGiftOnlyWhenWatchedToTheEnd) {
 
 TEST(ShellTest, WithNoFillEveryVideoButtonOpensTheVideoUnavailableTip) {
     EndlessFixture f;
+    testsupport::StoreAdsAllowed();
     StoreLosingGame(f, 0);
     StartAds(f, R"({"admob": {"video": {"fill": 0}}})");
     f.Click(f.control->uiOneMoreChance.Get(), "Panel/WatchVideo");
@@ -525,6 +527,7 @@ TEST(ShellTest, WithNoFillEveryVideoButtonOpensTheVideoUnavailableTip) {
 
 TEST(ShellTest, AVideoWatchedInTheCountdownContinuesTheGame) {
     EndlessFixture f;
+    testsupport::StoreAdsAllowed();
     StoreLosingGame(f, 0);
     StartAds(f, R"({"admob": {"video": {"duration": 1}}})");
     f.Click(f.control->uiOneMoreChance.Get(), "Panel/WatchVideo");
@@ -546,6 +549,7 @@ TEST(ShellTest, TheRatingPromptComesWithTheContinuePopUpAndPaysFiveCoinsForAnySt
     for (const Case& c : {Case{2, false}, Case{5, true}}) {
         SCOPED_TRACE(c.star);
         EndlessFixture f;
+        testsupport::StoreAdsAllowed();
         StoreLosingGame(f, 0);
         StartAds(f, "{}", "rate_pop=1");
         ASSERT_NE(WaitForContinue(f), nullptr);
@@ -567,6 +571,7 @@ TEST(ShellTest, TheRatingPromptComesWithTheContinuePopUpAndPaysFiveCoinsForAnySt
 
 TEST(ShellTest, TheBackKeyDismissesTheRatingPromptForGoodWithoutCoins) {
     EndlessFixture f;
+    testsupport::StoreAdsAllowed();
     StoreLosingGame(f, 0);
     StartAds(f, "{}", "rate_pop=1");
     ASSERT_NE(WaitForContinue(f), nullptr);
@@ -610,6 +615,7 @@ TEST(ShellTest, TheSelfPlayingBotLetsTheCountdownRunOutAndRetriesWithoutPaying) 
 
 TEST(ShellTest, TheSelfPlayingBotWatchesTheFreeVideoToItsEndWhenOneIsReady) {
     EndlessFixture f;
+    testsupport::StoreAdsAllowed();
     StoreLosingGame(f, 0);
     StartAds(f, R"({"admob": {"video": {"duration": 1}}})");
     auto* bot = f.scene->CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();

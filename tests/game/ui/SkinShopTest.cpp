@@ -194,6 +194,7 @@ TEST(SkinShopTest, AVideoSkinSaysVideosAreUnavailableAndStaysLocked) {
 
 TEST(SkinShopTest, AVideoSkinIsUnlockedOnlyByAVideoWatchedToItsEnd) {
     EndlessFixture f{EndlessFixture::StayHome{}};
+    RestartWithAdsAllowed(f);
     StartAds(f, R"({"admob": {"video": {"duration": 1}}})");
     OpenShop(f);
     for (float watched : {0.5f, 1.1f}) {

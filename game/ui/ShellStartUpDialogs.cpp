@@ -1,0 +1,26 @@
+#include "game/ui/ShellStartUpDialogs.h"
+
+#include "game/ui/UICommonMsgDialog.h"
+#include "game/ui/UIGDPRConfirmDialog.h"
+
+ShellStartUpDialogs& ShellStartUpDialogs::Get() {
+    static ShellStartUpDialogs dialogs;
+    return dialogs;
+}
+
+void ShellStartUpDialogs::ShowMessage(engine::Transform* canvas, const std::string& title, const std::string& content,
+                                      Callback confirm, bool withCancel, Callback cancel) {
+    UICommonMsgDialog* dialog = UIDialog::Create<UICommonMsgDialog>(canvas, "UICommonMsgDialog");
+    if (!dialog) return;
+    if (withCancel) {
+        dialog->Show(title, content, std::move(confirm), std::move(cancel));
+    } else {
+        dialog->Show(title, content, std::move(confirm));
+    }
+}
+
+void ShellStartUpDialogs::ShowConsent(engine::Transform* canvas) {
+    if (UIGDPRConfirmDialog* dialog = UIDialog::Create<UIGDPRConfirmDialog>(canvas, "UIGDPRConfirmDialog")) {
+        dialog->Show(true);
+    }
+}
