@@ -2,6 +2,7 @@
 
 #include "ads/AdConfig.h"
 #include "ads/AdSdk.h"
+#include "ads/NotificationManager.h"
 #include "ads/StartUpDialogs.h"
 #include "ads/WatchDog.h"
 #include "engine/core/Log.h"
@@ -34,6 +35,8 @@ engine::Routine AdLogicManager::StartRoutine() {
     });
     engine::Debug::Log("Init AnalyticsManager");
     AnalyticsManager::Instance()->Init();
+    engine::Debug::Log("Init NotificationManager");
+    NotificationManager::Instance()->Init();
 }
 
 void AdLogicManager::OnClassified() {

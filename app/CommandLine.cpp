@@ -97,6 +97,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (!value(cl.recordInput) || !NamedPath(a, cl.recordInput, "file name", cl.error)) break;
         } else if (a == "--no-save") {
             cl.noSave = true;
+        } else if (a == "--deliver-notifications") {
+            cl.deliverNotifications = true;
         } else if (a == "--art-sheet") {
             cl.artSheet = true;
         } else if (a == "--help" || a == "-h") {
@@ -182,6 +184,10 @@ std::string CommandLine::Usage() {
            "  --verbose           show the informational log lines on the terminal too\n"
            "  --no-save           with --headless: save nothing, even when another game uses the data folder\n"
            "  --art-sheet         show the art sample sheet\n"
+           "  --deliver-notifications\n"
+           "                      show the game's reminders that are due (see --data-dir) and exit without\n"
+           "                      starting the game; for a timer while the game is closed (a running game\n"
+           "                      delivers its own: then this does nothing); with --headless they are printed only\n"
            "  --help              show this help\n"
            "  --version           show the version\n";
 }

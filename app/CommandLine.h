@@ -26,12 +26,13 @@ struct CommandLine {
     bool autoplay = false;
     // The mode opened from home as its button would, "endless", "oneshot" or "daily"; empty: the default.
     std::string mode;
-    std::string inputScript;  // replay this input script (taps, drags, keys, screenshots)
-    std::string recordInput;  // write the player's input to this script as the game runs
-    std::string today;        // "YYYY-MM-DD": the day the game takes for today; empty: the clock
-    bool verbose = false;     // show the informational log lines on the terminal too
-    bool noSave = false;      // headless only: read the data folder, write nothing (also when it is in use)
-    bool artSheet = false;    // show the art sample sheet instead of the game
+    std::string inputScript;            // replay this input script (taps, drags, keys, screenshots)
+    std::string recordInput;            // write the player's input to this script as the game runs
+    std::string today;                  // "YYYY-MM-DD": the day the game takes for today; empty: the clock
+    bool verbose = false;               // show the informational log lines on the terminal too
+    bool noSave = false;                // headless only: read the data folder, write nothing (also when it is in use)
+    bool artSheet = false;              // show the art sample sheet instead of the game
+    bool deliverNotifications = false;  // deliver the due notifications of the data folder and exit
     bool help = false;
     bool version = false;
     std::string error;  // non-empty when the arguments could not be understood

@@ -19,6 +19,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/device/DeviceSettings.h"
+#include "engine/device/LocalNotifications.h"
 #include "engine/device/RemoteSettings.h"
 #include "engine/input/EventPump.h"
 #include "engine/input/Input.h"
@@ -201,6 +202,12 @@ int RunGame(const CommandLine& cl) {
         settings.writeCache = !cl.noSave;
         settings.bundled = DefaultConfig::ReadResource();
         RemoteSettings::Of(scene).Start(std::move(settings));
+        LocalNotifications::Options notifications;
+        notifications.folder = Application::persistentDataPath;
+        notifications.writeFile = !cl.noSave;
+        notifications.available = device.notifications;
+        notifications.desktop = !cl.headless;
+        LocalNotifications::Of(scene).Configure(std::move(notifications));
         UIControl* control = nullptr;
         if (cl.artSheet) {
             BuildArtSheet(scene);

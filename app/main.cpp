@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "app/NotificationDelivery.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -20,5 +21,6 @@ int main(int argc, char** argv) {
         std::printf("brickfall %s\n", BRICKFALL_VERSION);
         return 0;
     }
+    if (cl.deliverNotifications) return brickfall::DeliverNotifications(cl);
     return brickfall::RunGame(cl);
 }

@@ -16,9 +16,9 @@ void RegisterDialogPrefabs() {
     RegisterVideoUnavailableTip();
     RegisterVideoAddHintsTip();
     RegisterRateTip();
+    RegisterCommonMsgPopup();
+    RegisterGDPRConfirmPopup();
     RegisterSelfAdInterstitialPopup();
     RegisterSelfAdQuitPopup();
     RegisterQuitWindowPopup();
-    RegisterCommonMsgPopup();
-    RegisterGDPRConfirmPopup();
 }

@@ -16,10 +16,10 @@ void RegisterVideoOpenTip();
 void RegisterVideoUnavailableTip();
 void RegisterVideoAddHintsTip();
 void RegisterRateTip();
+void RegisterCommonMsgPopup();
+void RegisterGDPRConfirmPopup();
 void RegisterSelfAdInterstitialPopup();
 void RegisterSelfAdQuitPopup();
 void RegisterQuitWindowPopup();
-void RegisterCommonMsgPopup();
-void RegisterGDPRConfirmPopup();
 
 void RegisterDialogPrefabs();

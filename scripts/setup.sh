@@ -8,7 +8,7 @@ packages=(
   g++ cmake ninja-build pkg-config clang-format git
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev
-  libcpp-httplib-dev
+  libnotify-dev libcpp-httplib-dev
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-pil python3-numpy lame vorbis-tools

@@ -17,6 +17,8 @@ public:
     static bool isMobilePlatform;
     // The app's own store id (its package name).
     static constexpr const char* identifier = "org.brickfall.game";
+    // The name the player sees: the window's title, the title of the game's notifications.
+    static constexpr const char* productName = "Brickfall";
 
     static void Quit() { sQuitRequested = true; }
     static bool QuitRequested() { return sQuitRequested; }

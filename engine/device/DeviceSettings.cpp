@@ -108,6 +108,22 @@ DeviceSettings DeviceSettings::Load(const std::filesystem::path& dataFolder) {
         }
     }
     if (auto it = json.find("ad_networks"); it != json.end()) settings.adNetworks = AdSimulationSettings::Parse(*it);
+    if (json.contains("share_result")) {
+        const std::string result = StringMember(json, "share_result");
+        if (result == "success" || result == "cancel" || result == "error") {
+            settings.shareResult = result;
+        } else {
+            Debug::LogWarning("device settings: \"share_result\" is \"" + result.substr(0, 40) +
+                              "\", not success, cancel or error; success used");
+        }
+    }
+    if (auto it = json.find("notifications"); it != json.end()) {
+        if (it->is_boolean()) {
+            settings.notifications = it->get<bool>();
+        } else {
+            Debug::LogWarning("device settings: \"notifications\" is not true or false; ignored");
+        }
+    }
     return settings;
 }
 

@@ -11,7 +11,9 @@
 //                                               screen height in pixels (a common 1080 x 2340 phone
 //                                               by default; a status bar more than 10 px above the
 //                                               standard 24 dp one means a cutout)
-//    "ad_networks": {...}}                       how the ad networks behave (engine/sdk/AdNetworkSettings.h)
+//    "ad_networks": {...},                       how the ad networks behave (engine/sdk/AdNetworkSettings.h)
+//    "share_result": "success",                  how a shared link ends: "success", "cancel" or "error"
+//    "notifications": true}                      false: the device offers no local notifications
 // Every address must be an http:// or https:// link; any other is logged and left out. The two base
 // addresses are kept without a trailing "/", so a path is appended to them as it is.
 // A missing file means the defaults; a broken one is logged and means the defaults too.
@@ -46,6 +48,8 @@ struct DeviceSettings {
     std::vector<std::string> installedPackages;
     DisplayProfile display;
     AdSimulationSettings adNetworks;
+    std::string shareResult = "success";
+    bool notifications = true;
 
     // Whether text is an address the game may ask: an http:// or https:// link.
     static bool IsWebAddress(const std::string& text);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RendererChoice.h"
@@ -29,7 +30,7 @@ struct RendererOptions {
     bool offscreen = false;
     int width = 0;  // 0: 540 x 960 for a window, 720 x 1280 offscreen
     int height = 0;
-    std::string title = "Brickfall";
+    std::string title = Application::productName;
     RendererChoice choice = RendererChoice::Auto;  // the window's renderer
 };
 

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "engine/device/DeviceSettings.h"
+#include "engine/device/LinkOpener.h"
 #include "engine/sdk/AnalyticsLog.h"
 
 namespace engine::sdk {
@@ -17,5 +19,19 @@ void FacebookSdk::Init() {
 }
 
 void FacebookSdk::Reset() { gInitialized = false; }
+
+void FacebookSdk::ShareLink(const std::string& url, const std::string& /*title*/, const std::string& /*description*/,
+                            const std::function<void(const ShareLinkResult&)>& callback) {
+    ShareLinkResult result;
+    const std::string& outcome = DeviceSettings::Current().shareResult;
+    if (!LinkOpener::Open(url)) {
+        result.error = "the link cannot be opened";
+    } else if (outcome == "cancel") {
+        result.cancelled = true;
+    } else if (outcome == "error") {
+        result.error = "the share did not go through";
+    }
+    if (callback) callback(result);
+}
 
 }  // namespace engine::sdk

@@ -6,22 +6,22 @@
 
 namespace engine {
 
-SaveFailureReport::SaveFailureReport(std::string what, std::function<Clock::time_point()> now)
-    : mWhat(std::move(what)), mNow(std::move(now)) {}
+SaveFailureReport::SaveFailureReport(std::string what, std::function<Clock::time_point()> now, std::string owner)
+    : mWhat(std::move(what)), mOwner(std::move(owner)), mNow(std::move(now)) {}
 
 void SaveFailureReport::Failed(const std::string& reason) {
     const Clock::time_point now = mNow();
     ++mFailures;
     if (mFailures == 1) {
-        Debug::LogError("PrefsStore: cannot save " + mWhat + ": " + reason +
-                        ". The game goes on and saves again as soon as it can; the last saved store is kept.");
+        Debug::LogError(mOwner + ": cannot save " + mWhat + ": " + reason +
+                        ". The game goes on and saves again as soon as it can; the last saved copy is kept.");
         mLastLine = now;
         mUnreported = 0;
         return;
     }
     ++mUnreported;
     if (now - mLastLine < kRepeatAfter) return;
-    Debug::LogError("PrefsStore: still cannot save " + mWhat + " (" + std::to_string(mUnreported) +
+    Debug::LogError(mOwner + ": still cannot save " + mWhat + " (" + std::to_string(mUnreported) +
                     " more failed saves): " + reason);
     mLastLine = now;
     mUnreported = 0;
@@ -29,7 +29,7 @@ void SaveFailureReport::Failed(const std::string& reason) {
 
 void SaveFailureReport::Succeeded() {
     if (mFailures == 0) return;
-    Debug::Log("PrefsStore: saving works again (" + mWhat + ") after " + std::to_string(mFailures) + " failed saves");
+    Debug::Log(mOwner + ": saving works again (" + mWhat + ") after " + std::to_string(mFailures) + " failed saves");
     mFailures = 0;
     mUnreported = 0;
 }

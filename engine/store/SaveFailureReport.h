@@ -15,8 +15,9 @@ public:
     using Clock = std::chrono::steady_clock;
     static constexpr std::chrono::seconds kRepeatAfter{60};
 
-    // what names the thing saved, as in "cannot save <what>".
-    explicit SaveFailureReport(std::string what, std::function<Clock::time_point()> now = Clock::now);
+    // what names the thing saved, as in "cannot save <what>"; owner opens each line.
+    explicit SaveFailureReport(std::string what, std::function<Clock::time_point()> now = Clock::now,
+                               std::string owner = "PrefsStore");
 
     void Failed(const std::string& reason);
     void Succeeded();
@@ -24,6 +25,7 @@ public:
 
 private:
     std::string mWhat;
+    std::string mOwner;
     std::function<Clock::time_point()> mNow;
     std::uint64_t mFailures = 0;    // since the last save that worked
     std::uint64_t mUnreported = 0;  // failures since the last line

@@ -20,11 +20,12 @@ void IgnoreFileSizeSignal() {
 
 }  // namespace
 
-StoreWriter::StoreWriter(std::filesystem::path folder, std::string fileName, std::size_t maxFileBytes)
+StoreWriter::StoreWriter(std::filesystem::path folder, std::string fileName, std::size_t maxFileBytes,
+                         std::string owner)
     : mFolder(std::move(folder)),
       mFileName(std::move(fileName)),
       mMaxFileBytes(maxFileBytes),
-      mReport((mFolder / mFileName).string()) {}
+      mReport((mFolder / mFileName).string(), SaveFailureReport::Clock::now, std::move(owner)) {}
 
 StoreWriter::~StoreWriter() {
     {
@@ -35,7 +36,11 @@ StoreWriter::~StoreWriter() {
     if (mThread.joinable()) mThread.join();
 }
 
-std::uint64_t StoreWriter::Submit(StoreText::Shared snapshot) {
+std::uint64_t StoreWriter::Submit(StoreText::Shared values) {
+    return Submit(Snapshot([values = std::move(values)] { return StoreText::Write(values); }));
+}
+
+std::uint64_t StoreWriter::Submit(Snapshot snapshot) {
     std::uint64_t ticket = 0;
     {
         std::lock_guard lock(mMutex);
@@ -68,11 +73,11 @@ void StoreWriter::Run() {
         mChanged.wait(lock, [&] { return mPending.has_value() || mStopping; });
         // Pending work is finished before stopping: a clean exit waits for the last write.
         if (!mPending) return;
-        StoreText::Shared values = std::move(*mPending);
+        Snapshot snapshot = std::move(*mPending);
         mPending.reset();
         const std::uint64_t ticket = mSubmitted;
         lock.unlock();
-        const bool ok = WriteOne(values);
+        const bool ok = WriteOne(snapshot);
         lock.lock();
         mDone = ticket;
         mLastOk = ok;
@@ -80,11 +85,11 @@ void StoreWriter::Run() {
     }
 }
 
-bool StoreWriter::WriteOne(const StoreText::Shared& values) {
-    const std::string text = StoreText::Write(values);
+bool StoreWriter::WriteOne(const Snapshot& snapshot) {
+    const std::string text = snapshot();
     if (text.size() > mMaxFileBytes) {
-        mReport.Failed("the store would be " + std::to_string(text.size()) + " bytes, more than the " +
-                       std::to_string(mMaxFileBytes) + " a store may hold");
+        mReport.Failed("the file would be " + std::to_string(text.size()) + " bytes, more than the " +
+                       std::to_string(mMaxFileBytes) + " it may hold");
         return false;
     }
     std::error_code ec;

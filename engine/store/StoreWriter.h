@@ -1,5 +1,6 @@
-// The store's writer thread. The frame thread hands over a snapshot of the values and goes on at
-// once; the writer turns it into the file's text and replaces the file atomically. Snapshots that
+// The writer thread of a file the game keeps (the store, the notification schedule). The frame
+// thread hands over a snapshot and goes on at once; the writer turns it into the file's text and
+// replaces the file atomically. Snapshots that
 // pile up while a write runs are coalesced: only the newest is written, and the last one handed over
 // is always written. Destroying the writer waits for that last write (a clean exit loses nothing); a
 // crash loses at most the snapshots not yet written, never the file.
@@ -8,6 +9,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -21,20 +23,27 @@ namespace engine {
 class StoreWriter {
 public:
     // Files bigger than this would be set aside unread by the next start: such a snapshot is refused.
-    StoreWriter(std::filesystem::path folder, std::string fileName, std::size_t maxFileBytes);
+    // owner names the writer in the log ("PrefsStore: cannot save ...").
+    StoreWriter(std::filesystem::path folder, std::string fileName, std::size_t maxFileBytes,
+                std::string owner = "PrefsStore");
     ~StoreWriter();
     StoreWriter(const StoreWriter&) = delete;
     StoreWriter& operator=(const StoreWriter&) = delete;
 
+    // Makes the file's text from a snapshot the caller captured; runs on the writer thread.
+    using Snapshot = std::function<std::string()>;
+
     // Returns a ticket for WaitFor. The thread starts with the first snapshot.
-    std::uint64_t Submit(StoreText::Shared snapshot);
+    std::uint64_t Submit(Snapshot snapshot);
+    // The store's values, written as the store's text.
+    std::uint64_t Submit(StoreText::Shared values);
     // Blocks until the write that covers ticket is done; true when it reached the disk.
     bool WaitFor(std::uint64_t ticket);
     void WaitForAll();
 
 private:
     void Run();
-    bool WriteOne(const StoreText::Shared& values);
+    bool WriteOne(const Snapshot& snapshot);
 
     const std::filesystem::path mFolder;
     const std::string mFileName;
@@ -43,7 +52,7 @@ private:
 
     std::mutex mMutex;
     std::condition_variable mChanged;
-    std::optional<StoreText::Shared> mPending;
+    std::optional<Snapshot> mPending;
     std::uint64_t mSubmitted = 0;  // ticket of the newest snapshot
     std::uint64_t mDone = 0;       // newest ticket whose write has finished
     bool mLastOk = true;           // how that write went

@@ -74,8 +74,7 @@ void UIControl::Awake() {
 
 void UIControl::Start() { StartCoroutine(StartUp()); }
 
-// One step per frame; the loading screen climbs towards the progress each step leaves. The steps of
-// the parts this build does not have yet only raise the progress.
+// One step per frame; the loading screen climbs towards the progress each step leaves.
 engine::Routine UIControl::StartUp() {
     engine::Application::targetFrameRate = 60;
     gUIControl = this;
@@ -127,13 +126,14 @@ engine::Routine UIControl::StartUp() {
     co_await engine::NextFrame{};
 
     if (uiGame) uiGame->InitWidgets();
-    if (uiGameChallenge) uiGameChallenge->InitWidgets();
     mLoadingProgress = 70;
     co_await engine::NextFrame{};
 
+    if (uiGameChallenge) uiGameChallenge->InitWidgets();
     mLoadingProgress = 80;
     co_await engine::NextFrame{};
 
+    // A frame of its own for the loading screen to catch up.
     mLoadingProgress = 90;
     co_await engine::NextFrame{};
 

@@ -1,5 +1,6 @@
 #include "game/ui/UIOption.h"
 
+#include "ads/FBSdk.h"
 #include "game/sound/Speaker.h"
 #include "game/ui/SoundToggles.h"
 #include "game/ui/UIControl.h"
@@ -21,6 +22,8 @@ void UIOption::ClickToggleMusic(bool isOn) {
 void UIOption::HowToPlay() {
     if (UIControl* control = UIControl::gUIControl) control->ShowGuide();
 }
+
+void UIOption::Share() { FBSdk::Instance()->Share(); }
 
 void UIOption::ShowGDPR() {
     if (UIControl* control = UIControl::gUIControl) control->ShowGDPRDialog();

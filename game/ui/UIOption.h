@@ -1,5 +1,5 @@
-// The options pop-up: the sound and music switches and the how-to-play guide. The privacy button is
-// never offered.
+// The options pop-up: the sound and music switches, the how-to-play guide and sharing the game's
+// link (a share that goes through pays the coin gift). The privacy button is never offered.
 #pragma once
 
 #include "game/ui/UIFloatDialog.h"
@@ -26,5 +26,6 @@ public:
     void ClickToggleSound(bool isOn);
     void ClickToggleMusic(bool isOn);
     void HowToPlay();
+    void Share();
     void ShowGDPR();
 };

@@ -43,10 +43,12 @@ TEST_F(AdLogicManagerTest, AStoredAllowedInstallStartsTheFacadeInsideTheClassifi
     Step();
     const int config = Position(log, "Init AdConfig"), dog = Position(log, "Check dog");
     const int facade = Position(log, "Init AdSdk"), analytics = Position(log, "Init AnalyticsManager");
+    const int notifications = Position(log, "Init NotificationManager");
     ASSERT_GE(config, 0);
     EXPECT_LT(config, dog);
     EXPECT_LT(dog, facade);
     EXPECT_LT(facade, analytics);
+    EXPECT_LT(analytics, notifications);
     EXPECT_EQ(log.Count("Init AdConfig"), 1) << "it runs once";
     EXPECT_EQ(log.Count("Init AdSdk"), 1);
     EXPECT_TRUE(AdSdk::Instance()->isInited);

@@ -56,7 +56,8 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
                                                 "--today",
                                                 "2020-02-29",
                                                 "--services",
-                                                "http://127.0.0.1:1/settings"});
+                                                "http://127.0.0.1:1/settings",
+                                                "--deliver-notifications"});
     EXPECT_TRUE(all.error.empty()) << all.error;
     EXPECT_TRUE(all.headless);
     EXPECT_EQ(all.frames, 120);
@@ -77,6 +78,8 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
     EXPECT_EQ(all.mode, "oneshot");
     EXPECT_EQ(all.today, "2020-02-29");
     EXPECT_EQ(all.renderer, engine::RendererChoice::Software);
+    EXPECT_TRUE(all.deliverNotifications);
+    EXPECT_FALSE(CommandLine::Parse({}).deliverNotifications);
     EXPECT_EQ(CommandLine::Parse({}).renderer, engine::RendererChoice::Auto);
     EXPECT_EQ(CommandLine::Parse({"--renderer", "gpu"}).renderer, engine::RendererChoice::Gpu);
     EXPECT_EQ(CommandLine::Parse({}).frames, -1) << "no --frames: run until quit";

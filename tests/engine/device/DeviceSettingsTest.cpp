@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -75,6 +76,37 @@ TEST(DeviceSettings, NoFileOrABrokenOneMeansNoServices) {
         EXPECT_EQ(settings.assetServerUrl, "");
         EXPECT_EQ(settings.classificationUrl, "");
         EXPECT_EQ(settings.servicesUrl, "");
+    }
+}
+
+// The share result and the notification service: what each value means, and that a value the game
+// cannot use is logged and leaves the default.
+TEST(DeviceSettings, ShareResultAndNotificationsKeepTheirDefaultsUnlessGivenWell) {
+    const struct {
+        const char* json;
+        const char* shareResult;
+        bool notifications;
+        const char* warning;  // "" for none
+    } cases[] = {
+        {"{}", "success", true, ""},
+        {R"({"share_result": "cancel", "notifications": false})", "cancel", false, ""},
+        {R"({"share_result": "error"})", "error", true, ""},
+        {R"({"share_result": "maybe"})", "success", true,
+         "\"share_result\" is \"maybe\", not success, cancel or error"},
+        {R"({"share_result": 1})", "success", true, "\"share_result\" is not a text"},
+        {R"({"notifications": "no"})", "success", true, "\"notifications\" is not true or false"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        engine::LogCapture log;
+        const DeviceSettings settings = LoadText(c.json);
+        EXPECT_EQ(settings.shareResult, c.shareResult);
+        EXPECT_EQ(settings.notifications, c.notifications);
+        if (*c.warning) {
+            EXPECT_TRUE(log.Contains(c.warning));
+        } else {
+            EXPECT_EQ(log.Count("device settings"), 0);
+        }
     }
 }
 
