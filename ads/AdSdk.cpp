@@ -7,6 +7,7 @@
 #include "ads/AdConfig.h"
 #include "ads/AdFacebook.h"
 #include "ads/AdIronSrc.h"
+#include "ads/AdLogicManager.h"
 #include "ads/AdUnity.h"
 #include "ads/RateController.h"
 #include "ads/SelfAd.h"
@@ -169,7 +170,8 @@ void AdSdk::ShowQuit() {
     if (!Blocked() && showSelfAd && selfAdWrapper && selfAdWrapper->selfAd) {
         campaign = selfAdWrapper->selfAd->GetInterstitial(SelfAdWrapper::IsPortrait());
     }
-    engine::GameObject* parent = canvasGo;
+    // A blocked install never initialises the facade: its prompt goes under the start-up manager's canvas.
+    engine::GameObject* parent = canvasGo ? canvasGo : AdLogicManager::Instance()->canvasGo;
     if (!campaign) {
         if (auto* window = self_ad_views::Create<QuitWindowView>(parent)) window->ShowWindow();
         return;

@@ -74,16 +74,19 @@ public:
     };
     static Settings Host(std::string host) { return {std::move(host), {}, "", ""}; }
 
-    explicit CampaignRun(Settings settings)
+    // adsAllowed: the install's classification, as an earlier run stored it, allows ads; else it is
+    // unknown, which counts as flagged.
+    explicit CampaignRun(Settings settings, bool adsAllowed = true)
         : mSettings(std::move(settings)), mSavedDevice(engine::DeviceSettings::Current()) {
         mSavedDataPath = engine::Application::persistentDataPath;
         // Links are only noted, never handed to the system.
         mSavedHeadless = std::exchange(engine::Application::headless, true);
         Apply();
         f = std::make_unique<EndlessFixture>(EndlessFixture::StayHome{});
-        // A later run of an install the classification allowed ads on.
-        testsupport::StoreAdsAllowed();
-        f->Restart();
+        if (adsAllowed) {
+            testsupport::StoreAdsAllowed();
+            f->Restart();
+        }
         Configure();
     }
     ~CampaignRun() {
@@ -343,6 +346,18 @@ TEST(Campaigns, BackOnHomeWithNoCampaignOpensThePlainQuitWindowWhoseExitSendsThe
     EXPECT_EQ(engine::TaskMover::Requests(), before + 1);
     ASSERT_TRUE(run.StepUntil([&] { return run.Find<UIQuitWindow>() == nullptr; }));
     EXPECT_TRUE(run.f->control->uiHome->IsShow()) << "the game goes on behind";
+}
+
+TEST(Campaigns, AFlaggedInstallPressingBackOnHomeGetsThePlainQuitWindowWhateverTheCampaigns) {
+    SampleCampaignServer server(AlphaAndBeta());
+    CampaignRun run(CampaignRun::Host(server.Host()), false);
+    run.f->StepSeconds(3);
+    EXPECT_FALSE(AdSdk::Instance()->isInited) << "no ad facade for a flagged install";
+    EXPECT_EQ(server.Requests("/"), 0) << "and no campaign is asked for";
+    run.f->BackKey();
+    UIQuitWindow* window = nullptr;
+    ASSERT_TRUE(run.StepUntil([&] { return (window = run.Find<UIQuitWindow>()) && window->IsShow(); }));
+    EXPECT_EQ(run.Find<SelfAdQuitDialog>(), nullptr);
 }
 
 TEST(Campaigns, BackOnHomeWithACampaignOpensTheQuitDialogItsPictureOpensTheCampaignAndExitSendsTheGameBack) {
