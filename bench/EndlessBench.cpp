@@ -3,7 +3,7 @@
 // and over 20 floors drawn. Both count the heap allocations per frame with drawing on; self-play also
 // tells the frames in which the floor number changes (the board is saved then) from the others, and
 // BM_BoardSave counts what the save alone allocates. BM_FloorChange counts what a floor change
-// allocates, its saves and the rest apart.
+// allocates, its saves and the rest apart, in the first floors and once warm.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -49,14 +49,16 @@ void BM_BoardSave(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardSave)->Unit(benchmark::kMicrosecond);
 
-// What a floor change allocates, and how much of it is saving, in drawn self-play once a few floors
-// have been played: every frame from one floor to the next is counted (the new floor is made, moved
-// down, played out and saved). The saves are measured where they happen: the allocations made while
-// a thread was saving (the board's and the user's records turned into text and handed to the store,
-// and the store's writer at work); the drawing's are told apart too. Only floors past the first few of a game are
-// counted (self-play may lose and start again).
-void BM_FloorChange(benchmark::State& state) {
-    constexpr int kWarmUpFloors = 8;
+// What a floor change allocates, and how much of it is saving, in drawn self-play: every frame from
+// one floor to the next is counted (the new floor is made, moved down, played out and saved). The
+// saves are measured where they happen: the allocations made while a thread was saving (the board's
+// and the user's records turned into text and handed to the store, and the store's writer at work);
+// the drawing's are told apart too. Only floors past the first few of a game are counted (self-play
+// may lose and start again). `warmUpFloors` floors are played first: "cold" counts the first floors
+// of the program, when every new colour, size, turn and text of a sprite is baked for the first time
+// and the board's pool grows; "warm" counts floors once the caches and the pool have filled.
+void BM_FloorChange(benchmark::State& state, int warmUpFloors) {
+    constexpr int kFirstFloorsOfAGame = 8;
     constexpr int kMaxFramesPerFloor = 60 * 120;
     engine::Random::InitState(7);
     EndlessGame g({.floors = 0, .bricks = false, .draw = true});
@@ -77,15 +79,21 @@ void BM_FloorChange(benchmark::State& state) {
         }
         return false;
     };
-    // Plays floors until one past the warm-up ends in the next floor of the same game.
+    // Plays floors until one past the first few of a game ends in the next floor of the same game.
     const auto playCountedFloor = [&] {
         for (int floors = 0; floors < 200; ++floors) {
             const int floor = board->GetCurrentFloor();
             if (!playFloor()) return false;
-            if (floor >= kWarmUpFloors && board->GetCurrentFloor() == floor + 1) return true;
+            if (floor >= kFirstFloorsOfAGame && board->GetCurrentFloor() == floor + 1) return true;
         }
         return false;
     };
+    for (int floors = 0; floors < warmUpFloors; ++floors) {
+        if (!playFloor()) {
+            state.SkipWithError("the floor stopped changing while warming up");
+            return;
+        }
+    }
     double total = 0, saves = 0, draws = 0, newFloorFrames = 0, newFloorFrameSaves = 0, counted = 0;
     for (auto _ : state) {
         if (!playCountedFloor()) {
@@ -109,7 +117,8 @@ void BM_FloorChange(benchmark::State& state) {
     state.counters["new_floor_frame_beyond_save"] = (newFloorFrames - newFloorFrameSaves) / counted;
     state.counters["floor"] = board->GetCurrentFloor();
 }
-BENCHMARK(BM_FloorChange)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_FloorChange, cold, 0)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_FloorChange, warm, 80)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Args: floors to play, and 1 to draw every frame offscreen (0: no renderer).
 void BM_Autoplay(benchmark::State& state) {

@@ -120,7 +120,8 @@ void Input::BeginFrame() {
     mWork.swap(mDeferred);
     mWork.insert(mWork.end(), mQueued.begin(), mQueued.end());
     mQueued.clear();
-    for (const ScriptedInput::Action& a : ScriptedInput::TakeFrame()) {
+    ScriptedInput::TakeFrame(mScripted);
+    for (const ScriptedInput::Action& a : mScripted) {
         switch (a.kind) {
             case ScriptedInput::Action::Press:
                 mWork.push_back({Raw::MouseMove, 0, a.position});

@@ -81,6 +81,7 @@ private:
     std::vector<Raw> mQueued;    // arrived since the last frame
     std::vector<Raw> mDeferred;  // left over for the next frame
     std::vector<Raw> mWork;
+    std::vector<ScriptedInput::Action> mScripted;  // this frame's part of the script
     std::uint32_t mHeld = 0, mDown = 0, mUp = 0;
     Vector2 mMousePosition;
     Vector2 mScrollQueued;  // wheel turns since the last frame

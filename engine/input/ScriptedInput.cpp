@@ -1,18 +1,30 @@
 #include "engine/input/ScriptedInput.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
 
-std::deque<std::vector<ScriptedInput::Action>>& ScriptedInput::Frames() {
-    static std::deque<std::vector<Action>> frames;
-    return frames;
+ScriptedInput::Script& ScriptedInput::Frames() {
+    static Script script;
+    return script;
+}
+
+void ScriptedInput::Script::Open() {
+    if (count == slots.size()) {
+        // Full: the queued frames are moved to the front, in order, and a new slot goes behind them.
+        std::rotate(slots.begin(), slots.begin() + static_cast<std::ptrdiff_t>(head), slots.end());
+        head = 0;
+        slots.emplace_back();
+    }
+    ++count;
+    Back().clear();
 }
 
 void ScriptedInput::Add(Action action) {
-    auto& frames = Frames();
-    if (frames.empty()) frames.emplace_back();
-    frames.back().push_back(action);
+    Script& script = Frames();
+    if (script.count == 0) script.Open();
+    script.Back().push_back(action);
 }
 
 void ScriptedInput::Press(Vector2 position) { Add({Action::Press, 0, position}); }
@@ -43,26 +55,32 @@ void ScriptedInput::Drag(Vector2 start, float degrees, float pixels, int frames)
 }
 
 void ScriptedInput::NextFrame() {
-    auto& frames = Frames();
-    if (frames.empty()) frames.emplace_back();
-    frames.emplace_back();
+    Script& script = Frames();
+    if (script.count == 0) script.Open();
+    script.Open();
 }
 
 bool ScriptedInput::Empty() {
-    for (const auto& f : Frames()) {
-        if (!f.empty()) return false;
+    const Script& script = Frames();
+    for (std::size_t i = 0; i < script.count; ++i) {
+        if (!script.slots[(script.head + i) % script.slots.size()].empty()) return false;
     }
     return true;
 }
 
-void ScriptedInput::Clear() { Frames().clear(); }
+void ScriptedInput::Clear() {
+    Script& script = Frames();
+    script.head = 0;
+    script.count = 0;
+}
 
-std::vector<ScriptedInput::Action> ScriptedInput::TakeFrame() {
-    auto& frames = Frames();
-    if (frames.empty()) return {};
-    std::vector<Action> frame = std::move(frames.front());
-    frames.pop_front();
-    return frame;
+void ScriptedInput::TakeFrame(std::vector<Action>& frame) {
+    frame.clear();
+    Script& script = Frames();
+    if (script.count == 0) return;
+    std::swap(frame, script.slots[script.head]);
+    script.head = (script.head + 1) % script.slots.size();
+    --script.count;
 }
 
 }  // namespace engine

@@ -1,10 +1,11 @@
 // A scripted input source for tests and the self-play bot. Calls queue actions into the current
 // frame of the script; NextFrame() starts the next one. Each BeginFrame of the Input system applies one
 // frame of the script through the same path as the platform's events, so a press and a release
-// queued together still show up in two frames, as a real tap would.
+// queued together still show up in two frames, as a real tap would. The frames are kept in a ring
+// whose lists keep their room, so a bot that taps and drags all game long allocates only while its
+// script grows longer than it has been before.
 #pragma once
 
-#include <deque>
 #include <vector>
 
 #include "engine/core/Vector.h"
@@ -39,12 +40,20 @@ public:
         int id = 0;
         Vector2 position;
     };
-    // The actions of the next frame of the script (consumed by the Input system).
-    static std::vector<Action> TakeFrame();
+    // The actions of the next frame of the script, into `frame` (consumed by the Input system; the
+    // room of the list passed in goes back to the script).
+    static void TakeFrame(std::vector<Action>& frame);
 
 private:
+    struct Script {
+        std::vector<std::vector<Action>> slots;  // a ring; the queued frames start at `head`
+        std::size_t head = 0;
+        std::size_t count = 0;
+        std::vector<Action>& Back() { return slots[(head + count - 1) % slots.size()]; }
+        void Open();  // queues an empty frame at the back
+    };
     static void Add(Action action);
-    static std::deque<std::vector<Action>>& Frames();
+    static Script& Frames();
 };
 
 }  // namespace engine

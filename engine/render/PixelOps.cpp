@@ -24,8 +24,10 @@ struct TapTable {
     std::span<const Tap> operator[](std::size_t i) const { return {taps.data() + start[i], start[i + 1] - start[i]}; }
 };
 
-TapTable Weights(int n, int m) {
-    TapTable out;
+// Fills `out` (its lists keep their room from one bake to the next).
+void Weights(int n, int m, TapTable& out) {
+    out.taps.clear();
+    out.start.clear();
     out.start.reserve(static_cast<std::size_t>(m) + 1);
     const float s = static_cast<float>(n) / static_cast<float>(m);
     out.taps.reserve(static_cast<std::size_t>(m) * (s > 1.f ? static_cast<std::size_t>(std::ceil(s)) + 1 : 2));
@@ -46,8 +48,17 @@ TapTable Weights(int n, int m) {
         }
     }
     out.start.push_back(out.taps.size());
-    return out;
 }
+
+// The lists a resample works in, kept by each thread from one bake to the next, so baking a small
+// picture (a particle, a button) allocates none of them once they have grown. A large one (a whole
+// backdrop) works in lists of its own rather than keep megabytes for good.
+struct ResampleScratch {
+    static constexpr std::size_t kKeptFloats = 64 * 1024;
+    TapTable wx, wy;
+    std::vector<float> mid;
+};
+thread_local ResampleScratch tScratch;
 
 inline std::uint32_t* Row(SDL_Surface* s, int y) {
     return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
@@ -167,10 +178,16 @@ SDL_Surface* CreateArgbSurface(int width, int height) {
 
 void ResampleRegion(const SDL_Surface* src, SDL_Rect sr, SDL_Surface* dst, SDL_Rect dr) {
     if (sr.w <= 0 || sr.h <= 0 || dr.w <= 0 || dr.h <= 0) return;
-    const auto wx = Weights(sr.w, dr.w);
-    const auto wy = Weights(sr.h, dr.h);
-    // Horizontal pass into premultiplied floats, one row of dr.w per source row.
-    std::vector<float> mid(static_cast<std::size_t>(dr.w) * static_cast<std::size_t>(sr.h) * 4);
+    const std::size_t midFloats = static_cast<std::size_t>(dr.w) * static_cast<std::size_t>(sr.h) * 4;
+    ResampleScratch own;
+    ResampleScratch& scratch = midFloats <= ResampleScratch::kKeptFloats ? tScratch : own;
+    TapTable& wx = scratch.wx;
+    TapTable& wy = scratch.wy;
+    Weights(sr.w, dr.w, wx);
+    Weights(sr.h, dr.h, wy);
+    // Horizontal pass into premultiplied floats, one row of dr.w per source row (every one written).
+    std::vector<float>& mid = scratch.mid;
+    mid.resize(midFloats);
     for (int y = 0; y < sr.h; ++y) {
         const std::uint32_t* row = Row(src, sr.y + y) + sr.x;
         float* out = &mid[static_cast<std::size_t>(y) * static_cast<std::size_t>(dr.w) * 4];

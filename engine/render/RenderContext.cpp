@@ -18,6 +18,9 @@ namespace {
 // (every turn of the aiming arrow, every brick colour) draws without baking or allocating again.
 constexpr std::size_t kCacheBudgetBytes = 32u << 20;
 constexpr std::int64_t kEvictAfterFrames = 240;
+// Room made up front in the cache's table for this many textures (a few screens and every burst
+// colour and size of a long game), so that baking a new one seldom grows it.
+constexpr std::size_t kBakesReserved = 4096;
 
 std::set<std::uint64_t>& AliveSerials() {
     static std::set<std::uint64_t> serials;
@@ -54,6 +57,8 @@ RenderContext::RenderContext(SDL_Renderer* renderer) : mRenderer(renderer) {
     static std::uint64_t next = 0;
     mSerial = ++next;
     AliveSerials().insert(mSerial);
+    mBaked.reserve(kBakesReserved);
+    mStale.reserve(kBakesReserved);
 }
 
 RenderContext::~RenderContext() {
@@ -77,15 +82,24 @@ void RenderContext::BeginFrame(Vector2 cameraCenter, float orthographicSize, int
 void RenderContext::EndFrame() {
     SetClip(nullptr);
     if (mFrame % 60 != 0 || mBakedBytes <= kCacheBudgetBytes) return;
-    for (auto it = mBaked.begin(); it != mBaked.end() && mBakedBytes > kCacheBudgetBytes;) {
-        if (mFrame - it->second.lastUsed > kEvictAfterFrames) {
-            SDL_DestroyTexture(it->second.texture);
-            mBakedBytes -= BakedBytes(it->second);
-            it = mBaked.erase(it);
-        } else {
-            ++it;
-        }
+    // The largest of the textures unused for a while go first: a few big ones (a screen shown once)
+    // free the budget, and the many small ones that come back often (every size and fade of a
+    // burst) stay baked.
+    mStale.clear();
+    for (auto it = mBaked.begin(); it != mBaked.end(); ++it) {
+        if (mFrame - it->second.lastUsed > kEvictAfterFrames) mStale.push_back(it);
     }
+    std::sort(mStale.begin(), mStale.end(), [](const auto& a, const auto& b) {
+        const std::size_t ab = BakedBytes(a->second), bb = BakedBytes(b->second);
+        return ab != bb ? ab > bb : a->second.lastUsed < b->second.lastUsed;
+    });
+    for (const auto& it : mStale) {
+        if (mBakedBytes <= kCacheBudgetBytes) break;
+        SDL_DestroyTexture(it->second.texture);
+        mBakedBytes -= BakedBytes(it->second);
+        mBaked.erase(it);
+    }
+    mStale.clear();
 }
 
 Vector2 RenderContext::WorldToPixel(Vector2 w) const {

@@ -160,6 +160,7 @@ private:
     SDL_Renderer* mRenderer;
     std::uint64_t mSerial;
     std::unordered_map<BakeKey, Baked, BakeKeyHash> mBaked;
+    std::vector<std::unordered_map<BakeKey, Baked, BakeKeyHash>::iterator> mStale;  // EndFrame's list
     std::int64_t mFrame = 0;
     std::int64_t mBakeCount = 0;
     std::size_t mBakedBytes = 0;

@@ -48,6 +48,25 @@ std::vector<int> SevenCells(std::vector<int> row, int fill) {
     return row;
 }
 
+// Moves every row of `rows`, emptied, to `spares`.
+template <class Row>
+void KeepRows(std::vector<Row>& rows, std::vector<Row>& spares) {
+    for (Row& row : rows) {
+        row.clear();
+        spares.push_back(std::move(row));
+    }
+    rows.clear();
+}
+
+// An empty row with room from `spares`, or a new one when there is none.
+template <class Row>
+Row TakeRow(std::vector<Row>& spares) {
+    if (spares.empty()) return {};
+    Row row = std::move(spares.back());
+    spares.pop_back();
+    return row;
+}
+
 // Draws random columns until one satisfies the test; the caller makes sure one does.
 template <class Test>
 int DrawColumn(const std::vector<int>& floorList, Test test) {
@@ -69,9 +88,9 @@ void Board::ResetBoard() {
 }
 
 void Board::ForgetCells() {
-    mBoardBrickList.clear();
-    mBoardValueList.clear();
-    mAllBricks.clear();
+    KeepRows(mBoardBrickList, mSpareCodeRows);
+    KeepRows(mBoardValueList, mSpareValueRows);
+    KeepRows(mAllBricks, mSpareBrickRows);
     mDoubleLifeList.clear();
     mFakerList.clear();
     mRowLaserList.clear();
@@ -188,8 +207,10 @@ void Board::NextFloor() {
 }
 
 void Board::DoCreateCurrentFloor() {
-    std::vector<int> floorList = GetFloorList();
-    std::vector<int> values = GetFloorValueList(floorList);
+    std::vector<int> floorList = TakeRow(mSpareCodeRows);
+    MakeFloorList(floorList);
+    std::vector<int> values = TakeRow(mSpareValueRows);
+    MakeFloorValueList(floorList, values);
     CreateCurrentFloor(std::move(floorList), std::move(values));
 }
 
@@ -320,10 +341,15 @@ bool Board::showFakerGuide() { return FirstTimeEver("FakerShowTimes"); }
 // ---- Floor generation --------------------------------------------------------------------------------
 
 std::vector<int> Board::GetFloorList() const {
-    std::vector<int> floorList(COLUMN_NUM, CODE_EMPTY);
+    std::vector<int> floorList;
+    MakeFloorList(floorList);
+    return floorList;
+}
+
+void Board::MakeFloorList(std::vector<int>& floorList) const {
+    floorList.assign(COLUMN_NUM, CODE_EMPTY);
     AddBricks(floorList, GetRandomBrickNum());
     AddTools(floorList);
-    return floorList;
 }
 
 int Board::GetRandomBrickNum() const {
@@ -403,22 +429,28 @@ void Board::InsertIntoFloorList(std::vector<int>& floorList, int toolId) {
 }
 
 std::vector<int> Board::GetFloorValueList(const std::vector<int>& floorList) const {
+    std::vector<int> values;
+    MakeFloorValueList(floorList, values);
+    return values;
+}
+
+void Board::MakeFloorValueList(const std::vector<int>& floorList, std::vector<int>& values) const {
     const int f = mCurrentFloorIndex;
     const int n = f + 1;
-    std::vector<int> values(COLUMN_NUM, n);
-    if (f < 16 || n % 5 != 0) return values;
+    values.assign(COLUMN_NUM, n);
+    if (f < 16 || n % 5 != 0) return;
     // The brick columns still to draw from, in column order (at most seven: no list to allocate).
     std::array<int, COLUMN_NUM> brickColumns{};
     int count = 0;
     for (int column = 0; column < COLUMN_NUM; ++column) {
         if (floorList[column] == CODE_BRICK) brickColumns[count++] = column;
     }
-    if (count == 0) return values;
+    if (count == 0) return;
     if (f <= 50) {
         values[brickColumns[Random::Range(0, count)]] = 2 * n;
-        return values;
+        return;
     }
-    if (count < 2) return values;
+    if (count < 2) return;
     const int doubled = count / 2;
     for (int i = 0; i < doubled; ++i) {
         const int pick = Random::Range(0, count);
@@ -426,7 +458,6 @@ std::vector<int> Board::GetFloorValueList(const std::vector<int>& floorList) con
         std::copy(brickColumns.begin() + pick + 1, brickColumns.begin() + count, brickColumns.begin() + pick);
         --count;
     }
-    return values;
 }
 
 void Board::CreateCurrentFloor(std::vector<int> floorList, std::vector<int> brickValueList) {
@@ -437,7 +468,8 @@ void Board::CreateCurrentFloor(std::vector<int> floorList, std::vector<int> bric
     std::array<int, COLUMN_NUM> values{};
     std::copy_n(mBoardBrickList.back().begin(), COLUMN_NUM, codes.begin());
     std::copy_n(mBoardValueList.back().begin(), COLUMN_NUM, values.begin());
-    std::vector<engine::Ref<NewBrick>> bricks(COLUMN_NUM);
+    std::vector<engine::Ref<NewBrick>> bricks = TakeRow(mSpareBrickRows);
+    bricks.resize(COLUMN_NUM);
     const int row = mCurrentFloorIndex;
     for (int column = 0; column < COLUMN_NUM; ++column) {
         const brick_grid::CellPlacer place{mBrickParent, row, column};

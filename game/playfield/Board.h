@@ -57,6 +57,11 @@ public:
     // The bricks and items that left the board, kept to make the coming floors from: a floor change
     // then builds nothing new.
     engine::TemplatePool mPool{*this};
+    // Rows of earlier games, emptied: a new floor's stored rows are made from them while there are
+    // any, so a floor change allocates no rows until a game outgrows every earlier one.
+    Floors mSpareCodeRows;
+    Floors mSpareValueRows;
+    std::vector<std::vector<engine::Ref<NewBrick>>> mSpareBrickRows;
 
     // Game set-up, called by the endless screen.
     void StartCheckPointNewGame(int checkPoint);
@@ -93,11 +98,14 @@ public:
     // Floor generation for the row mCurrentFloorIndex, in the order of its draws: codes (brick count,
     // bricks, tools), then values.
     std::vector<int> GetFloorList() const;
+    // The same into `floorList`, which keeps its room.
+    void MakeFloorList(std::vector<int>& floorList) const;
     int GetRandomBrickNum() const;
     static void AddBricks(std::vector<int>& floorList, int brickNum);
     void AddTools(std::vector<int>& floorList) const;
     static void InsertIntoFloorList(std::vector<int>& floorList, int toolId);
     std::vector<int> GetFloorValueList(const std::vector<int>& floorList) const;
+    void MakeFloorValueList(const std::vector<int>& floorList, std::vector<int>& values) const;
     // Appends the rows (the given lists, fitted to seven cells, become them) and creates the cell
     // objects of row mCurrentFloorIndex.
     void CreateCurrentFloor(std::vector<int> floorList, std::vector<int> brickValueList);
@@ -124,7 +132,8 @@ private:
     template <class Visit>
     void ForEachLiveBrick(Visit visit) const;
     bool HasLiveBrick() const;
-    // Drops every row, value and item list (the objects themselves are left to the caller).
+    // Drops every row, value and item list (the objects themselves are left to the caller); the rows
+    // are kept empty, with their room, for the floors of the next game.
     void ForgetCells();
     NewBrick* BrickAt(int row, int column) const;
     bool HasCell(int row, int column) const;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/input/Screen.h"
@@ -140,6 +141,40 @@ TEST(Renderer, AFadingSpriteBlendsWithoutBakingEachStep) {
     EXPECT_NEAR(p.r, 10 + (250 - 10) * 0.2, 2);
     EXPECT_NEAR(p.g, 20, 2);
     EXPECT_NEAR(p.b, 30 + (230 - 30) * 0.2, 2);
+}
+
+// Over its budget, the cache frees the largest of the textures unused for a while first: ten stale
+// whole-screen pictures (37 MB) lose one of their number, and the many small stale ones (a burst's
+// sizes and fades) are still baked when they are drawn again.
+TEST(Renderer, AFullCacheFreesItsLargestStaleTexturesFirst) {
+    OffscreenScene s;
+    Sprite* white = SolidSprite("white", 255, 255, 255);
+    std::vector<GameObject*> small, large;
+    for (int i = 0; i < 40; ++i) {
+        auto* sr = s.scene.CreateGameObject("Chip")->AddComponent<SpriteRenderer>();
+        sr->sprite = white;
+        sr->color = Color::FromRGBA(static_cast<std::uint8_t>(5 * i), 100, 200);
+        sr->SetSize({0.1f, 0.1f});
+        small.push_back(sr->gameObject());
+    }
+    for (int i = 0; i < 10; ++i) {
+        auto* sr = s.scene.CreateGameObject("Screen")->AddComponent<SpriteRenderer>();
+        sr->sprite = white;
+        sr->color = Color::FromRGBA(200, static_cast<std::uint8_t>(10 * i), 50);
+        sr->SetSize({7.2f, 12.8f});
+        large.push_back(sr->gameObject());
+    }
+    s.Frame();
+    const engine::RenderContext& context = s.renderer->context();
+    ASSERT_EQ(context.cachedTextureCount(), 50u);
+    for (GameObject* o : small) o->SetActive(false);
+    for (GameObject* o : large) o->SetActive(false);
+    for (int i = 0; i < 300; ++i) s.Frame();
+    EXPECT_EQ(context.cachedTextureCount(), 49u) << "one whole-screen picture brings it under its budget";
+    const auto baked = context.bakeCount();
+    for (GameObject* o : small) o->SetActive(true);
+    s.Frame();
+    EXPECT_EQ(context.bakeCount(), baked) << "no small texture was freed";
 }
 
 TEST(Renderer, ScreenshotWritesThePngOfTheLastFrame) {

@@ -1,5 +1,8 @@
 // The endless board's kept bricks and items: one that left the board and is taken again for a new
-// floor is, field by field, what a newly made one is, and takes the place a new one would take.
+// floor is, field by field, what a newly made one is, and takes the place a new one would take. The
+// stored rows of a game that ended are the room of the next game's rows, which hold what new ones
+// would.
+#include <set>
 #include <sstream>
 
 #include "BoardField.h"
@@ -217,6 +220,51 @@ TEST(BoardPool, ANewFloorIsMadeFromWhatLeftTheBoardAndStandsLastInItsContainer) 
         f.StepSeconds(1);
     }
     EXPECT_GT(madeOfKeptOnly, 3);
+}
+
+TEST(BoardPool, AGameStartedAgainStoresItsFloorsInTheRowsOfTheLastOne) {
+    BoardField f;
+    constexpr int kFloors = 6;
+    struct Played {
+        Floors codes, values;
+        std::set<const void*> rooms;  // where the rows keep their cells
+    };
+    const auto play = [&] {
+        f.board->DestroyAllChild();
+        Random::InitState(7);
+        f.board->StartCheckPointNewGame(1);
+        for (int floor = 1; floor < kFloors; ++floor) f.board->NextFloor();
+        Played p{f.board->mBoardBrickList, f.board->mBoardValueList, {}};
+        for (const auto& row : f.board->mBoardBrickList) p.rooms.insert(row.data());
+        for (const auto& row : f.board->mBoardValueList) p.rooms.insert(row.data());
+        for (const auto& row : f.board->mAllBricks) p.rooms.insert(row.data());
+        return p;
+    };
+    const Played first = play();
+    ASSERT_EQ(first.codes.size(), static_cast<std::size_t>(kFloors));
+    f.board->DestroyAllChild();
+    EXPECT_EQ(f.board->mSpareCodeRows.size(), static_cast<std::size_t>(kFloors));
+    EXPECT_EQ(f.board->mSpareValueRows.size(), static_cast<std::size_t>(kFloors));
+    EXPECT_EQ(f.board->mSpareBrickRows.size(), static_cast<std::size_t>(kFloors));
+    const Played again = play();
+    EXPECT_TRUE(f.board->mSpareCodeRows.empty() && f.board->mSpareValueRows.empty() && f.board->mSpareBrickRows.empty())
+        << "the new game took every kept row";
+    EXPECT_EQ(again.codes, first.codes);
+    EXPECT_EQ(again.values, first.values);
+    EXPECT_EQ(again.rooms, first.rooms) << "every row of the new game is a row of the last one";
+    // Each brick row holds this game's bricks where its codes say, and nothing elsewhere.
+    for (int row = 0; row < kFloors; ++row) {
+        for (int column = 0; column < Board::COLUMN_NUM; ++column) {
+            const NewBrick* brick =
+                f.board->mAllBricks[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].Get();
+            const bool isBrick =
+                again.codes[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] == Board::CODE_BRICK;
+            EXPECT_EQ(brick != nullptr, isBrick) << row << " " << column;
+            if (brick) {
+                EXPECT_EQ(brick->mRow, row);
+            }
+        }
+    }
 }
 
 }  // namespace
