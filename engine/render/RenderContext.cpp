@@ -64,6 +64,7 @@ RenderContext::RenderContext(SDL_Renderer* renderer) : mRenderer(renderer) {
 RenderContext::~RenderContext() {
     AliveSerials().erase(mSerial);
     for (auto& [key, baked] : mBaked) SDL_DestroyTexture(baked.texture);
+    SDL_FreeSurface(mRepaintSurface);
 }
 
 bool RenderContext::IsAlive(std::uint64_t serial) { return AliveSerials().count(serial) != 0; }
@@ -173,13 +174,18 @@ void RenderContext::CopyQuad(SDL_Texture* texture, const ScreenQuad& q, bool fli
 }
 
 RenderContext::Baked* RenderContext::Bake(const SpriteDraw& d, int w, int h, int bl, int br, int bt, int bb,
-                                          std::uint32_t turn, bool stretched) {
+                                          std::uint32_t turn, bool stretched, bool fillChanges) {
     std::uint32_t fill = 0;
     if (d.filled && d.fillAmount < 1.f) {
         const auto amount = static_cast<std::uint32_t>(std::clamp(d.fillAmount, 0.f, 1.f) * 4095.f + 0.5f);
         fill = (1u << 31) | (static_cast<std::uint32_t>(d.fillMethod) << 20) |
                (static_cast<std::uint32_t>(d.fillOrigin & 3) << 16) | ((d.fillClockwise ? 1u : 0u) << 15) | amount;
     }
+    // A fill that keeps changing shares one texture for all its amounts (each would otherwise be a
+    // texture of its own that is never drawn again, and a big ring fills the whole cache).
+    const bool repainted = fillChanges && fill != 0 && turn == 0;
+    constexpr std::uint32_t kAnyAmount = 1u << 30;
+    const std::uint32_t fillKey = repainted ? (fill & ~0xFFFu) | kAnyAmount : fill;
     const std::uint32_t borders = d.mode == SpriteDrawMode::Sliced
                                       ? (static_cast<std::uint32_t>(std::min(bl, 255)) << 24) |
                                             (static_cast<std::uint32_t>(std::min(br, 255)) << 16) |
@@ -188,16 +194,42 @@ RenderContext::Baked* RenderContext::Bake(const SpriteDraw& d, int w, int h, int
                                       : 0u;
     // Stretched and plain copies take textures of their own: SDL's software renderer rebuilds (and
     // allocates) a texture's copy routine whenever it switches between the two.
-    const BakeKey key{d.sprite->id(), w, h, PackColor(d.color), fill, borders, turn, stretched};
+    const BakeKey key{d.sprite->id(), w, h, PackColor(d.color), fillKey, borders, turn, stretched};
     auto it = mBaked.find(key);
     if (it != mBaked.end()) {
         it->second.lastUsed = mFrame;
+        if (repainted && it->second.shownFill != fill && !Repaint(it->second, d, bl, br, bt, bb, fill)) return nullptr;
         return &it->second;
     }
-    const SDL_Surface* src = d.sprite->surface();
     SDL_Surface* out = CreateArgbSurface(w, h);
     if (!out) return nullptr;
-    if (d.mode == SpriteDrawMode::Sliced && borders != 0) {
+    Paint(d, out, bl, br, bt, bb, fill);
+    if (turn != 0) {
+        const float degrees = 360.f * static_cast<float>(turn & 0xFFFFu) / static_cast<float>(turn >> 16);
+        SDL_Surface* turned = TurnedCopy(out, degrees);
+        SDL_FreeSurface(out);
+        out = turned;
+        if (!out) return nullptr;
+    }
+    const bool opaque = IsOpaque(out);
+    const int bakedW = out->w, bakedH = out->h;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, out);
+    SDL_FreeSurface(out);
+    if (!texture) {
+        Debug::LogWarning(std::string("cannot make a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    ++mBakeCount;
+    Baked& baked = mBaked.emplace(key, Baked{texture, mFrame, opaque, bakedW, bakedH, fill}).first->second;
+    mBakedBytes += BakedBytes(baked);
+    return &baked;
+}
+
+void RenderContext::Paint(const SpriteDraw& d, SDL_Surface* out, int bl, int br, int bt, int bb, std::uint32_t fill) {
+    const SDL_Surface* src = d.sprite->surface();
+    const int w = out->w, h = out->h;
+    if (d.mode == SpriteDrawMode::Sliced && (bl | br | bt | bb) != 0) {
         // Source and destination cut lines of the nine parts.
         const SpriteBorder& b = d.sprite->border;
         const int sx[4] = {0, static_cast<int>(b.left), src->w - static_cast<int>(b.right), src->w};
@@ -216,26 +248,41 @@ RenderContext::Baked* RenderContext::Bake(const SpriteDraw& d, int w, int h, int
     }
     if (fill != 0) MaskFill(out, d.fillMethod, d.fillOrigin, d.fillAmount, d.fillClockwise);
     TintSurface(out, d.color);
-    if (turn != 0) {
-        const float degrees = 360.f * static_cast<float>(turn & 0xFFFFu) / static_cast<float>(turn >> 16);
-        SDL_Surface* turned = TurnedCopy(out, degrees);
-        SDL_FreeSurface(out);
-        out = turned;
-        if (!out) return nullptr;
+}
+
+bool RenderContext::Repaint(Baked& baked, const SpriteDraw& d, int bl, int br, int bt, int bb, std::uint32_t fill) {
+    if (!mRepaintSurface || mRepaintSurface->w != baked.w || mRepaintSurface->h != baked.h) {
+        SDL_FreeSurface(mRepaintSurface);
+        mRepaintSurface = CreateArgbSurface(baked.w, baked.h);
+        if (!mRepaintSurface) return false;
     }
-    const bool opaque = IsOpaque(out);
-    const int bakedW = out->w, bakedH = out->h;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, out);
-    SDL_FreeSurface(out);
-    if (!texture) {
-        Debug::LogWarning(std::string("cannot make a texture: ") + SDL_GetError());
-        return nullptr;
+    SDL_FillRect(mRepaintSurface, nullptr, 0);
+    Paint(d, mRepaintSurface, bl, br, bt, bb, fill);
+    if (SDL_UpdateTexture(baked.texture, nullptr, mRepaintSurface->pixels, mRepaintSurface->pitch) != 0) {
+        Debug::LogWarning(std::string("cannot repaint a texture: ") + SDL_GetError());
+        return false;
     }
-    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    ++mBakeCount;
-    Baked& baked = mBaked.emplace(key, Baked{texture, mFrame, opaque, bakedW, bakedH}).first->second;
-    mBakedBytes += BakedBytes(baked);
-    return &baked;
+    // Once it has shown see-through pixels it stays blended (a blended copy of opaque pixels is the same).
+    if (baked.opaque && !IsOpaque(mRepaintSurface)) {
+        baked.opaque = false;
+        SDL_SetTextureBlendMode(baked.texture, SDL_BLENDMODE_BLEND);
+    }
+    baked.shownFill = fill;
+    ++mRepaintCount;
+    return true;
+}
+
+bool RenderContext::FillChanges(const SpriteDraw& d) {
+    // A fill that has not changed for this many frames is at rest again and takes a bake of its own.
+    constexpr std::int64_t kFillRestFrames = 30;
+    DrawnSize* memory = d.drawnSize;
+    if (!memory || !d.filled) return false;
+    const float amount = std::clamp(d.fillAmount, 0.f, 1.f);
+    if (amount != memory->fillAmount) {
+        if (memory->fillAmount >= 0) memory->fillChangedFrame = Time::frameCount;
+        memory->fillAmount = amount;
+    }
+    return memory->fillChangedFrame >= 0 && Time::frameCount - memory->fillChangedFrame < kFillRestFrames;
 }
 
 void RenderContext::BakeSize(SpriteDraw& d, int w, int h, int& bakeW, int& bakeH) {
@@ -380,7 +427,7 @@ void RenderContext::DrawSprite(const Affine2& m, const Rect& local, const Sprite
     const bool fades = !d.bakeAlpha && d.color.a < 1.f;
     SpriteDraw baked = d;
     if (fades) baked.color.a = 1;
-    Baked* b = Bake(baked, w, h, bl, br, bt, bb, turn, stretched);
+    Baked* b = Bake(baked, w, h, bl, br, bt, bb, turn, stretched, FillChanges(d));
     if (!b) return;
     if (turn != 0) {
         shown.w = static_cast<float>(b->w) * (stretched ? q.w / static_cast<float>(w) : 1.f);

@@ -27,12 +27,16 @@ enum class SpriteDrawMode { Simple, Sliced };
 
 // A drawable's memory of the pixel size it was drawn at: the last frame's, and the last one it stood
 // still at. While the size keeps changing (a pop or bump animation), the picture is drawn from a bake
-// at its size at rest, stretched, so an animation bakes (and allocates) nothing new.
+// at its size at rest, stretched, so an animation bakes (and allocates) nothing new. It also keeps
+// the fill amount last drawn: while that keeps changing (a countdown ring emptying), the picture is
+// painted again into one texture of its own instead of baking one per amount.
 struct DrawnSize {
     std::int64_t frame = -1;  // the scene frame of w and h (a frame may be drawn twice)
     int w = 0, h = 0;
     int earlierW = 0, earlierH = 0;  // in the frame before
     int restW = 0, restH = 0;
+    float fillAmount = -1;               // none drawn yet
+    std::int64_t fillChangedFrame = -1;  // the scene frame it last changed in
 };
 
 // How one sprite is drawn into a local rectangle.
@@ -123,6 +127,8 @@ public:
 
     // How many textures were baked so far (a cache miss each); tests and benchmarks read it.
     std::int64_t bakeCount() const { return mBakeCount; }
+    // How many times a changing fill was painted again into its texture.
+    std::int64_t repaintCount() const { return mRepaintCount; }
     std::size_t cachedTextureCount() const { return mBaked.size(); }
     int drawCallsThisFrame() const { return mDrawCalls; }
 
@@ -143,12 +149,21 @@ private:
     struct Baked {
         SDL_Texture* texture = nullptr;
         std::int64_t lastUsed = 0;
-        bool opaque = false;  // copied without blending, until it is first copied faded
-        int w = 0, h = 0;     // pixels (a turned bake is larger than the quad)
+        bool opaque = false;          // copied without blending, until it is first copied faded
+        int w = 0, h = 0;             // pixels (a turned bake is larger than the quad)
+        std::uint32_t shownFill = 0;  // a changing fill's texture: the fill it shows now
     };
 
+    // With a changing fill, the texture is the drawable's own for any amount and is painted again
+    // whenever the amount differs from the one it shows.
     Baked* Bake(const SpriteDraw& draw, int w, int h, int bl, int br, int bt, int bb, std::uint32_t turn,
-                bool stretched);
+                bool stretched, bool fillChanges);
+    // Resamples, fills and tints the sprite into a w x h surface.
+    static void Paint(const SpriteDraw& draw, SDL_Surface* out, int bl, int br, int bt, int bb, std::uint32_t fill);
+    // Paints a changing fill again into its texture, through one surface kept for it.
+    bool Repaint(Baked& baked, const SpriteDraw& draw, int bl, int br, int bt, int bb, std::uint32_t fill);
+    // Whether the drawable's fill amount changed lately (it is being animated).
+    static bool FillChanges(const SpriteDraw& draw);
     // The pixel size to bake a w x h quad at: its own, or its size at rest while it animates.
     static void BakeSize(SpriteDraw& draw, int w, int h, int& bakeW, int& bakeH);
     bool Culled(const ScreenQuad& q) const;
@@ -163,6 +178,8 @@ private:
     std::vector<std::unordered_map<BakeKey, Baked, BakeKeyHash>::iterator> mStale;  // EndFrame's list
     std::int64_t mFrame = 0;
     std::int64_t mBakeCount = 0;
+    std::int64_t mRepaintCount = 0;
+    SDL_Surface* mRepaintSurface = nullptr;
     std::size_t mBakedBytes = 0;
     int mDrawCalls = 0;
     Vector2 mCameraCenter;

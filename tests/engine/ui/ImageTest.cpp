@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <cstring>
 
 #include "engine/render/OffscreenScene.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -156,6 +157,67 @@ TEST(Image, AScaleAnimationIsDrawnFromTheBakeAtRestAndBakesNothingPerFrame) {
     EXPECT_LE(s.renderer->context().bakeCount() - bakes, 2);
     EXPECT_EQ(s.Pixel(265, 640), (Rgba{255, 0, 0, 255})) << "its 10-unit border again";
     EXPECT_EQ(s.Pixel(275, 640), (Rgba{0, 255, 0, 255}));
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+bool SameFrame(const rendertest::OffscreenScene& a, const rendertest::OffscreenScene& b) {
+    const SDL_Surface* sa = a.renderer->offscreenSurface();
+    const SDL_Surface* sb = b.renderer->offscreenSurface();
+    if (sa->w != sb->w || sa->h != sb->h) return false;
+    for (int y = 0; y < sa->h; ++y) {
+        const auto* ra = static_cast<const std::uint8_t*>(sa->pixels) + static_cast<std::ptrdiff_t>(y) * sa->pitch;
+        const auto* rb = static_cast<const std::uint8_t*>(sb->pixels) + static_cast<std::ptrdiff_t>(y) * sb->pitch;
+        if (std::memcmp(ra, rb, static_cast<std::size_t>(sa->w) * 4u) != 0) return false;
+    }
+    return true;
+}
+
+Image* RingFill(rendertest::OffscreenScene& s, float amount) {
+    Image* img = CentredImage(s, FramedSprite());
+    img->type = ImageType::Filled;
+    img->fillMethod = FillMethod::Radial360;
+    img->fillOrigin = Image::kOriginTop;
+    img->fillClockwise = false;
+    img->color = engine::Color::FromRGBA(250, 200, 40);
+    img->fillAmount = amount;
+    return img;
+}
+
+TEST(Image, AnEmptyingFillIsRepaintedIntoOneTextureAndLooksAsAtRest) {
+    rendertest::OffscreenScene s;
+    Image* img = RingFill(s, 1);
+    s.Frame();
+    const auto bakes = s.renderer->context().bakeCount();
+    const auto repaints = s.renderer->context().repaintCount();
+    constexpr int kFrames = 40;
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        img->fillAmount = 1.f - 0.95f * static_cast<float>(frame) / kFrames;  // a countdown ring emptying
+        s.Frame();
+        if (frame % 10 == 0) {
+            SCOPED_TRACE(frame);
+            rendertest::OffscreenScene still;  // the same amount drawn by a picture that never changed
+            RingFill(still, img->fillAmount);
+            still.Frame();
+            EXPECT_TRUE(SameFrame(s, still));
+        }
+    }
+    EXPECT_LE(s.renderer->context().bakeCount() - bakes, 1) << "one texture for every amount";
+    EXPECT_GE(s.renderer->context().repaintCount() - repaints, kFrames - 1);
+    // Left at one amount, it is at rest again and takes a bake of its own, which is not repainted.
+    for (int frame = 0; frame < 40; ++frame) s.Frame();
+    const auto restRepaints = s.renderer->context().repaintCount();
+    EXPECT_EQ(s.renderer->context().bakeCount() - bakes, 2);
+    s.Frame();
+    EXPECT_EQ(s.renderer->context().repaintCount(), restRepaints);
+    rendertest::OffscreenScene still;
+    RingFill(still, img->fillAmount);
+    still.Frame();
+    EXPECT_TRUE(SameFrame(s, still));
 }
 
 }  // namespace
