@@ -232,14 +232,14 @@ void BoardLevel::SetBrickValue(int row, int column, int value) {
 
 // ---- Queries -------------------------------------------------------------------------------------
 
-std::vector<NewBrick*> BoardLevel::GetRowBricks(int rowIndex) const {
-    return brick_grid::RowBricks(mAllBricks, rowIndex);
+void BoardLevel::GetRowBricks(int rowIndex, std::vector<NewBrick*>& bricks) const {
+    brick_grid::RowBricks(mAllBricks, rowIndex, bricks);
 }
 
-std::vector<NewBrick*> BoardLevel::GetColumnBricks(int columnIndex) const {
-    return brick_grid::ColumnBricks(mAllBricks, columnIndex, MAX_SHOWN_FLOORS);
+void BoardLevel::GetColumnBricks(int columnIndex, std::vector<NewBrick*>& bricks) const {
+    brick_grid::ColumnBricks(mAllBricks, columnIndex, MAX_SHOWN_FLOORS, bricks);
 }
 
-std::vector<NewBrick*> BoardLevel::GetCrossBricks(int rowIndex, int columnIndex) const {
-    return brick_grid::CrossBricks(mAllBricks, rowIndex, columnIndex, MAX_SHOWN_FLOORS);
+void BoardLevel::GetCrossBricks(int rowIndex, int columnIndex, std::vector<NewBrick*>& bricks) const {
+    brick_grid::CrossBricks(mAllBricks, rowIndex, columnIndex, MAX_SHOWN_FLOORS, bricks);
 }

@@ -72,9 +72,12 @@ public:
     void RemoveOtherItem(int row, int column) override;
     void UpdateBrickValue(int row, int column) override;
     void SetBrickValue(int row, int column, int value) override;
-    std::vector<NewBrick*> GetRowBricks(int rowIndex) const override;
-    std::vector<NewBrick*> GetColumnBricks(int columnIndex) const override;
-    std::vector<NewBrick*> GetCrossBricks(int rowIndex, int columnIndex) const override;
+    using FieldBoard::GetColumnBricks;
+    using FieldBoard::GetCrossBricks;
+    using FieldBoard::GetRowBricks;
+    void GetRowBricks(int rowIndex, std::vector<NewBrick*>& bricks) const override;
+    void GetColumnBricks(int columnIndex, std::vector<NewBrick*>& bricks) const override;
+    void GetCrossBricks(int rowIndex, int columnIndex, std::vector<NewBrick*>& bricks) const override;
 
 protected:
     // The cell codes this board accepts.

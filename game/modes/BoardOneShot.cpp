@@ -9,8 +9,8 @@ LevelScreen* BoardOneShot::Screen() const {
     return control ? control->uiGameOneshot : nullptr;
 }
 
-std::vector<NewBrick*> BoardOneShot::GetBombBricks(int rowIndex, int columnIndex) const {
-    return GetAroundBricks(rowIndex, columnIndex);
+void BoardOneShot::GetBombBricks(int rowIndex, int columnIndex, std::vector<NewBrick*>& bricks) const {
+    brick_grid::AroundBricks(mAllBricks, rowIndex, columnIndex, bricks);
 }
 
 std::vector<NewBrick*> BoardOneShot::GetAroundBricks(int rowIndex, int columnIndex) const {

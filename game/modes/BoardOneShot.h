@@ -12,7 +12,8 @@ public:
     int GetScore() const { return mCurrentScore; }
     int GetBreakBrickNumPerShoot() const { return mBreakBrickNumPerShoot; }
 
-    std::vector<NewBrick*> GetBombBricks(int rowIndex, int columnIndex) const override;
+    using FieldBoard::GetBombBricks;
+    void GetBombBricks(int rowIndex, int columnIndex, std::vector<NewBrick*>& bricks) const override;
     std::vector<NewBrick*> GetAroundBricks(int rowIndex, int columnIndex) const;
     // A level never brings another floor: the launcher ends the game instead.
     void NextFloor() override {}

@@ -308,14 +308,16 @@ void Board::ForEachLiveBrick(Visit visit) const {
 
 bool Board::HasLiveBrick() const { return brick_grid::HasLiveBrick(mAllBricks); }
 
-std::vector<NewBrick*> Board::GetRowBricks(int rowIndex) const { return brick_grid::RowBricks(mAllBricks, rowIndex); }
-
-std::vector<NewBrick*> Board::GetColumnBricks(int columnIndex) const {
-    return brick_grid::ColumnBricks(mAllBricks, columnIndex, COLUMN_REACH);
+void Board::GetRowBricks(int rowIndex, std::vector<NewBrick*>& bricks) const {
+    brick_grid::RowBricks(mAllBricks, rowIndex, bricks);
 }
 
-std::vector<NewBrick*> Board::GetCrossBricks(int rowIndex, int columnIndex) const {
-    return brick_grid::CrossBricks(mAllBricks, rowIndex, columnIndex, COLUMN_REACH);
+void Board::GetColumnBricks(int columnIndex, std::vector<NewBrick*>& bricks) const {
+    brick_grid::ColumnBricks(mAllBricks, columnIndex, COLUMN_REACH, bricks);
+}
+
+void Board::GetCrossBricks(int rowIndex, int columnIndex, std::vector<NewBrick*>& bricks) const {
+    brick_grid::CrossBricks(mAllBricks, rowIndex, columnIndex, COLUMN_REACH, bricks);
 }
 
 std::vector<NewBrick*> Board::GetAroundBricks(int rowIndex, int columnIndex) const {

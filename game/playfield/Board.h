@@ -85,9 +85,12 @@ public:
     void SetBrickValue(int row, int column, int value) override;
 
     // Queries of the lasers and laser bricks (a bomb breaks nothing around it on this board).
-    std::vector<NewBrick*> GetRowBricks(int rowIndex) const override;
-    std::vector<NewBrick*> GetColumnBricks(int columnIndex) const override;
-    std::vector<NewBrick*> GetCrossBricks(int rowIndex, int columnIndex) const override;
+    using FieldBoard::GetColumnBricks;
+    using FieldBoard::GetCrossBricks;
+    using FieldBoard::GetRowBricks;
+    void GetRowBricks(int rowIndex, std::vector<NewBrick*>& bricks) const override;
+    void GetColumnBricks(int columnIndex, std::vector<NewBrick*>& bricks) const override;
+    void GetCrossBricks(int rowIndex, int columnIndex, std::vector<NewBrick*>& bricks) const override;
     std::vector<NewBrick*> GetAroundBricks(int rowIndex, int columnIndex) const;
 
     // Item guides: true the first time ever each is asked.

@@ -13,48 +13,64 @@ NewBrick* BrickAt(const Grid& grid, int row, int column) {
     return column < static_cast<int>(cells.size()) ? cells[column].Get() : nullptr;
 }
 
-std::vector<NewBrick*> RowBricks(const Grid& grid, int row) {
-    std::vector<NewBrick*> bricks;
+namespace {
+
+void AppendRow(const Grid& grid, int row, std::vector<NewBrick*>& bricks) {
     for (int column = 0; column < COLUMN_NUM; ++column) {
         if (NewBrick* brick = BrickAt(grid, row, column)) bricks.push_back(brick);
     }
+}
+
+}  // namespace
+
+void RowBricks(const Grid& grid, int row, std::vector<NewBrick*>& bricks) {
+    bricks.clear();
+    AppendRow(grid, row, bricks);
+}
+
+std::vector<NewBrick*> RowBricks(const Grid& grid, int row) {
+    std::vector<NewBrick*> bricks;
+    AppendRow(grid, row, bricks);
     return bricks;
 }
 
-std::vector<NewBrick*> ColumnBricks(const Grid& grid, int column, int reach) {
-    std::vector<NewBrick*> bricks;
+void ColumnBricks(const Grid& grid, int column, int reach, std::vector<NewBrick*>& bricks) {
+    bricks.clear();
     const int rows = static_cast<int>(grid.size());
     for (int row = std::max(0, rows - reach); row < rows; ++row) {
         if (NewBrick* brick = BrickAt(grid, row, column)) bricks.push_back(brick);
     }
-    return bricks;
 }
 
-std::vector<NewBrick*> CrossBricks(const Grid& grid, int row, int column, int reach) {
-    std::vector<NewBrick*> bricks = RowBricks(grid, row);
+void CrossBricks(const Grid& grid, int row, int column, int reach, std::vector<NewBrick*>& bricks) {
+    RowBricks(grid, row, bricks);
     const int rows = static_cast<int>(grid.size());
     for (int r = std::max(0, rows - reach); r < rows; ++r) {
         if (r == row) continue;
         if (NewBrick* brick = BrickAt(grid, r, column)) bricks.push_back(brick);
     }
-    return bricks;
 }
 
-std::vector<NewBrick*> AroundBricks(const Grid& grid, int row, int column) {
-    std::vector<NewBrick*> bricks;
+void AroundBricks(const Grid& grid, int row, int column, std::vector<NewBrick*>& bricks) {
+    bricks.clear();
     for (int r = row - 1; r <= row + 1; ++r) {
         for (int c = column - 1; c <= column + 1; ++c) {
             if (r == row && c == column) continue;
             if (NewBrick* brick = BrickAt(grid, r, c)) bricks.push_back(brick);
         }
     }
+}
+
+std::vector<NewBrick*> AroundBricks(const Grid& grid, int row, int column) {
+    std::vector<NewBrick*> bricks;
+    AroundBricks(grid, row, column, bricks);
     return bricks;
 }
 
 std::vector<NewBrick*> LiveBricks(const Grid& grid) {
     std::vector<NewBrick*> bricks;
     for (int row = 0; row < static_cast<int>(grid.size()); ++row) {
-        for (NewBrick* brick : RowBricks(grid, row)) bricks.push_back(brick);
+        AppendRow(grid, row, bricks);
     }
     return bricks;
 }

@@ -20,12 +20,15 @@ using Grid = std::vector<std::vector<engine::Ref<NewBrick>>>;
 constexpr int COLUMN_NUM = 7;
 
 NewBrick* BrickAt(const Grid& grid, int row, int column);
+// The line and area queries write their bricks over `bricks`, whose storage the caller reuses.
+void RowBricks(const Grid& grid, int row, std::vector<NewBrick*>& bricks);
 std::vector<NewBrick*> RowBricks(const Grid& grid, int row);
 // The column's bricks within the newest `reach` rows.
-std::vector<NewBrick*> ColumnBricks(const Grid& grid, int column, int reach);
+void ColumnBricks(const Grid& grid, int column, int reach, std::vector<NewBrick*>& bricks);
 // The row's bricks, then the column's within the newest `reach` rows (the crossing cell once).
-std::vector<NewBrick*> CrossBricks(const Grid& grid, int row, int column, int reach);
+void CrossBricks(const Grid& grid, int row, int column, int reach, std::vector<NewBrick*>& bricks);
 // The up to eight bricks around a cell.
+void AroundBricks(const Grid& grid, int row, int column, std::vector<NewBrick*>& bricks);
 std::vector<NewBrick*> AroundBricks(const Grid& grid, int row, int column);
 std::vector<NewBrick*> LiveBricks(const Grid& grid);
 bool HasLiveBrick(const Grid& grid);

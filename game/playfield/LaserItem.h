@@ -29,6 +29,9 @@ protected:
     static void FlashRowBeam(engine::TweenAnimation* beam);
     void FlashColumnBeam(engine::TweenAnimation* beam) const;
     static void HitBricks(const std::vector<NewBrick*>& bricks);
+
+    // The bricks of the laser's last hit, kept so that a hit reuses the list.
+    std::vector<NewBrick*> mHitBricks;
 };
 
 template <class Laser>

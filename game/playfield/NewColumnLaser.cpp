@@ -21,7 +21,10 @@ void NewColumnLaser::OnTriggerEnter2D(engine::Collider2D* other) {
 void NewColumnLaser::ColumnLaserHit(NewBall* /*ball*/) {
     Speaker::Instance()->PlayHitLaser();
     ShowLaser();
-    if (FieldBoard* board = ActiveBoard()) HitBricks(board->GetColumnBricks(mColumn));
+    if (FieldBoard* board = ActiveBoard()) {
+        board->GetColumnBricks(mColumn, mHitBricks);
+        HitBricks(mHitBricks);
+    }
     mUpdate = [this] { ColumnLaserDead(); };
 }
 

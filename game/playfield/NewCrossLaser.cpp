@@ -22,7 +22,10 @@ void NewCrossLaser::OnTriggerEnter2D(engine::Collider2D* other) {
 void NewCrossLaser::CrossLaserHit(NewBall* /*ball*/) {
     Speaker::Instance()->PlayHitLaser();
     ShowLaser();
-    if (FieldBoard* board = ActiveBoard()) HitBricks(board->GetCrossBricks(mRow, mColumn));
+    if (FieldBoard* board = ActiveBoard()) {
+        board->GetCrossBricks(mRow, mColumn, mHitBricks);
+        HitBricks(mHitBricks);
+    }
     mUpdate = [this] { CrossLaserDead(); };
 }
 

@@ -21,7 +21,10 @@ void NewRowlaser::OnTriggerEnter2D(engine::Collider2D* other) {
 void NewRowlaser::RowLaserHit(NewBall* /*ball*/) {
     Speaker::Instance()->PlayHitLaser();
     ShowLaser();
-    if (FieldBoard* board = ActiveBoard()) HitBricks(board->GetRowBricks(mRow));
+    if (FieldBoard* board = ActiveBoard()) {
+        board->GetRowBricks(mRow, mHitBricks);
+        HitBricks(mHitBricks);
+    }
     mUpdate = [this] { RowLaserDead(); };
 }
 

@@ -263,5 +263,40 @@ TEST(BoardGame, ItemGuidesAreOfferedOnlyTheFirstTimeEver) {
     EXPECT_FALSE(f.board->showDoubleLifeGuide());
 }
 
+TEST(BoardGame, ALineQueryWritesOverTheCallersListAndKeepsItsStorage) {
+    BoardField f;
+    f.Resume({Row({1, 1, 0, 1, 1, 1, 1}), Row({0, 1, 1, 0, 0, 0, 0}), Row({0, 1, 0, 0, 1, 0, 0})}, {});
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> cells;  // the bricks expected, in order, as row and column
+        void (*query)(const Board&, std::vector<NewBrick*>&);
+    } cases[] = {
+        {"row 0",
+         {{0, 0}, {0, 1}, {0, 3}, {0, 4}, {0, 5}, {0, 6}},
+         [](const Board& b, std::vector<NewBrick*>& out) { b.GetRowBricks(0, out); }},
+        {"row 2", {{2, 1}, {2, 4}}, [](const Board& b, std::vector<NewBrick*>& out) { b.GetRowBricks(2, out); }},
+        {"column 1",
+         {{0, 1}, {1, 1}, {2, 1}},
+         [](const Board& b, std::vector<NewBrick*>& out) { b.GetColumnBricks(1, out); }},
+        {"cross 1,0",
+         {{1, 1}, {1, 2}, {0, 0}},
+         [](const Board& b, std::vector<NewBrick*>& out) { b.GetCrossBricks(1, 0, out); }},
+        {"empty row", {}, [](const Board& b, std::vector<NewBrick*>& out) { b.GetRowBricks(5, out); }},
+    };
+    std::vector<NewBrick*> list;
+    list.reserve(16);
+    NewBrick* const* storage = list.data();
+    for (const Case& c : cases) {
+        c.query(*f.board, list);
+        std::vector<NewBrick*> expected;
+        for (auto [row, column] : c.cells) expected.push_back(f.BrickAt(row, column));
+        EXPECT_EQ(list, expected) << c.name;
+        EXPECT_EQ(list.data(), storage) << c.name << ": the list was reallocated";
+    }
+    EXPECT_EQ(f.board->GetCrossBricks(1, 0),
+              (std::vector<NewBrick*>{f.BrickAt(1, 1), f.BrickAt(1, 2), f.BrickAt(0, 0)}))
+        << "the returning form answers the same";
+}
+
 }  // namespace
 }  // namespace board_test
