@@ -129,7 +129,10 @@ GameObject* BuildLauncherObject(engine::Transform* field, float width) {
 void WireLauncher(Player* player, GameObject* launcher, engine::Transform* field) {
     GameObject* gun = MakeRect("Gun", launcher->transform(), {0, 0}, {0, 0}, {0.5f, 0.5f}, {0.5f, 0.5f});
     GameObject* arrow = MakeRect("Arrow", gun->transform(), {34, 40}, {0, 26}, {0.5f, 0.5f}, {0.5f, 0});
-    AddImage(arrow, "Textures/UI/launcher_arrow", Faded(Color::White(), 0.9f))->raycastTarget = false;
+    engine::Image* arrowImage = AddImage(arrow, "Textures/UI/launcher_arrow", Faded(Color::White(), 0.9f));
+    arrowImage->raycastTarget = false;
+    // The gun turns as far as the aim goes either side of straight up.
+    arrowImage->keptTurns = {90 - Player::MAX_ANGLE, 90 - Player::MIN_ANGLE};
     player->mGun = gun->transform();
 
     GameObject* ball = MakeRect("Ball", launcher->transform(), {40, 40}, {0, 0}, {0.5f, 0.5f}, {0.5f, 0.5f});

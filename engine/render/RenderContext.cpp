@@ -88,7 +88,7 @@ void RenderContext::EndFrame() {
     // burst) stay baked.
     mStale.clear();
     for (auto it = mBaked.begin(); it != mBaked.end(); ++it) {
-        if (mFrame - it->second.lastUsed > kEvictAfterFrames) mStale.push_back(it);
+        if (!it->second.kept && mFrame - it->second.lastUsed > kEvictAfterFrames) mStale.push_back(it);
     }
     std::sort(mStale.begin(), mStale.end(), [](const auto& a, const auto& b) {
         const std::size_t ab = BakedBytes(a->second), bb = BakedBytes(b->second);
@@ -201,6 +201,11 @@ RenderContext::Baked* RenderContext::Bake(const SpriteDraw& d, int w, int h, int
         if (repainted && it->second.shownFill != fill && !Repaint(it->second, d, bl, br, bt, bb, fill)) return nullptr;
         return &it->second;
     }
+    if (turn != 0 && !d.keptTurns.Empty()) {
+        BakeKeptTurns(d, w, h, bl, br, bt, bb, stretched);
+        it = mBaked.find(key);
+        if (it != mBaked.end()) return &it->second;
+    }
     SDL_Surface* out = CreateArgbSurface(w, h);
     if (!out) return nullptr;
     Paint(d, out, bl, br, bt, bb, fill);
@@ -224,6 +229,26 @@ RenderContext::Baked* RenderContext::Bake(const SpriteDraw& d, int w, int h, int
     Baked& baked = mBaked.emplace(key, Baked{texture, mFrame, opaque, bakedW, bakedH, fill}).first->second;
     mBakedBytes += BakedBytes(baked);
     return &baked;
+}
+
+void RenderContext::BakeKeptTurns(const SpriteDraw& d, int w, int h, int bl, int br, int bt, int bb, bool stretched) {
+    for (auto& [key, baked] : mBaked) {
+        if (baked.kept && key.sprite == d.sprite->id() && (key.w != w || key.h != h)) baked.kept = false;
+    }
+    SpriteDraw step = d;
+    step.keptTurns = {};
+    const int steps = std::clamp(d.turnSteps, 1, 0xFFFF);
+    const auto stepAt = [steps](float degrees) {
+        return static_cast<int>(std::lround(degrees / 360.f * static_cast<float>(steps)));
+    };
+    const int first = stepAt(d.keptTurns.fromDegrees);
+    const int last = std::min(stepAt(d.keptTurns.toDegrees), first + steps - 1);
+    for (int s = first; s <= last; ++s) {
+        const int wrapped = ((s % steps) + steps) % steps;
+        const std::uint32_t turn =
+            wrapped == 0 ? 0u : (static_cast<std::uint32_t>(steps) << 16) | static_cast<std::uint32_t>(wrapped);
+        if (Baked* b = Bake(step, w, h, bl, br, bt, bb, turn, stretched, false)) b->kept = true;
+    }
 }
 
 void RenderContext::Paint(const SpriteDraw& d, SDL_Surface* out, int bl, int br, int bt, int bb, std::uint32_t fill) {

@@ -39,6 +39,13 @@ struct DrawnSize {
     std::int64_t fillChangedFrame = -1;  // the scene frame it last changed in
 };
 
+// The turns a picture is known to be drawn at, in screen degrees (clockwise, as SDL takes them), from
+// and to included; empty when from > to.
+struct TurnRange {
+    float fromDegrees = 1, toDegrees = 0;
+    bool Empty() const { return fromDegrees > toDegrees; }
+};
+
 // How one sprite is drawn into a local rectangle.
 struct SpriteDraw {
     const Sprite* sprite = nullptr;  // none or missing: a plain rectangle in the colour
@@ -60,6 +67,9 @@ struct SpriteDraw {
     static constexpr int kFineTurns = 360;
     int turnSteps = kFineTurns;
     bool spins = false;
+    // A picture that turns through a known range (the aiming arrow) has every step of the range baked
+    // at its first turned draw, and kept: turning it later bakes nothing, however long it rested.
+    TurnRange keptTurns;
     // The drawable's size memory (none: always baked at the size drawn), and its size at rest in pixels
     // when the caller knows it (else the last size it stood still at).
     DrawnSize* drawnSize = nullptr;
@@ -152,6 +162,7 @@ private:
         bool opaque = false;          // copied without blending, until it is first copied faded
         int w = 0, h = 0;             // pixels (a turned bake is larger than the quad)
         std::uint32_t shownFill = 0;  // a changing fill's texture: the fill it shows now
+        bool kept = false;            // a step of a kept turn range: never freed as stale
     };
 
     // With a changing fill, the texture is the drawable's own for any amount and is painted again
@@ -160,6 +171,9 @@ private:
                 bool stretched, bool fillChanges);
     // Resamples, fills and tints the sprite into a w x h surface.
     static void Paint(const SpriteDraw& draw, SDL_Surface* out, int bl, int br, int bt, int bb, std::uint32_t fill);
+    // Bakes every step of the draw's kept turn range at this size and keeps them; the steps kept for
+    // the same sprite at another size (before the window was resized) may be freed again.
+    void BakeKeptTurns(const SpriteDraw& draw, int w, int h, int bl, int br, int bt, int bb, bool stretched);
     // Paints a changing fill again into its texture, through one surface kept for it.
     bool Repaint(Baked& baked, const SpriteDraw& draw, int bl, int br, int bt, int bb, std::uint32_t fill);
     // Whether the drawable's fill amount changed lately (it is being animated).

@@ -40,6 +40,7 @@ void Image::Draw(RenderContext& context, const Affine2& localToWorld) {
     SpriteDraw d;
     d.sprite = sprite;
     d.color = drawColor();
+    d.keptTurns = keptTurns;
     if (type == ImageType::Sliced) {
         d.mode = SpriteDrawMode::Sliced;
         d.bordersPerPixel = UnitsPerSpritePixel();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/render/PixelOps.h"
+#include "engine/render/RenderContext.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 
@@ -32,6 +33,8 @@ public:
     float fillAmount = 1;
     bool fillClockwise = true;
     float pixelsPerUnitMultiplier = 1;  // larger: thinner 9-slice borders
+    // The turns it is known to be drawn at (an aiming arrow), all baked at its first turned draw.
+    TurnRange keptTurns;
 
     void SetSprite(const std::string& path) { sprite = Sprite::Load(path); }
     void SetNativeSize();

@@ -12,6 +12,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 
 namespace rendertest {
 namespace {
@@ -128,6 +129,66 @@ TEST(TurnedSprite, OtherPicturesTurnToTheNearestDegree) {
     arrow.TurnTo(-90);
     EXPECT_EQ(redIn(360, 600), 0);
     EXPECT_GT(redIn(360, 640), 100);
+}
+
+// A big marked picture on the canvas (300 x 300 pixels), turned like the aiming arrow; a kept range
+// of -45 to 45 degrees bakes more than the cache's budget.
+struct CanvasArrow {
+    OffscreenScene s;
+    engine::Image* image = nullptr;
+    explicit CanvasArrow(engine::TurnRange kept) {
+        image = s.scene.CreateGameObject("Arrow", s.canvasRoot())->AddComponent<engine::Image>();
+        image->sprite = Disc("big arrow", true);
+        image->transform()->SetSizeDelta({300, 300});
+        image->keptTurns = kept;
+    }
+    void TurnTo(float degrees) {
+        image->transform()->SetLocalRotation(degrees);
+        s.Frame();
+    }
+    std::vector<Rgba> Picture() const {
+        std::vector<Rgba> out;
+        for (int y = 440; y < 840; y += 2) {
+            for (int x = 160; x < 560; x += 2) out.push_back(s.Pixel(x, y));
+        }
+        return out;
+    }
+    std::int64_t bakes() const { return s.renderer->context().bakeCount(); }
+};
+
+TEST(TurnedSprite, AKeptTurnRangeIsBakedAtTheFirstTurnAndKeptThroughALongRest) {
+    CanvasArrow kept({-45, 45});
+    kept.TurnTo(0);
+    const auto unturned = kept.bakes();
+    kept.TurnTo(20);
+    EXPECT_EQ(kept.bakes() - unturned, 90) << "every other degree from -45 to 45, at the first turn";
+    for (float degrees = -45; degrees <= 45; degrees += 0.7f) kept.TurnTo(degrees);
+    EXPECT_EQ(kept.bakes() - unturned, 90) << "turning through the range bakes nothing";
+
+    CanvasArrow onDemand({});
+    for (float degrees : {-31.f, 17.f, 44.f}) {
+        kept.TurnTo(degrees);
+        onDemand.TurnTo(degrees);
+        EXPECT_EQ(kept.Picture(), onDemand.Picture()) << degrees << " degrees: the same picture as baked when drawn";
+    }
+
+    // The range alone is over the cache's budget. Resting at one turn for longer than a bake stays
+    // unused before it is freed frees none of the kept steps.
+    constexpr int kRestFrames = 400;
+    const auto turnThroughTheRange = [](CanvasArrow& arrow) {
+        for (float degrees = -45; degrees <= 45; degrees += 1) arrow.TurnTo(degrees);
+    };
+    for (int frame = 0; frame < kRestFrames; ++frame) kept.TurnTo(10);
+    const auto rested = kept.bakes();
+    turnThroughTheRange(kept);
+    EXPECT_EQ(kept.bakes(), rested);
+
+    // Without a kept range, the same rest frees some of them, and they are baked again.
+    turnThroughTheRange(onDemand);
+    for (int frame = 0; frame < kRestFrames; ++frame) onDemand.TurnTo(10);
+    const auto onDemandRested = onDemand.bakes();
+    turnThroughTheRange(onDemand);
+    EXPECT_GT(onDemand.bakes(), onDemandRested);
 }
 
 }  // namespace
