@@ -28,7 +28,13 @@ std::set<std::uint64_t>& AliveSerials() {
 }
 
 std::size_t BakedBytes(const auto& baked) {
-    return static_cast<std::size_t>(baked.w) * static_cast<std::size_t>(baked.h) * 4u;
+    const std::size_t textures = (baked.plain ? 1u : 0u) + (baked.faded ? 1u : 0u);
+    return static_cast<std::size_t>(baked.w) * static_cast<std::size_t>(baked.h) * 4u * textures;
+}
+
+void DestroyBaked(const auto& baked) {
+    if (baked.plain) SDL_DestroyTexture(baked.plain);
+    if (baked.faded) SDL_DestroyTexture(baked.faded);
 }
 
 std::uint32_t PackColor(Color c) {
@@ -63,7 +69,7 @@ RenderContext::RenderContext(SDL_Renderer* renderer) : mRenderer(renderer) {
 
 RenderContext::~RenderContext() {
     AliveSerials().erase(mSerial);
-    for (auto& [key, baked] : mBaked) SDL_DestroyTexture(baked.texture);
+    for (auto& [key, baked] : mBaked) DestroyBaked(baked);
     SDL_FreeSurface(mRepaintSurface);
 }
 
@@ -96,7 +102,7 @@ void RenderContext::EndFrame() {
     });
     for (const auto& it : mStale) {
         if (mBakedBytes <= kCacheBudgetBytes) break;
-        SDL_DestroyTexture(it->second.texture);
+        DestroyBaked(it->second);
         mBakedBytes -= BakedBytes(it->second);
         mBaked.erase(it);
     }
@@ -174,7 +180,7 @@ void RenderContext::CopyQuad(SDL_Texture* texture, const ScreenQuad& q, bool fli
 }
 
 RenderContext::Baked* RenderContext::Bake(const SpriteDraw& d, int w, int h, int bl, int br, int bt, int bb,
-                                          std::uint32_t turn, bool stretched, bool fillChanges) {
+                                          std::uint32_t turn, bool stretched, bool fillChanges, bool fades) {
     std::uint32_t fill = 0;
     if (d.filled && d.fillAmount < 1.f) {
         const auto amount = static_cast<std::uint32_t>(std::clamp(d.fillAmount, 0.f, 1.f) * 4095.f + 0.5f);
@@ -202,36 +208,40 @@ RenderContext::Baked* RenderContext::Bake(const SpriteDraw& d, int w, int h, int
         return &it->second;
     }
     if (turn != 0 && !d.keptTurns.Empty()) {
-        BakeKeptTurns(d, w, h, bl, br, bt, bb, stretched);
+        BakeKeptTurns(d, w, h, bl, br, bt, bb, stretched, fades);
         it = mBaked.find(key);
         if (it != mBaked.end()) return &it->second;
     }
-    SDL_Surface* out = CreateArgbSurface(w, h);
+    SDL_Surface* out = Render(d, w, h, bl, br, bt, bb, fill, turn);
     if (!out) return nullptr;
-    Paint(d, out, bl, br, bt, bb, fill);
-    if (turn != 0) {
-        const float degrees = 360.f * static_cast<float>(turn & 0xFFFFu) / static_cast<float>(turn >> 16);
-        SDL_Surface* turned = TurnedCopy(out, degrees);
-        SDL_FreeSurface(out);
-        out = turned;
-        if (!out) return nullptr;
-    }
-    const bool opaque = IsOpaque(out);
-    const int bakedW = out->w, bakedH = out->h;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, out);
+    Baked made;
+    made.lastUsed = mFrame;
+    made.opaque = IsOpaque(out);
+    made.w = out->w;
+    made.h = out->h;
+    made.shownFill = fill;
+    SDL_Texture*& texture = fades ? made.faded : made.plain;
+    texture = MakeTexture(out, fades || !made.opaque);
     SDL_FreeSurface(out);
-    if (!texture) {
-        Debug::LogWarning(std::string("cannot make a texture: ") + SDL_GetError());
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (!texture) return nullptr;
     ++mBakeCount;
-    Baked& baked = mBaked.emplace(key, Baked{texture, mFrame, opaque, bakedW, bakedH, fill}).first->second;
+    Baked& baked = mBaked.emplace(key, made).first->second;
     mBakedBytes += BakedBytes(baked);
     return &baked;
 }
 
-void RenderContext::BakeKeptTurns(const SpriteDraw& d, int w, int h, int bl, int br, int bt, int bb, bool stretched) {
+SDL_Texture* RenderContext::MakeTexture(SDL_Surface* pixels, bool blended) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, pixels);
+    if (!texture) {
+        Debug::LogWarning(std::string("cannot make a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    return texture;
+}
+
+void RenderContext::BakeKeptTurns(const SpriteDraw& d, int w, int h, int bl, int br, int bt, int bb, bool stretched,
+                                  bool fades) {
     for (auto& [key, baked] : mBaked) {
         if (baked.kept && key.sprite == d.sprite->id() && (key.w != w || key.h != h)) baked.kept = false;
     }
@@ -247,8 +257,33 @@ void RenderContext::BakeKeptTurns(const SpriteDraw& d, int w, int h, int bl, int
         const int wrapped = ((s % steps) + steps) % steps;
         const std::uint32_t turn =
             wrapped == 0 ? 0u : (static_cast<std::uint32_t>(steps) << 16) | static_cast<std::uint32_t>(wrapped);
-        if (Baked* b = Bake(step, w, h, bl, br, bt, bb, turn, stretched, false)) b->kept = true;
+        if (Baked* b = Bake(step, w, h, bl, br, bt, bb, turn, stretched, false, fades)) b->kept = true;
     }
+}
+
+SDL_Surface* RenderContext::Render(const SpriteDraw& d, int w, int h, int bl, int br, int bt, int bb,
+                                   std::uint32_t fill, std::uint32_t turn) {
+    SDL_Surface* out = CreateArgbSurface(w, h);
+    if (!out) return nullptr;
+    Paint(d, out, bl, br, bt, bb, fill);
+    if (turn == 0) return out;
+    const float degrees = 360.f * static_cast<float>(turn & 0xFFFFu) / static_cast<float>(turn >> 16);
+    SDL_Surface* turned = TurnedCopy(out, degrees);
+    SDL_FreeSurface(out);
+    return turned;
+}
+
+SDL_Texture* RenderContext::TextureFor(Baked& baked, bool fades, const SpriteDraw& d, int bl, int br, int bt, int bb,
+                                       std::uint32_t turn, int w, int h) {
+    SDL_Texture*& texture = fades ? baked.faded : baked.plain;
+    if (texture) return texture;
+    SDL_Surface* out = Render(d, w, h, bl, br, bt, bb, baked.shownFill, turn);
+    if (!out) return nullptr;
+    mBakedBytes -= BakedBytes(baked);
+    texture = MakeTexture(out, fades || !baked.opaque);
+    mBakedBytes += BakedBytes(baked);
+    SDL_FreeSurface(out);
+    return texture;
 }
 
 void RenderContext::Paint(const SpriteDraw& d, SDL_Surface* out, int bl, int br, int bt, int bb, std::uint32_t fill) {
@@ -283,14 +318,17 @@ bool RenderContext::Repaint(Baked& baked, const SpriteDraw& d, int bl, int br, i
     }
     SDL_FillRect(mRepaintSurface, nullptr, 0);
     Paint(d, mRepaintSurface, bl, br, bt, bb, fill);
-    if (SDL_UpdateTexture(baked.texture, nullptr, mRepaintSurface->pixels, mRepaintSurface->pitch) != 0) {
+    const auto update = [this](SDL_Texture* texture) {
+        return !texture || SDL_UpdateTexture(texture, nullptr, mRepaintSurface->pixels, mRepaintSurface->pitch) == 0;
+    };
+    if (!update(baked.plain) || !update(baked.faded)) {
         Debug::LogWarning(std::string("cannot repaint a texture: ") + SDL_GetError());
         return false;
     }
     // Once it has shown see-through pixels it stays blended (a blended copy of opaque pixels is the same).
     if (baked.opaque && !IsOpaque(mRepaintSurface)) {
         baked.opaque = false;
-        SDL_SetTextureBlendMode(baked.texture, SDL_BLENDMODE_BLEND);
+        if (baked.plain) SDL_SetTextureBlendMode(baked.plain, SDL_BLENDMODE_BLEND);
     }
     baked.shownFill = fill;
     ++mRepaintCount;
@@ -338,18 +376,13 @@ void RenderContext::BakeSize(SpriteDraw& d, int w, int h, int& bakeW, int& bakeH
     }
 }
 
-void RenderContext::CopyBaked(Baked& baked, const ScreenQuad& q, bool flipX, bool flipY, float alpha) {
-    // An opaque texture is copied without blending until it is first copied faded; from then on it
-    // stays blended (switching its blend mode at every copy would rebuild its copy routine each time).
-    if (baked.opaque && alpha < 1.f) {
-        baked.opaque = false;
-        SDL_SetTextureBlendMode(baked.texture, SDL_BLENDMODE_BLEND);
-    }
-    // A turn shows what lies under the corners.
-    const bool blendOnce = baked.opaque && !q.AxisAligned();
-    if (blendOnce) SDL_SetTextureBlendMode(baked.texture, SDL_BLENDMODE_BLEND);
-    CopyQuad(baked.texture, q, flipX, flipY, alpha);
-    if (blendOnce) SDL_SetTextureBlendMode(baked.texture, SDL_BLENDMODE_NONE);
+void RenderContext::CopyBaked(const Baked& baked, SDL_Texture* texture, const ScreenQuad& q, bool flipX, bool flipY,
+                              float alpha) {
+    // A turn shows what lies under the corners of an opaque picture.
+    const bool blendOnce = texture == baked.plain && baked.opaque && !q.AxisAligned();
+    if (blendOnce) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    CopyQuad(texture, q, flipX, flipY, alpha);
+    if (blendOnce) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
 }
 
 void RenderContext::DrawInto(SDL_Texture* target, Color clear, const std::function<void()>& draw) {
@@ -452,13 +485,14 @@ void RenderContext::DrawSprite(const Affine2& m, const Rect& local, const Sprite
     const bool fades = !d.bakeAlpha && d.color.a < 1.f;
     SpriteDraw baked = d;
     if (fades) baked.color.a = 1;
-    Baked* b = Bake(baked, w, h, bl, br, bt, bb, turn, stretched, FillChanges(d));
+    Baked* b = Bake(baked, w, h, bl, br, bt, bb, turn, stretched, FillChanges(d), fades);
     if (!b) return;
     if (turn != 0) {
         shown.w = static_cast<float>(b->w) * (stretched ? q.w / static_cast<float>(w) : 1.f);
         shown.h = static_cast<float>(b->h) * (stretched ? q.h / static_cast<float>(h) : 1.f);
     }
-    CopyBaked(*b, shown, d.flipX, d.flipY, fades ? d.color.a : 1.f);
+    SDL_Texture* texture = TextureFor(*b, fades, baked, bl, br, bt, bb, turn, w, h);
+    if (texture) CopyBaked(*b, texture, shown, d.flipX, d.flipY, fades ? d.color.a : 1.f);
 }
 
 void RenderContext::FillRect(const Affine2& m, const Rect& local, Color c) {

@@ -156,10 +156,15 @@ private:
     struct BakeKeyHash {
         std::size_t operator()(const BakeKey& k) const;
     };
+    // A baked picture keeps a texture for plain copies and one for faded copies, each made at its first
+    // use: SDL's software renderer rebuilds (and allocates) a texture's copy routine whenever its
+    // copies switch between faded and not, so a picture shown both ways (a button and its greyed
+    // stand-in) copies each way from a texture of its own.
     struct Baked {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* plain = nullptr;
+        SDL_Texture* faded = nullptr;  // always blended
         std::int64_t lastUsed = 0;
-        bool opaque = false;          // copied without blending, until it is first copied faded
+        bool opaque = false;          // the plain texture is copied without blending
         int w = 0, h = 0;             // pixels (a turned bake is larger than the quad)
         std::uint32_t shownFill = 0;  // a changing fill's texture: the fill it shows now
         bool kept = false;            // a step of a kept turn range: never freed as stale
@@ -167,13 +172,22 @@ private:
 
     // With a changing fill, the texture is the drawable's own for any amount and is painted again
     // whenever the amount differs from the one it shows.
+    // A new bake makes the texture for the way it is copied first, faded or not.
     Baked* Bake(const SpriteDraw& draw, int w, int h, int bl, int br, int bt, int bb, std::uint32_t turn,
-                bool stretched, bool fillChanges);
+                bool stretched, bool fillChanges, bool fades);
+    SDL_Texture* MakeTexture(SDL_Surface* pixels, bool blended);
+    // The picture a bake holds: painted at w x h, then turned; null when out of memory.
+    static SDL_Surface* Render(const SpriteDraw& draw, int w, int h, int bl, int br, int bt, int bb, std::uint32_t fill,
+                               std::uint32_t turn);
+    // The bake's texture for faded or plain copies, made the first time; null when it cannot be made.
+    SDL_Texture* TextureFor(Baked& baked, bool fades, const SpriteDraw& draw, int bl, int br, int bt, int bb,
+                            std::uint32_t turn, int w, int h);
     // Resamples, fills and tints the sprite into a w x h surface.
     static void Paint(const SpriteDraw& draw, SDL_Surface* out, int bl, int br, int bt, int bb, std::uint32_t fill);
     // Bakes every step of the draw's kept turn range at this size and keeps them; the steps kept for
     // the same sprite at another size (before the window was resized) may be freed again.
-    void BakeKeptTurns(const SpriteDraw& draw, int w, int h, int bl, int br, int bt, int bb, bool stretched);
+    void BakeKeptTurns(const SpriteDraw& draw, int w, int h, int bl, int br, int bt, int bb, bool stretched,
+                       bool fades);
     // Paints a changing fill again into its texture, through one surface kept for it.
     bool Repaint(Baked& baked, const SpriteDraw& draw, int bl, int br, int bt, int bb, std::uint32_t fill);
     // Whether the drawable's fill amount changed lately (it is being animated).
@@ -183,8 +197,8 @@ private:
     bool Culled(const ScreenQuad& q) const;
     void CopyQuad(SDL_Texture* texture, const ScreenQuad& q, bool flipX, bool flipY, float alpha = 1,
                   const SDL_Rect* source = nullptr);
-    // Copies a baked texture over the quad: an opaque one without blending unless it fades.
-    void CopyBaked(Baked& baked, const ScreenQuad& q, bool flipX, bool flipY, float alpha);
+    // Copies one of a bake's textures over the quad (an opaque plain one without blending).
+    void CopyBaked(const Baked& baked, SDL_Texture* texture, const ScreenQuad& q, bool flipX, bool flipY, float alpha);
 
     SDL_Renderer* mRenderer;
     std::uint64_t mSerial;

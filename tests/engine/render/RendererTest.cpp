@@ -143,6 +143,48 @@ TEST(Renderer, AFadingSpriteBlendsWithoutBakingEachStep) {
     EXPECT_NEAR(p.b, 30 + (230 - 30) * 0.2, 2);
 }
 
+// A picture shown both faded and plain (a button and its greyed stand-in) is baked once and copied
+// each way from a texture of its own: each copy looks as it does when the picture is only ever
+// shown that way, in the same frame and from one frame to the next.
+TEST(Renderer, APictureShownFadedAndPlainLooksTheSameEitherWay) {
+    const Color colour = Color::FromRGBA(250, 120, 30);
+    const auto place = [](OffscreenScene& s, Sprite* sprite, Color tint, float x) {
+        auto* sr = s.scene.CreateGameObject("Icon")->AddComponent<SpriteRenderer>();
+        sr->sprite = sprite;
+        sr->color = tint;
+        sr->SetSize({0.7f, 0.7f});
+        sr->transform()->SetPosition({x, 0, 0});
+        return sr;
+    };
+    Sprite* white = SolidSprite("white", 255, 255, 255);
+    OffscreenScene plainOnly, fadedOnly, both;
+    place(plainOnly, white, colour, -1);
+    Color faded = colour;
+    faded.a = 0.35f;
+    place(fadedOnly, white, faded, 1);
+    SpriteRenderer* button = place(both, white, colour, -1);
+    SpriteRenderer* mask = place(both, white, faded, 1);
+    for (int frame = 0; frame < 4; ++frame) {
+        // Every other frame only one of them shows, as a button and its mask take turns.
+        button->gameObject()->SetActive(frame != 1);
+        mask->gameObject()->SetActive(frame != 2);
+        plainOnly.Frame();
+        fadedOnly.Frame();
+        both.Frame();
+        if (frame != 1) {
+            EXPECT_EQ(both.Pixel(260, 640), plainOnly.Pixel(260, 640)) << "plain, frame " << frame;
+        }
+        if (frame != 2) {
+            EXPECT_EQ(both.Pixel(460, 640), fadedOnly.Pixel(460, 640)) << "faded, frame " << frame;
+        }
+    }
+    EXPECT_EQ(both.Pixel(260, 640), (Rgba{250, 120, 30, 255}));
+    const Rgba p = both.Pixel(460, 640);
+    EXPECT_NEAR(p.r, 10 + (250 - 10) * 0.35, 2);
+    EXPECT_NEAR(p.b, 30, 2);
+    EXPECT_EQ(both.renderer->context().bakeCount(), 1) << "one bake serves both";
+}
+
 // Over its budget, the cache frees the largest of the textures unused for a while first: ten stale
 // whole-screen pictures (37 MB) lose one of their number, and the many small stale ones (a burst's
 // sizes and fades) are still baked when they are drawn again.
