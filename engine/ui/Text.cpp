@@ -50,6 +50,7 @@ TextStyle Text::StyleAt(const Key& key, float scale) const {
 int Text::FittedPixelSize(const Key& key, float scale) const {
     if (key.fitWidth <= 0 && key.fitHeight <= 0) return key.pixelSize;
     const bool number = NumberGlyphs::IsNumber(text);
+    const std::size_t labelEnd = number ? std::string::npos : LabelledNumber::NumberStart(text);
     TextStyle style = StyleAt(key, scale);
     auto measure = [&](int px) -> Vector2 {
         if (number) {
@@ -57,6 +58,15 @@ int Text::FittedPixelSize(const Key& key, float scale) const {
                 return {static_cast<float>(glyphs->Width(text)), static_cast<float>(glyphs->lineHeight())};
             }
             return {0, 0};
+        }
+        const std::string_view whole = text;
+        // A label and a number that stays on one line measures as it is composed.
+        if (labelEnd != std::string::npos &&
+            mLabelledNumber.Prepare(whole.substr(0, labelEnd), key.bold, px, key.rgb)) {
+            const int width = mLabelledNumber.Width(whole.substr(labelEnd));
+            if (key.wrap <= 0 || width <= key.wrap) {
+                return {static_cast<float>(width), static_cast<float>(mLabelledNumber.lineHeight())};
+            }
         }
         style.unitsToPixels = static_cast<float>(px) / fontSize;
         return MeasureText(text, style);
@@ -85,7 +95,11 @@ bool Text::ComposeInto(SDL_Texture* texture, int pixelSize, std::uint32_t rgb) {
         std::memset(static_cast<std::uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch, 0,
                     static_cast<std::size_t>(mTexW) * 4);
     }
-    glyphs->Compose(text, rgb, pixels, pitch, mTexW, mTexH);
+    if (mNumberStart > 0) {
+        mLabelledNumber.Compose(std::string_view(text).substr(mNumberStart), pixels, pitch, mTexW, mTexH);
+    } else {
+        glyphs->Compose(text, rgb, pixels, pitch, mTexW, mTexH);
+    }
     SDL_UnlockTexture(texture);
     return true;
 }
@@ -97,11 +111,22 @@ SDL_Texture* Text::NewComposedTexture(RenderContext& context) const {
     return texture;
 }
 
-bool Text::ComposeNumber(RenderContext& context, int pixelSize, std::uint32_t rgb) {
+bool Text::ComposeNumber(RenderContext& context, const Key& key, int pixelSize) {
+    const std::uint32_t rgb = key.rgb;
     NumberGlyphs* glyphs = NumberGlyphs::Get(bold, pixelSize);
     if (!glyphs) return false;
-    const int w = glyphs->Width(text), h = glyphs->lineHeight();
-    if (w <= 0 || h <= 0) return false;
+    std::size_t start = 0;
+    if (!NumberGlyphs::IsNumber(text)) {
+        // A label and a number, on one line as the full renderer would lay it out at this size.
+        start = LabelledNumber::NumberStart(text);
+        if (start == std::string::npos) return false;
+        if (!mLabelledNumber.Prepare(std::string_view(text).substr(0, start), bold, pixelSize, rgb)) return false;
+    }
+    const int w = start > 0 ? mLabelledNumber.Width(std::string_view(text).substr(start)) : glyphs->Width(text);
+    const int h = glyphs->lineHeight();
+    // A label may wrap at its spaces where a bare number never does.
+    if (w <= 0 || h <= 0 || (start > 0 && key.wrap > 0 && w > key.wrap)) return false;
+    mNumberStart = start;
     if (!mComposed || w > mCapacityW || h > mCapacityH || mContextSerial != context.serial()) {
         Release();
         mCapacityW = w + kSpareGlyphs * glyphs->Width("8");
@@ -137,7 +162,7 @@ void Text::MakePicture(RenderContext& context, const Key& key, float scale) {
     mDrawnFontSize = static_cast<float>(px) / scale;
     mRasterScale = scale;  // a fitted text is drawn at its own pixel size too
     ++mRenderCount;
-    if (NumberGlyphs::IsNumber(text) && ComposeNumber(context, px, key.rgb)) {
+    if (ComposeNumber(context, key, px)) {
         mContextSerial = context.serial();
         mRenderedSize = {static_cast<float>(mTexW) / mRasterScale, static_cast<float>(mTexH) / mRasterScale};
         return;

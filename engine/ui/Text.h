@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/render/LabelledNumber.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/ui/Graphic.h"
 
@@ -68,9 +69,10 @@ private:
         bool operator==(const Key&) const = default;
     };
     void Release();
-    // Makes the picture for the key at a pixel scale: a number from glyphs, anything else rendered.
+    // Makes the picture for the key at a pixel scale: a number, or a label and a number, from
+    // glyphs; anything else rendered.
     void MakePicture(RenderContext& context, const Key& key, float scale);
-    bool ComposeNumber(RenderContext& context, int pixelSize, std::uint32_t rgb);
+    bool ComposeNumber(RenderContext& context, const Key& key, int pixelSize);
     bool ComposeInto(SDL_Texture* texture, int pixelSize, std::uint32_t rgb);
     SDL_Texture* NewComposedTexture(RenderContext& context) const;
     // Makes the second texture from the picture in hand, without rendering the text again.
@@ -92,6 +94,9 @@ private:
     int mTexW = 0, mTexH = 0;
     int mCapacityW = 0, mCapacityH = 0;  // the texture's own size when it holds a composed number
     bool mComposed = false;
+    std::size_t mNumberStart = 0;  // where the composed number begins (after its label)
+    // The label of a composed label and number, at the size last measured or drawn.
+    mutable LabelledNumber mLabelledNumber;
     float mRasterScale = 1;  // pixels per canvas unit when rasterised
     bool mHasRaster = false;
     int mRenderCount = 0;

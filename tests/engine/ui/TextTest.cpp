@@ -132,6 +132,44 @@ TEST(Text, ANumberIsDrawnFromGlyphsRenderedOnce) {
     EXPECT_EQ(lit(), composed);
 }
 
+TEST(Text, ALabelAndANumberAreComposedWhereTheWholeStringWouldBeDrawn) {
+    for (const bool bestFit : {false, true}) {
+        SCOPED_TRACE(bestFit ? "best fit" : "fixed size");
+        rendertest::OffscreenScene s;
+        Text* t = MakeText(s);
+        t->transform()->SetSizeDelta({400, 100});
+        t->alignment = engine::TextAnchor::MiddleLeft;
+        t->resizeTextForBestFit = bestFit;
+        // The picture of each text: which pixels are lit, over the text's rect.
+        auto picture = [&](const std::string& text) {
+            t->text = text;
+            s.Frame();
+            std::vector<bool> lit;
+            for (int y = 580; y < 700; ++y) {
+                for (int x = 150; x < 570; ++x) lit.push_back(s.Pixel(x, y).r > 128);
+            }
+            return lit;
+        };
+        picture("Best :  0123456789");
+        const auto glyphs = engine::NumberGlyphs::glyphsRendered();
+        for (const char* number : {"38", "7", "2048", "38"}) {
+            const auto composed = picture(std::string("Best :  ") + number);
+            // A space after the number makes it text, rendered whole.
+            EXPECT_EQ(picture(std::string("Best :  ") + number + " "), composed) << number;
+        }
+        EXPECT_EQ(engine::NumberGlyphs::glyphsRendered(), glyphs) << "no glyph rendered again";
+        // Too wide for its rect and kept on one line, it shrinks to fit as the whole string would.
+        t->transform()->SetSizeDelta({120, 100});
+        t->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+        t->text = "Best :  2048";
+        s.Frame();
+        if (bestFit) {
+            EXPECT_LT(t->drawnFontSize(), 40.f);
+            EXPECT_LE(t->renderedSize().x, 120.5f);
+        }
+    }
+}
+
 TEST(Text, BestFitShrinksOnlyWhatDoesNotFitItsRect) {
     rendertest::OffscreenScene s;
     Text* t = MakeText(s);  // 200 x 100, size 40
