@@ -56,7 +56,9 @@ BENCHMARK(BM_BoardSave)->Unit(benchmark::kMicrosecond);
 // the drawing's are told apart too. Only floors past the first few of a game are counted (self-play
 // may lose and start again). `warmUpFloors` floors are played first: "cold" counts the first floors
 // of the program, when every new colour, size, turn and text of a sprite is baked for the first time
-// and the board's pool grows; "warm" counts floors once the caches and the pool have filled.
+// and the board's pool grows; "warm" counts floors once the caches and the pool have mostly filled
+// (a burst in a colour not seen yet, or more lasers on the board than ever, still makes new ones);
+// "long" counts floors after three hundred, when even those have become rare.
 void BM_FloorChange(benchmark::State& state, int warmUpFloors) {
     constexpr int kFirstFloorsOfAGame = 8;
     constexpr int kMaxFramesPerFloor = 60 * 120;
@@ -119,6 +121,7 @@ void BM_FloorChange(benchmark::State& state, int warmUpFloors) {
 }
 BENCHMARK_CAPTURE(BM_FloorChange, cold, 0)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK_CAPTURE(BM_FloorChange, warm, 80)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_FloorChange, long, 300)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 // Args: floors to play, and 1 to draw every frame offscreen (0: no renderer).
 void BM_Autoplay(benchmark::State& state) {
