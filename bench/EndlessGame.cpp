@@ -78,6 +78,11 @@ std::int64_t EndlessGame::bakes() const {
     return renderer && renderer->IsReady() ? renderer->context().bakeCount() : 0;
 }
 
+std::int64_t EndlessGame::repaints() const {
+    const auto* renderer = mScene->GetSystem<engine::Renderer>();
+    return renderer && renderer->IsReady() ? renderer->context().repaintCount() : 0;
+}
+
 void EndlessGame::KeepVolleyInFlight() {
     for (auto* check : mScene->Find("Canvas")->GetComponentsInChildren<BottomBorderCheck>()) engine::Destroy(check);
 }

@@ -41,11 +41,14 @@ public:
     void Step(int frames) { mScene->Step(frames, kFrame); }
 
     engine::Scene& scene() { return *mScene; }
+    UIControl* control() const { return mControl; }
     UIGame* game() const { return mControl->uiGame; }
     Player* player() const { return game()->mPlayer; }
     int bricksOnBoard() const;
     // Sprite textures baked so far by the renderer (0 without one).
     std::int64_t bakes() const;
+    // Changing fills painted again so far (0 without a renderer).
+    std::int64_t repaints() const;
 
 private:
     void KeepVolleyInFlight();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -28,13 +29,14 @@ std::set<std::uint64_t>& AliveSerials() {
 }
 
 std::size_t BakedBytes(const auto& baked) {
-    const std::size_t textures = (baked.plain ? 1u : 0u) + (baked.faded ? 1u : 0u);
-    return static_cast<std::size_t>(baked.w) * static_cast<std::size_t>(baked.h) * 4u * textures;
+    const std::size_t pictures = (baked.plain ? 1u : 0u) + (baked.faded ? 1u : 0u) + (baked.resampled ? 1u : 0u);
+    return static_cast<std::size_t>(baked.w) * static_cast<std::size_t>(baked.h) * 4u * pictures;
 }
 
 void DestroyBaked(const auto& baked) {
     if (baked.plain) SDL_DestroyTexture(baked.plain);
     if (baked.faded) SDL_DestroyTexture(baked.faded);
+    if (baked.resampled) SDL_FreeSurface(baked.resampled);
 }
 
 std::uint32_t PackColor(Color c) {
@@ -287,6 +289,11 @@ SDL_Texture* RenderContext::TextureFor(Baked& baked, bool fades, const SpriteDra
 }
 
 void RenderContext::Paint(const SpriteDraw& d, SDL_Surface* out, int bl, int br, int bt, int bb, std::uint32_t fill) {
+    Resample(d, out, bl, br, bt, bb);
+    FillAndTint(d, out, fill);
+}
+
+void RenderContext::Resample(const SpriteDraw& d, SDL_Surface* out, int bl, int br, int bt, int bb) {
     const SDL_Surface* src = d.sprite->surface();
     const int w = out->w, h = out->h;
     if (d.mode == SpriteDrawMode::Sliced && (bl | br | bt | bb) != 0) {
@@ -306,6 +313,9 @@ void RenderContext::Paint(const SpriteDraw& d, SDL_Surface* out, int bl, int br,
     } else {
         ResampleRegion(src, {0, 0, src->w, src->h}, out, {0, 0, w, h});
     }
+}
+
+void RenderContext::FillAndTint(const SpriteDraw& d, SDL_Surface* out, std::uint32_t fill) {
     if (fill != 0) MaskFill(out, d.fillMethod, d.fillOrigin, d.fillAmount, d.fillClockwise);
     TintSurface(out, d.color);
 }
@@ -316,8 +326,23 @@ bool RenderContext::Repaint(Baked& baked, const SpriteDraw& d, int bl, int br, i
         mRepaintSurface = CreateArgbSurface(baked.w, baked.h);
         if (!mRepaintSurface) return false;
     }
-    SDL_FillRect(mRepaintSurface, nullptr, 0);
-    Paint(d, mRepaintSurface, bl, br, bt, bb, fill);
+    // The picture before its fill is the same for every amount: resampled once, then copied.
+    if (!baked.resampled) {
+        SDL_Surface* resampled = CreateArgbSurface(baked.w, baked.h);
+        if (!resampled) return false;
+        Resample(d, resampled, bl, br, bt, bb);
+        mBakedBytes -= BakedBytes(baked);
+        baked.resampled = resampled;
+        mBakedBytes += BakedBytes(baked);
+    }
+    for (int y = 0; y < baked.h; ++y) {
+        std::memcpy(static_cast<std::uint8_t*>(mRepaintSurface->pixels) +
+                        static_cast<std::ptrdiff_t>(y) * mRepaintSurface->pitch,
+                    static_cast<const std::uint8_t*>(baked.resampled->pixels) +
+                        static_cast<std::ptrdiff_t>(y) * baked.resampled->pitch,
+                    static_cast<std::size_t>(baked.w) * 4);
+    }
+    FillAndTint(d, mRepaintSurface, fill);
     const auto update = [this](SDL_Texture* texture) {
         return !texture || SDL_UpdateTexture(texture, nullptr, mRepaintSurface->pixels, mRepaintSurface->pitch) == 0;
     };

@@ -164,10 +164,11 @@ private:
         SDL_Texture* plain = nullptr;
         SDL_Texture* faded = nullptr;  // always blended
         std::int64_t lastUsed = 0;
-        bool opaque = false;          // the plain texture is copied without blending
-        int w = 0, h = 0;             // pixels (a turned bake is larger than the quad)
-        std::uint32_t shownFill = 0;  // a changing fill's texture: the fill it shows now
-        bool kept = false;            // a step of a kept turn range: never freed as stale
+        bool opaque = false;               // the plain texture is copied without blending
+        int w = 0, h = 0;                  // pixels (a turned bake is larger than the quad)
+        std::uint32_t shownFill = 0;       // a changing fill's texture: the fill it shows now
+        bool kept = false;                 // a step of a kept turn range: never freed as stale
+        SDL_Surface* resampled = nullptr;  // a changing fill's picture before its fill and tint
     };
 
     // With a changing fill, the texture is the drawable's own for any amount and is painted again
@@ -184,6 +185,8 @@ private:
                             std::uint32_t turn, int w, int h);
     // Resamples, fills and tints the sprite into a w x h surface.
     static void Paint(const SpriteDraw& draw, SDL_Surface* out, int bl, int br, int bt, int bb, std::uint32_t fill);
+    static void Resample(const SpriteDraw& draw, SDL_Surface* out, int bl, int br, int bt, int bb);
+    static void FillAndTint(const SpriteDraw& draw, SDL_Surface* out, std::uint32_t fill);
     // Bakes every step of the draw's kept turn range at this size and keeps them; the steps kept for
     // the same sprite at another size (before the window was resized) may be freed again.
     void BakeKeptTurns(const SpriteDraw& draw, int w, int h, int bl, int br, int bt, int bb, bool stretched,

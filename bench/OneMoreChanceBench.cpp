@@ -1,0 +1,40 @@
+// The one-more-chance pop-up over the endless game while its countdown runs: the seconds change and
+// the ring empties a little every frame. Reports the frame's time, its drawing's, and allocations.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "EndlessGame.h"
+#include "engine/ui/Text.h"
+#include "game/ui/UIControl.h"
+#include "game/ui/UIOneMoreChance.h"
+
+namespace {
+
+void BM_OneMoreChanceCountdownFrame(benchmark::State& state) {
+    bench::EndlessGame g({.floors = 6, .bricks = true, .draw = true});
+    g.control()->ShowOneMoreChance();
+    // Every digit the seconds will show is drawn once first, as a countdown seen before has done.
+    UIOneMoreChance* dialog = g.control()->uiOneMoreChance.Get();
+    const std::string seconds = dialog->mCountDownTime->text;
+    dialog->mCountDownTime->text = "0123456789";
+    g.Step(1);
+    dialog->mCountDownTime->text = seconds;
+    g.Step(90);  // the pop-up has opened and the ring has begun to empty
+    const std::int64_t repaintsBefore = g.repaints();
+    double allocations = 0, draw = 0, frames = 0;
+    for (auto _ : state) {
+        const bench::FrameCost c = g.Frame();
+        allocations += static_cast<double>(c.allocations);
+        draw += c.drawSeconds;
+        frames += 1;
+    }
+    state.counters["allocs_per_frame"] = allocations / frames;
+    state.counters["draw_us"] = draw * 1e6 / frames;
+    state.counters["ring_repaints_per_frame"] = static_cast<double>(g.repaints() - repaintsBefore) / frames;
+    state.counters["open"] = g.control()->uiOneMoreChance ? 1 : 0;
+}
+// The countdown lasts five seconds; the frames measured lie inside it.
+BENCHMARK(BM_OneMoreChanceCountdownFrame)->Unit(benchmark::kMicrosecond)->Iterations(150);
+
+}  // namespace
