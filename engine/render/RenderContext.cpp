@@ -22,6 +22,9 @@ constexpr std::int64_t kEvictAfterFrames = 240;
 // Room made up front in the cache's table for this many textures (a few screens and every burst
 // colour and size of a long game), so that baking a new one seldom grows it.
 constexpr std::size_t kBakesReserved = 4096;
+// A kept turn range is baked ahead this many new steps a draw (a dozen small bakes take about a
+// millisecond), so its first frames stay light.
+constexpr int kKeptTurnsBakedPerDraw = 12;
 
 std::set<std::uint64_t>& AliveSerials() {
     static std::set<std::uint64_t> serials;
@@ -206,13 +209,9 @@ RenderContext::Baked* RenderContext::Bake(const SpriteDraw& d, int w, int h, int
     auto it = mBaked.find(key);
     if (it != mBaked.end()) {
         it->second.lastUsed = mFrame;
+        if (!d.keptTurns.Empty()) it->second.kept = true;
         if (repainted && it->second.shownFill != fill && !Repaint(it->second, d, bl, br, bt, bb, fill)) return nullptr;
         return &it->second;
-    }
-    if (turn != 0 && !d.keptTurns.Empty()) {
-        BakeKeptTurns(d, w, h, bl, br, bt, bb, stretched, fades);
-        it = mBaked.find(key);
-        if (it != mBaked.end()) return &it->second;
     }
     SDL_Surface* out = Render(d, w, h, bl, br, bt, bb, fill, turn);
     if (!out) return nullptr;
@@ -222,6 +221,7 @@ RenderContext::Baked* RenderContext::Bake(const SpriteDraw& d, int w, int h, int
     made.w = out->w;
     made.h = out->h;
     made.shownFill = fill;
+    made.kept = !d.keptTurns.Empty();
     SDL_Texture*& texture = fades ? made.faded : made.plain;
     texture = MakeTexture(out, fades || !made.opaque);
     SDL_FreeSurface(out);
@@ -242,25 +242,38 @@ SDL_Texture* RenderContext::MakeTexture(SDL_Surface* pixels, bool blended) {
     return texture;
 }
 
-void RenderContext::BakeKeptTurns(const SpriteDraw& d, int w, int h, int bl, int br, int bt, int bb, bool stretched,
-                                  bool fades) {
-    for (auto& [key, baked] : mBaked) {
-        if (baked.kept && key.sprite == d.sprite->id() && (key.w != w || key.h != h)) baked.kept = false;
+void RenderContext::BakeKeptTurnsAhead(const SpriteDraw& d, int w, int h, int bl, int br, int bt, int bb,
+                                       bool stretched, bool fades) {
+    DrawnSize own;
+    DrawnSize& memory = d.drawnSize ? *d.drawnSize : own;  // without a memory, all at once
+    if (memory.keptW != w || memory.keptH != h) {
+        // A new size (the window was resized): the steps kept at the old one may go as stale.
+        for (auto& [key, baked] : mBaked) {
+            if (baked.kept && key.sprite == d.sprite->id() && (key.w != w || key.h != h)) baked.kept = false;
+        }
+        memory.keptW = w;
+        memory.keptH = h;
+        memory.keptNext = 0;
+        memory.keptDone = false;
     }
-    SpriteDraw step = d;
-    step.keptTurns = {};
+    if (memory.keptDone) return;
     const int steps = std::clamp(d.turnSteps, 1, 0xFFFF);
     const auto stepAt = [steps](float degrees) {
         return static_cast<int>(std::lround(degrees / 360.f * static_cast<float>(steps)));
     };
     const int first = stepAt(d.keptTurns.fromDegrees);
-    const int last = std::min(stepAt(d.keptTurns.toDegrees), first + steps - 1);
-    for (int s = first; s <= last; ++s) {
+    const int count = std::min(stepAt(d.keptTurns.toDegrees) - first + 1, steps);
+    const int budget = d.drawnSize ? kKeptTurnsBakedPerDraw : count;
+    for (int made = 0; memory.keptNext < count && made < budget; ++memory.keptNext) {
+        const int s = first + memory.keptNext;
         const int wrapped = ((s % steps) + steps) % steps;
         const std::uint32_t turn =
             wrapped == 0 ? 0u : (static_cast<std::uint32_t>(steps) << 16) | static_cast<std::uint32_t>(wrapped);
-        if (Baked* b = Bake(step, w, h, bl, br, bt, bb, turn, stretched, false, fades)) b->kept = true;
+        const std::int64_t bakesBefore = mBakeCount;
+        Bake(d, w, h, bl, br, bt, bb, turn, stretched, false, fades);
+        if (mBakeCount != bakesBefore) ++made;
     }
+    memory.keptDone = memory.keptNext >= count;
 }
 
 SDL_Surface* RenderContext::Render(const SpriteDraw& d, int w, int h, int bl, int br, int bt, int bb,
@@ -510,6 +523,7 @@ void RenderContext::DrawSprite(const Affine2& m, const Rect& local, const Sprite
     const bool fades = !d.bakeAlpha && d.color.a < 1.f;
     SpriteDraw baked = d;
     if (fades) baked.color.a = 1;
+    if (!d.keptTurns.Empty()) BakeKeptTurnsAhead(baked, w, h, bl, br, bt, bb, stretched, fades);
     Baked* b = Bake(baked, w, h, bl, br, bt, bb, turn, stretched, FillChanges(d), fades);
     if (!b) return;
     if (turn != 0) {

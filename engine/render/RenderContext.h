@@ -37,6 +37,10 @@ struct DrawnSize {
     int restW = 0, restH = 0;
     float fillAmount = -1;               // none drawn yet
     std::int64_t fillChangedFrame = -1;  // the scene frame it last changed in
+    // How far its kept turn range has been baked ahead, at the size it was baked for.
+    int keptW = 0, keptH = 0;
+    int keptNext = 0;
+    bool keptDone = false;
 };
 
 // The turns a picture is known to be drawn at, in screen degrees (clockwise, as SDL takes them), from
@@ -68,7 +72,8 @@ struct SpriteDraw {
     int turnSteps = kFineTurns;
     bool spins = false;
     // A picture that turns through a known range (the aiming arrow) has every step of the range baked
-    // at its first turned draw, and kept: turning it later bakes nothing, however long it rested.
+    // ahead, a few at each draw from its first one (all at once without a size memory), and kept:
+    // once they are in, turning it bakes nothing, however long it rested.
     TurnRange keptTurns;
     // The drawable's size memory (none: always baked at the size drawn), and its size at rest in pixels
     // when the caller knows it (else the last size it stood still at).
@@ -187,10 +192,10 @@ private:
     static void Paint(const SpriteDraw& draw, SDL_Surface* out, int bl, int br, int bt, int bb, std::uint32_t fill);
     static void Resample(const SpriteDraw& draw, SDL_Surface* out, int bl, int br, int bt, int bb);
     static void FillAndTint(const SpriteDraw& draw, SDL_Surface* out, std::uint32_t fill);
-    // Bakes every step of the draw's kept turn range at this size and keeps them; the steps kept for
-    // the same sprite at another size (before the window was resized) may be freed again.
-    void BakeKeptTurns(const SpriteDraw& draw, int w, int h, int bl, int br, int bt, int bb, bool stretched,
-                       bool fades);
+    // Bakes the next few steps of the draw's kept turn range at this size; the steps kept for the
+    // same sprite at another size (before the window was resized) may be freed again.
+    void BakeKeptTurnsAhead(const SpriteDraw& draw, int w, int h, int bl, int br, int bt, int bb, bool stretched,
+                            bool fades);
     // Paints a changing fill again into its texture, through one surface kept for it.
     bool Repaint(Baked& baked, const SpriteDraw& draw, int bl, int br, int bt, int bb, std::uint32_t fill);
     // Whether the drawable's fill amount changed lately (it is being animated).

@@ -33,7 +33,7 @@ public:
     float fillAmount = 1;
     bool fillClockwise = true;
     float pixelsPerUnitMultiplier = 1;  // larger: thinner 9-slice borders
-    // The turns it is known to be drawn at (an aiming arrow), all baked at its first turned draw.
+    // The turns it is known to be drawn at (an aiming arrow), baked ahead from its first draw.
     TurnRange keptTurns;
 
     void SetSprite(const std::string& path) { sprite = Sprite::Load(path); }

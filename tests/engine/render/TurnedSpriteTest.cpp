@@ -156,14 +156,15 @@ struct CanvasArrow {
     std::int64_t bakes() const { return s.renderer->context().bakeCount(); }
 };
 
-TEST(TurnedSprite, AKeptTurnRangeIsBakedAtTheFirstTurnAndKeptThroughALongRest) {
+TEST(TurnedSprite, AKeptTurnRangeIsBakedAheadAFewStepsAFrameAndKeptThroughALongRest) {
+    constexpr int kRangeSteps = 91;  // every degree from -45 to 45
     CanvasArrow kept({-45, 45});
     kept.TurnTo(0);
-    const auto unturned = kept.bakes();
-    kept.TurnTo(20);
-    EXPECT_EQ(kept.bakes() - unturned, 90) << "every other degree from -45 to 45, at the first turn";
+    EXPECT_LT(kept.bakes(), kRangeSteps / 4) << "a few steps in a frame";
+    for (int frame = 0; frame < 20; ++frame) kept.TurnTo(0);
+    EXPECT_EQ(kept.bakes(), kRangeSteps) << "the whole range, baked ahead while it rests";
     for (float degrees = -45; degrees <= 45; degrees += 0.7f) kept.TurnTo(degrees);
-    EXPECT_EQ(kept.bakes() - unturned, 90) << "turning through the range bakes nothing";
+    EXPECT_EQ(kept.bakes(), kRangeSteps) << "turning through the range bakes nothing";
 
     CanvasArrow onDemand({});
     for (float degrees : {-31.f, 17.f, 44.f}) {
