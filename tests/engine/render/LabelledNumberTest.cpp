@@ -2,15 +2,12 @@
 // number composed behind it gives the picture SDL_ttf renders for the whole string.
 #include "engine/render/LabelledNumber.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
-#include <vector>
 
+#include "engine/render/ComposedTextCheck.h"
 #include "engine/render/Font.h"
 
 namespace rendertest {
@@ -43,31 +40,10 @@ TEST(LabelledNumber, ComposesThePictureOfTheWholeString) {
                 const std::size_t start = LabelledNumber::NumberStart(whole);
                 ASSERT_NE(start, std::string_view::npos);
                 ASSERT_TRUE(labelled.Prepare(whole.substr(0, start), bold, px, soft));
-                TTF_Font* font = engine::Font::Get(bold, px);
-                SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text, SDL_Color{0xB4, 0xBE, 0xDC, 255});
-                ASSERT_NE(rendered, nullptr);
-                SDL_Surface* expected = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
-                SDL_FreeSurface(rendered);
                 const std::string_view number = whole.substr(start);
-                ASSERT_EQ(labelled.Width(number), expected->w);
-                ASSERT_EQ(labelled.lineHeight(), TTF_FontLineSkip(font));
-                const int w = expected->w, h = std::min(expected->h, labelled.lineHeight());
-                std::vector<std::uint32_t> composed(static_cast<std::size_t>(w * h), 0u);
-                labelled.Compose(number, composed.data(), w * 4, w, h);
-                int worst = 0;
-                for (int y = 0; y < h; ++y) {
-                    const auto* row = reinterpret_cast<const std::uint32_t*>(
-                        static_cast<const std::uint8_t*>(expected->pixels) + y * expected->pitch);
-                    for (int x = 0; x < w; ++x) {
-                        const std::uint32_t a = row[x], b = composed[static_cast<std::size_t>(y * w + x)];
-                        worst = std::max(worst, std::abs(static_cast<int>(a >> 24) - static_cast<int>(b >> 24)));
-                        if ((b >> 24) != 0) {
-                            EXPECT_EQ(b & 0xFFFFFFu, soft) << "at " << x << ", " << y;
-                        }
-                    }
-                }
-                SDL_FreeSurface(expected);
-                EXPECT_LE(worst, 1);
+                ExpectComposedLikeRendered(
+                    engine::Font::Get(bold, px), text, soft, labelled.Width(number), labelled.lineHeight(),
+                    [&](void* pixels, int pitch, int w, int h) { labelled.Compose(number, pixels, pitch, w, h); });
             }
         }
     }

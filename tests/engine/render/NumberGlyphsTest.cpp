@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/ComposedTextCheck.h"
 #include "engine/render/Font.h"
 
 namespace rendertest {
@@ -34,34 +35,11 @@ TEST(NumberGlyphs, ComposeTheSamePictureAsRenderingTheWholeString) {
         for (const int px : {17, 24, 36, 42, 63, 76}) {
             for (const char* number : {"0123456789", "x60", "-7", "+250", "144288", "1111", "999999"}) {
                 SCOPED_TRACE(std::string(number) + (bold ? " bold " : " regular ") + std::to_string(px));
-                TTF_Font* font = engine::Font::Get(bold, px);
-                ASSERT_NE(font, nullptr);
                 NumberGlyphs* glyphs = NumberGlyphs::Get(bold, px);
                 ASSERT_NE(glyphs, nullptr);
-                SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, number, SDL_Color{0xFA, 0xD0, 0x50, 255});
-                ASSERT_NE(rendered, nullptr);
-                SDL_Surface* expected = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
-                SDL_FreeSurface(rendered);
-                ASSERT_EQ(glyphs->Width(number), expected->w);
-                ASSERT_EQ(glyphs->lineHeight(), TTF_FontLineSkip(font));
-                const int w = expected->w, h = std::min(expected->h, glyphs->lineHeight());
-                std::vector<std::uint32_t> composed(static_cast<std::size_t>(w * h), 0u);
-                glyphs->Compose(number, gold, composed.data(), w * 4, w, h);
-                int worst = 0;
-                for (int y = 0; y < h; ++y) {
-                    const auto* row = reinterpret_cast<const std::uint32_t*>(
-                        static_cast<const std::uint8_t*>(expected->pixels) + y * expected->pitch);
-                    for (int x = 0; x < w; ++x) {
-                        const std::uint32_t a = row[x], b = composed[static_cast<std::size_t>(y * w + x)];
-                        const int alpha = std::abs(static_cast<int>(a >> 24) - static_cast<int>(b >> 24));
-                        worst = std::max(worst, alpha);
-                        if ((b >> 24) != 0) {
-                            EXPECT_EQ(b & 0xFFFFFFu, gold) << "at " << x << ", " << y;
-                        }
-                    }
-                }
-                SDL_FreeSurface(expected);
-                EXPECT_LE(worst, 1);
+                ExpectComposedLikeRendered(
+                    engine::Font::Get(bold, px), number, gold, glyphs->Width(number), glyphs->lineHeight(),
+                    [&](void* pixels, int pitch, int w, int h) { glyphs->Compose(number, gold, pixels, pitch, w, h); });
             }
         }
     }
