@@ -66,17 +66,24 @@ void RunGridScreen(benchmark::State& state, bool scrolling) {
     scene.AddSystem<Renderer>(scene, RendererOptions{true, 720, 1280, "bench"});
     scene.AddSystem<EventSystem>(scene);
     ScrollRect* scroll = BuildGridScreen(scene);
+    constexpr int kScrollCycle = 120;  // frames from the top to the bottom and back
+    const auto scrollTo = [scroll](std::int64_t frame) {
+        const float phase = static_cast<float>(frame % kScrollCycle) / static_cast<float>(kScrollCycle);
+        scroll->SetVerticalNormalizedPosition(phase < 0.5f ? 2 * phase : 2 - 2 * phase);
+    };
     scene.Step(30, kFrame);  // laid out, texts baked, caches warm
+    // Scrolling, every item has come into view once (its texts and pictures drawn the first time).
+    for (int frame = 0; scrolling && frame < kScrollCycle; ++frame) {
+        scrollTo(frame);
+        scene.Frame(kFrame);
+    }
 
     const std::uint64_t before = bench::AllocationCount();
     std::int64_t frames = 0;
     double travel = 0;  // how far the content moved, in canvas units
     for (auto _ : state) {
         const float y = scroll->content->anchoredPosition().y;
-        if (scrolling) {
-            const float phase = static_cast<float>(frames % 120) / 120.f;
-            scroll->SetVerticalNormalizedPosition(phase < 0.5f ? 2 * phase : 2 - 2 * phase);
-        }
+        if (scrolling) scrollTo(frames);
         scene.Frame(kFrame);
         travel += std::abs(scroll->content->anchoredPosition().y - y);
         ++frames;
