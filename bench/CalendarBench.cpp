@@ -1,5 +1,5 @@
 // The calendar screen: building one month's page (the 42 date cells, the selection and the play
-// buttons) and one frame while the calendar is shown (logic and layout; drawing is BM_RenderFrame's).
+// buttons) and one frame while the calendar is shown (logic and layout; BM_CalendarDrawnFrame draws it).
 #include <benchmark/benchmark.h>
 
 #include <memory>

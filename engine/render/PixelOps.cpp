@@ -143,6 +143,16 @@ SDL_Surface* TurnedCopy(const SDL_Surface* src, float degrees) {
     return out;
 }
 
+void FlipSurface(SDL_Surface* surface, bool horizontal, bool vertical) {
+    const int w = surface->w, h = surface->h;
+    if (horizontal) {
+        for (int y = 0; y < h; ++y) std::reverse(Row(surface, y), Row(surface, y) + w);
+    }
+    if (vertical) {
+        for (int y = 0; y < h / 2; ++y) std::swap_ranges(Row(surface, y), Row(surface, y) + w, Row(surface, h - 1 - y));
+    }
+}
+
 float TurnDifference(const SDL_Surface* src, float degrees) {
     double total = 0;
     int visible = 0;

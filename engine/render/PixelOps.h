@@ -23,6 +23,8 @@ SDL_Surface* TurnedCopy(const SDL_Surface* src, float degrees);
 // How far src looks from itself turned by `degrees`: the mean over its visible pixels of the largest
 // channel difference (premultiplied, 0..255).
 float TurnDifference(const SDL_Surface* src, float degrees);
+// Mirrors the surface in place: left for right, top for bottom, or both.
+void FlipSurface(SDL_Surface* surface, bool horizontal, bool vertical);
 // Whether every pixel is fully opaque.
 bool IsOpaque(const SDL_Surface* surface);
 // Multiplies every pixel by the colour (alpha included).

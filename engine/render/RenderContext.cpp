@@ -60,7 +60,8 @@ std::size_t RenderContext::BakeKeyHash::operator()(const BakeKey& k) const {
     mix((static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.w)) << 32) | static_cast<std::uint32_t>(k.h));
     mix(k.rgba);
     mix((static_cast<std::uint64_t>(k.fill) << 32) | k.borders);
-    mix((static_cast<std::uint64_t>(k.turn) << 1) | (k.stretched ? 1u : 0u));
+    mix((static_cast<std::uint64_t>(k.turn) << 3) | (static_cast<std::uint64_t>(k.flips) << 1) |
+        (k.stretched ? 1u : 0u));
     return static_cast<std::size_t>(h);
 }
 
@@ -205,7 +206,8 @@ RenderContext::Baked* RenderContext::Bake(const SpriteDraw& d, int w, int h, int
                                       : 0u;
     // Stretched and plain copies take textures of their own: SDL's software renderer rebuilds (and
     // allocates) a texture's copy routine whenever it switches between the two.
-    const BakeKey key{d.sprite->id(), w, h, PackColor(d.color), fillKey, borders, turn, stretched};
+    const auto flips = static_cast<std::uint8_t>((d.flipX ? 1u : 0u) | (d.flipY ? 2u : 0u));
+    const BakeKey key{d.sprite->id(), w, h, PackColor(d.color), fillKey, borders, turn, stretched, flips};
     auto it = mBaked.find(key);
     if (it != mBaked.end()) {
         it->second.lastUsed = mFrame;
@@ -281,6 +283,7 @@ SDL_Surface* RenderContext::Render(const SpriteDraw& d, int w, int h, int bl, in
     SDL_Surface* out = CreateArgbSurface(w, h);
     if (!out) return nullptr;
     Paint(d, out, bl, br, bt, bb, fill);
+    if (d.flipX || d.flipY) FlipSurface(out, d.flipX, d.flipY);
     if (turn == 0) return out;
     const float degrees = 360.f * static_cast<float>(turn & 0xFFFFu) / static_cast<float>(turn >> 16);
     SDL_Surface* turned = TurnedCopy(out, degrees);
@@ -356,6 +359,7 @@ bool RenderContext::Repaint(Baked& baked, const SpriteDraw& d, int bl, int br, i
                     static_cast<std::size_t>(baked.w) * 4);
     }
     FillAndTint(d, mRepaintSurface, fill);
+    if (d.flipX || d.flipY) FlipSurface(mRepaintSurface, d.flipX, d.flipY);
     const auto update = [this](SDL_Texture* texture) {
         return !texture || SDL_UpdateTexture(texture, nullptr, mRepaintSurface->pixels, mRepaintSurface->pitch) == 0;
     };
@@ -509,9 +513,22 @@ void RenderContext::DrawSprite(const Affine2& m, const Rect& local, const Sprite
         bb = std::min(h - bt, static_cast<int>(std::lround(bo)));
     }
     // A turned picture is baked turned (SDL's turned copy renders and allocates a picture per call) and
-    // copied straight, centred where the turned quad is; mirrored and flipped ones are left to SDL.
+    // copied straight, centred where the turned quad is. A mirrored or flipped one standing upright or
+    // upside down is baked mirrored the same way and copied straight too; other mirrored and flipped
+    // ones are left to SDL.
     ScreenQuad shown = q;
     std::uint32_t turn = 0;
+    bool copyFlipX = d.flipX, copyFlipY = d.flipY;
+    bool bakeFlipX = false, bakeFlipY = false;
+    const bool upsideDown = std::fabs(std::fabs(q.angle) - 180.f) < 0.01f;
+    if ((q.AxisAligned() || upsideDown) && (q.mirrored || d.flipX || d.flipY)) {
+        // A half turn is both mirrorings; a mirrored mapping mirrors the local y axis.
+        bakeFlipX = d.flipX != upsideDown;
+        bakeFlipY = (d.flipY != q.mirrored) != upsideDown;
+        copyFlipX = copyFlipY = false;
+        shown.angle = 0;
+        shown.mirrored = false;
+    }
     if (!q.AxisAligned() && !q.mirrored && !d.flipX && !d.flipY) {
         const int steps = std::clamp(d.turnSteps, 1, 0xFFFF);
         const int step = static_cast<int>(std::lround(q.angle / 360.f * static_cast<float>(steps))) % steps;
@@ -523,6 +540,8 @@ void RenderContext::DrawSprite(const Affine2& m, const Rect& local, const Sprite
     const bool fades = !d.bakeAlpha && d.color.a < 1.f;
     SpriteDraw baked = d;
     if (fades) baked.color.a = 1;
+    baked.flipX = bakeFlipX;
+    baked.flipY = bakeFlipY;
     if (!d.keptTurns.Empty()) BakeKeptTurnsAhead(baked, w, h, bl, br, bt, bb, stretched, fades);
     Baked* b = Bake(baked, w, h, bl, br, bt, bb, turn, stretched, FillChanges(d), fades);
     if (!b) return;
@@ -531,7 +550,7 @@ void RenderContext::DrawSprite(const Affine2& m, const Rect& local, const Sprite
         shown.h = static_cast<float>(b->h) * (stretched ? q.h / static_cast<float>(h) : 1.f);
     }
     SDL_Texture* texture = TextureFor(*b, fades, baked, bl, br, bt, bb, turn, w, h);
-    if (texture) CopyBaked(*b, texture, shown, d.flipX, d.flipY, fades ? d.color.a : 1.f);
+    if (texture) CopyBaked(*b, texture, shown, copyFlipX, copyFlipY, fades ? d.color.a : 1.f);
 }
 
 void RenderContext::FillRect(const Affine2& m, const Rect& local, Color c) {

@@ -156,6 +156,7 @@ private:
         std::uint32_t borders;  // left, right, top, bottom pixels, 8 bits each
         std::uint32_t turn;     // steps of a full turn (high half) and the step (low half); 0 unturned
         bool stretched;         // copied at another size than baked
+        std::uint8_t flips;     // baked mirrored: 1 left for right, 2 top for bottom
         bool operator==(const BakeKey&) const = default;
     };
     struct BakeKeyHash {
@@ -182,7 +183,7 @@ private:
     Baked* Bake(const SpriteDraw& draw, int w, int h, int bl, int br, int bt, int bb, std::uint32_t turn,
                 bool stretched, bool fillChanges, bool fades);
     SDL_Texture* MakeTexture(SDL_Surface* pixels, bool blended);
-    // The picture a bake holds: painted at w x h, then turned; null when out of memory.
+    // The picture a bake holds: painted at w x h, then mirrored or turned; null when out of memory.
     static SDL_Surface* Render(const SpriteDraw& draw, int w, int h, int bl, int br, int bt, int bb, std::uint32_t fill,
                                std::uint32_t turn);
     // The bake's texture for faded or plain copies, made the first time; null when it cannot be made.

@@ -131,6 +131,40 @@ TEST(TurnedSprite, OtherPicturesTurnToTheNearestDegree) {
     EXPECT_GT(redIn(360, 640), 100);
 }
 
+// A mirrored or upside-down picture is baked that way and copied straight (SDL's flipped copy makes
+// a new picture on every call): the mark lands in the mirrored corner, and later frames bake nothing.
+TEST(TurnedSprite, MirroredAndUpsideDownPicturesAreBakedThatWay) {
+    const struct Case {
+        const char* what;
+        float scaleX, scaleY, degrees;
+        int markX, markY;  // the corner the mark lands in: the top left pixel of a 40 x 40 quarter
+    } cases[] = {
+        {"as drawn", 1, 1, 0, 360, 600},
+        {"mirrored left to right", -1, 1, 0, 320, 600},
+        {"mirrored top to bottom", 1, -1, 0, 360, 640},
+        {"upside down", 1, 1, 180, 320, 640},
+        {"upside down, mirrored", -1, 1, 180, 360, 640},
+        {"mirrored both ways", -1, -1, 0, 320, 640},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Spinner marked(Disc("mirrored marked", true), false);
+        marked.ball->transform()->SetLocalScale({c.scaleX, c.scaleY, 1});
+        marked.TurnTo(c.degrees);
+        int red = 0;
+        for (int y = c.markY; y < c.markY + 40; ++y) {
+            for (int x = c.markX; x < c.markX + 40; ++x) {
+                const Rgba p = marked.s.Pixel(x, y);
+                red += p.r > 200 && p.g < 60 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(red, 100);
+        const auto bakes = marked.bakes();
+        marked.TurnTo(c.degrees);
+        EXPECT_EQ(marked.bakes(), bakes);
+    }
+}
+
 // A big marked picture on the canvas (300 x 300 pixels), turned like the aiming arrow; a kept range
 // of -45 to 45 degrees bakes more than the cache's budget.
 struct CanvasArrow {
