@@ -1,6 +1,7 @@
 // The game's screens outside play, drawn offscreen as a player sees them: the home screen, the skins
-// shop, the daily calendar and the options pop-up over home. Each reports the frame's time, its
-// drawing's, and allocations per frame once the screen has opened and settled.
+// shop, the daily calendar, the options pop-up over home, and the pause and continue pop-ups over an
+// endless game. Each reports the frame's time, its drawing's, and allocations per frame once the
+// screen has opened and settled.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -83,5 +84,21 @@ void BM_OptionsFrame(benchmark::State& state) {
     RunScreen(state, [](UIControl& c) { c.uiHome->ShowOption(); });
 }
 BENCHMARK(BM_OptionsFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_PauseFrame(benchmark::State& state) {
+    RunScreen(state, [](UIControl& c) {
+        c.uiHome->ShowGame();
+        c.ShowPause(1000);
+    });
+}
+BENCHMARK(BM_PauseFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_ContinueFrame(benchmark::State& state) {
+    RunScreen(state, [](UIControl& c) {
+        c.uiHome->ShowGame();
+        c.ShowContinue();
+    });
+}
+BENCHMARK(BM_ContinueFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
