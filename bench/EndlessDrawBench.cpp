@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "EndlessGame.h"
+#include "FrameTotals.h"
 #include "engine/input/Screen.h"
 #include "engine/input/ScriptedInput.h"
 
@@ -18,16 +19,7 @@ namespace {
 using bench::EndlessGame;
 using bench::FrameCost;
 
-struct Totals {
-    double frame = 0, draw = 0;
-    double allocations = 0, drawAllocations = 0;
-    void Add(const FrameCost& c) {
-        frame += c.frameSeconds;
-        draw += c.drawSeconds;
-        allocations += static_cast<double>(c.allocations);
-        drawAllocations += static_cast<double>(c.drawAllocations);
-    }
-};
+using Totals = bench::FrameTotals;
 
 void Report(benchmark::State& state, const Totals& t, EndlessGame& g, std::int64_t bakesBefore) {
     const auto perFrame = benchmark::Counter::kAvgIterations;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "EndlessGame.h"
+#include "FrameTotals.h"
 #include "engine/ui/Text.h"
 #include "game/ui/UIControl.h"
 #include "game/ui/UIOneMoreChance.h"
@@ -22,16 +23,11 @@ void BM_OneMoreChanceCountdownFrame(benchmark::State& state) {
     dialog->mCountDownTime->text = seconds;
     g.Step(90);  // the pop-up has opened and the ring has begun to empty
     const std::int64_t repaintsBefore = g.repaints();
-    double allocations = 0, draw = 0, frames = 0;
-    for (auto _ : state) {
-        const bench::FrameCost c = g.Frame();
-        allocations += static_cast<double>(c.allocations);
-        draw += c.drawSeconds;
-        frames += 1;
-    }
-    state.counters["allocs_per_frame"] = allocations / frames;
-    state.counters["draw_us"] = draw * 1e6 / frames;
-    state.counters["ring_repaints_per_frame"] = static_cast<double>(g.repaints() - repaintsBefore) / frames;
+    bench::FrameTotals totals;
+    for (auto _ : state) totals.Add(g.Frame());
+    bench::ReportAllocationsAndDraw(state, totals);
+    state.counters["ring_repaints_per_frame"] =
+        benchmark::Counter(static_cast<double>(g.repaints() - repaintsBefore), benchmark::Counter::kAvgIterations);
     state.counters["open"] = g.control()->uiOneMoreChance ? 1 : 0;
 }
 // The countdown lasts five seconds; the frames measured lie inside it.
