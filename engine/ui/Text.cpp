@@ -113,14 +113,13 @@ SDL_Texture* Text::NewComposedTexture(RenderContext& context) const {
 
 bool Text::ComposeNumber(RenderContext& context, const Key& key, int pixelSize) {
     const std::uint32_t rgb = key.rgb;
+    // A label and a number is composed on one line, as the full renderer would lay it out at this size.
+    const std::size_t start = NumberGlyphs::IsNumber(text) ? 0 : LabelledNumber::NumberStart(text);
+    if (start == std::string::npos) return false;  // other texts are rendered, and need no glyph set
     NumberGlyphs* glyphs = NumberGlyphs::Get(bold, pixelSize);
     if (!glyphs) return false;
-    std::size_t start = 0;
-    if (!NumberGlyphs::IsNumber(text)) {
-        // A label and a number, on one line as the full renderer would lay it out at this size.
-        start = LabelledNumber::NumberStart(text);
-        if (start == std::string::npos) return false;
-        if (!mLabelledNumber.Prepare(std::string_view(text).substr(0, start), bold, pixelSize, rgb)) return false;
+    if (start > 0 && !mLabelledNumber.Prepare(std::string_view(text).substr(0, start), bold, pixelSize, rgb)) {
+        return false;
     }
     const int w = start > 0 ? mLabelledNumber.Width(std::string_view(text).substr(start)) : glyphs->Width(text);
     const int h = glyphs->lineHeight();
