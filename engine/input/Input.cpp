@@ -123,29 +123,29 @@ void Input::BeginFrame() {
     ScriptedInput::TakeFrame(mScripted);
     for (const ScriptedInput::Action& a : mScripted) {
         switch (a.kind) {
-            case ScriptedInput::Action::Press:
+            case ScriptedInput::Action::Kind::Press:
                 mWork.push_back({Raw::MouseMove, 0, a.position});
                 mWork.push_back({Raw::MouseDown, 0, a.position});
                 break;
-            case ScriptedInput::Action::Move:
+            case ScriptedInput::Action::Kind::Move:
                 mWork.push_back({Raw::MouseMove, 0, a.position});
                 break;
-            case ScriptedInput::Action::Release:
+            case ScriptedInput::Action::Kind::Release:
                 mWork.push_back({Raw::MouseUp, 0, {}, false});
                 break;
-            case ScriptedInput::Action::FingerDown:
+            case ScriptedInput::Action::Kind::FingerDown:
                 mWork.push_back({Raw::FingerDown, a.id, a.position});
                 break;
-            case ScriptedInput::Action::FingerMove:
+            case ScriptedInput::Action::Kind::FingerMove:
                 mWork.push_back({Raw::FingerMove, a.id, a.position});
                 break;
-            case ScriptedInput::Action::FingerUp:
+            case ScriptedInput::Action::Kind::FingerUp:
                 mWork.push_back({Raw::FingerUp, a.id, {}, false});
                 break;
-            case ScriptedInput::Action::KeyDown:
+            case ScriptedInput::Action::Kind::KeyDown:
                 mWork.push_back({Raw::KeyDown, a.id, {}});
                 break;
-            case ScriptedInput::Action::KeyUp:
+            case ScriptedInput::Action::Kind::KeyUp:
                 mWork.push_back({Raw::KeyUp, a.id, {}});
                 break;
         }

@@ -27,14 +27,14 @@ void ScriptedInput::Add(Action action) {
     script.Back().push_back(action);
 }
 
-void ScriptedInput::Press(Vector2 position) { Add({Action::Press, 0, position}); }
-void ScriptedInput::Move(Vector2 position) { Add({Action::Move, 0, position}); }
-void ScriptedInput::Release() { Add({Action::Release, 0, {}}); }
-void ScriptedInput::FingerDown(int id, Vector2 position) { Add({Action::FingerDown, id, position}); }
-void ScriptedInput::FingerMove(int id, Vector2 position) { Add({Action::FingerMove, id, position}); }
-void ScriptedInput::FingerUp(int id) { Add({Action::FingerUp, id, {}}); }
-void ScriptedInput::KeyDown(KeyCode key) { Add({Action::KeyDown, static_cast<int>(key), {}}); }
-void ScriptedInput::KeyUp(KeyCode key) { Add({Action::KeyUp, static_cast<int>(key), {}}); }
+void ScriptedInput::Press(Vector2 position) { Add({Action::Kind::Press, 0, position}); }
+void ScriptedInput::Move(Vector2 position) { Add({Action::Kind::Move, 0, position}); }
+void ScriptedInput::Release() { Add({Action::Kind::Release, 0, {}}); }
+void ScriptedInput::FingerDown(int id, Vector2 position) { Add({Action::Kind::FingerDown, id, position}); }
+void ScriptedInput::FingerMove(int id, Vector2 position) { Add({Action::Kind::FingerMove, id, position}); }
+void ScriptedInput::FingerUp(int id) { Add({Action::Kind::FingerUp, id, {}}); }
+void ScriptedInput::KeyDown(KeyCode key) { Add({Action::Kind::KeyDown, static_cast<int>(key), {}}); }
+void ScriptedInput::KeyUp(KeyCode key) { Add({Action::Kind::KeyUp, static_cast<int>(key), {}}); }
 
 void ScriptedInput::BackKey() {
     KeyDown(KeyCode::Back);

@@ -36,7 +36,7 @@ public:
     static void Clear();
 
     struct Action {
-        enum Kind { Press, Move, Release, FingerDown, FingerMove, FingerUp, KeyDown, KeyUp } kind;
+        enum class Kind { Press, Move, Release, FingerDown, FingerMove, FingerUp, KeyDown, KeyUp } kind;
         int id = 0;
         Vector2 position;
     };

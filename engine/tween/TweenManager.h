@@ -56,7 +56,8 @@ template <class V>
 std::shared_ptr<ValueTween<V>> TweenManager::MakeValueTween(std::function<V()> getter, std::function<void(V)> setter,
                                                             V end, float duration) {
     for (auto it = mParked.rbegin(); it != mParked.rend(); ++it) {
-        if (typeid(**it) != typeid(ValueTween<V>)) continue;
+        const Tween& parked = **it;
+        if (typeid(parked) != typeid(ValueTween<V>)) continue;
         auto tween = std::static_pointer_cast<ValueTween<V>>(std::move(*it));
         mParked.erase(std::next(it).base());
         tween->Reset(std::move(getter), std::move(setter), end, duration);
