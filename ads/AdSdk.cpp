@@ -194,7 +194,7 @@ void AdSdk::OnAdEvent(AdBase* ad, AdEvent adEvent) { StartCoroutine(HandleEvent(
 engine::Routine AdSdk::HandleEvent(AdBase* ad, AdEvent adEvent) {
     co_await engine::NextFrame{};
     if (!Alive(ad)) co_return;
-    engine::Messenger::Broadcast<AdBase*, int>(MESSAGE_ADSDK_EVENT, ad, static_cast<int>(adEvent));
+    engine::Messenger::Broadcast(MESSAGE_ADSDK_EVENT, ad, static_cast<int>(adEvent));
     if (adEvent == AdEvent::banner_loaded || adEvent == AdEvent::interstitial_closed) {
         RefreshBanner();
     } else if (adEvent == AdEvent::rewardvideo_finished) {
@@ -307,7 +307,7 @@ engine::Routine AdSdk::DelayedInterstitial(AdBase* ad, int delaySeconds) {
     }
     if (!Alive(ad)) co_return;
     if (mute) ad->SetMute();
-    engine::Messenger::Broadcast<AdBase*, int>(MESSAGE_ADSDK_EVENT, ad, static_cast<int>(AdEvent::interstitial_opened));
+    engine::Messenger::Broadcast(MESSAGE_ADSDK_EVENT, ad, static_cast<int>(AdEvent::interstitial_opened));
     ad->ShowInterstitial();
 }
 

@@ -16,6 +16,7 @@
 #include "ads/AdBase.h"
 #include "common/Callback.h"
 #include "common/Singleton.h"
+#include "engine/bus/Message.h"
 #include "engine/core/LifeToken.h"
 #include "engine/routine/Routine.h"
 
@@ -25,9 +26,10 @@ struct SelfAdCampaign;
 class AdSdk : public Singleton<AdSdk> {
 public:
     static constexpr const char* ADSDK_VERSION = "166";
-    static constexpr const char* MESSAGE_ADSDK_EVENT = "MESSAGE_ADSDK_EVENT";
-    static constexpr const char* MESSAGE_REWARDED_VIDEO_COMPLETE = "MESSAGE_REWARDED_VIDEO_COMPLETE";
-    static constexpr const char* MESSAGE_REWARDED_DOWNLOAD_COMPLETE = "MESSAGE_REWARDED_DOWNLOAD_COMPLETE";
+    // An adapter's event: the adapter and the AdEvent as a number.
+    static constexpr engine::Message<AdBase*, int> MESSAGE_ADSDK_EVENT{"MESSAGE_ADSDK_EVENT"};
+    static constexpr engine::Message<> MESSAGE_REWARDED_VIDEO_COMPLETE{"MESSAGE_REWARDED_VIDEO_COMPLETE"};
+    static constexpr engine::Message<> MESSAGE_REWARDED_DOWNLOAD_COMPLETE{"MESSAGE_REWARDED_DOWNLOAD_COMPLETE"};
     // Build settings: the test devices registered on AdMob and the Audience Network.
     static constexpr const char* ADMOB_TEST_DEVICE = "5F3C1A9B7D2E4F60A8B1C3D5E7F90246";
     static constexpr const char* FB_TEST_DEVICE = "3b7e2c91-5d4a-4f08-9c6e-1a2b3c4d5e6f";

@@ -1,6 +1,7 @@
 #include "ads/FBSdk.h"
 
 #include "ads/AdConfig.h"
+#include "ads/AdSdk.h"
 #include "engine/bus/Messenger.h"
 #include "engine/core/Log.h"
 #include "engine/sdk/FacebookSdk.h"
@@ -48,7 +49,7 @@ void FBSdk::OnShareResult(const engine::sdk::ShareLinkResult& result) {
 void FBSdk::ShareOnSuccess(const std::string& /*msg*/) {
     shareSuccess = true;
     AnalyticsManager::Instance()->OnEvent("FaceBookShare", "Success");
-    engine::Messenger::Broadcast("MESSAGE_REWARDED_VIDEO_COMPLETE");
+    engine::Messenger::Broadcast(AdSdk::MESSAGE_REWARDED_VIDEO_COMPLETE);
 }
 
 void FBSdk::ShareOnCancel(const std::string& /*msg*/) {

@@ -119,7 +119,7 @@ void SelfAd::CheckPicture(const std::shared_ptr<SelfAdAsset>& asset, const std::
             }
             asset->assetUrl = localPath;
             asset->isLoaded = true;
-            if (downloaded) engine::Messenger::Broadcast<SelfAdAsset>(SelfAdAsset::AD_ASSET_DOWNLOAD_COMPLETED, *asset);
+            if (downloaded) engine::Messenger::Broadcast(SelfAdAsset::AD_ASSET_DOWNLOAD_COMPLETED, *asset);
         });
 }
 

@@ -5,8 +5,11 @@
 
 #include <string>
 
+#include "engine/bus/Message.h"
+
 struct SelfAdAsset {
-    static constexpr const char* AD_ASSET_DOWNLOAD_COMPLETED = "AD_ASSET_DOWNLOAD_COMPLETED";
+    // A picture of a campaign is on disk and decodes.
+    static constexpr engine::Message<SelfAdAsset> AD_ASSET_DOWNLOAD_COMPLETED{"AD_ASSET_DOWNLOAD_COMPLETED"};
 
     std::string id;        // package id of the app it belongs to
     std::string assetUrl;  // remote address, then local path

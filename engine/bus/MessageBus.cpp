@@ -61,7 +61,7 @@ void MessageBus::Cleanup() {
     mMessageOf.clear();
 }
 
-int MessageBus::ListenerCount(std::string_view message) const {
+int MessageBus::CountOf(std::string_view message) const {
     auto it = mListeners.find(message);
     if (it == mListeners.end()) return 0;
     return static_cast<int>(std::count_if(it->second.begin(), it->second.end(),

@@ -1,6 +1,9 @@
-// A string-keyed message bus: listeners sign up for a message name with a handler of zero to four typed
-// arguments, and a broadcast calls every listener of that name. Listeners may be added or removed during
-// a broadcast; a listener whose argument types differ from the broadcast's is logged as an error and skipped.
+// The message bus: listeners sign up for a message (see Message.h: a name and zero to four argument
+// types) with a handler that takes those arguments, and a broadcast of it calls every listener of that
+// name. A handler or an argument that does not fit the message does not compile. Listeners may be
+// added or removed during a broadcast. Messages are told apart by name: should two constants give one
+// name different argument types, a listener of the one is logged as an error and skipped by a
+// broadcast of the other.
 // A listener added with a component as its owner is bound to it: it is no longer called once the
 // component is marked for destruction, and dropped at the next broadcast, so nobody unsubscribes by
 // hand. Main thread only.
@@ -19,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/bus/Message.h"
 #include "engine/core/Component.h"
 #include "engine/core/LifeToken.h"
 
@@ -28,46 +32,6 @@ namespace engine {
 using ListenerId = std::uint64_t;
 
 namespace bus_detail {
-
-// Text travels as std::string whatever form the caller wrote it in, so Broadcast("M", "literal")
-// reaches a listener of std::string and const std::string&.
-template <class T>
-struct Arg {
-    using type = std::remove_cvref_t<T>;
-};
-template <class T>
-requires std::is_same_v < std::decay_t<T>,
-char* > || std::is_same_v<std::decay_t<T>, const char*> ||
-    std::is_same_v<std::remove_cvref_t<T>, std::string_view> struct Arg<T> {
-    using type = std::string;
-};
-template <class T>
-using ArgT = typename Arg<T>::type;
-
-// The parameter list of a handler with one call signature (function, function pointer, lambda, std::function).
-template <class F, class = void>
-struct Params {
-    static constexpr bool known = false;
-};
-template <class R, class... A>
-struct Params<R (*)(A...), void> {
-    static constexpr bool known = true;
-    using type = std::tuple<A...>;
-};
-template <class R, class... A>
-struct Params<R(A...), void> : Params<R (*)(A...)> {};
-template <class M>
-struct MemberParams;
-template <class C, class R, class... A>
-struct MemberParams<R (C::*)(A...)> : Params<R (*)(A...)> {};
-template <class C, class R, class... A>
-struct MemberParams<R (C::*)(A...) const> : Params<R (*)(A...)> {};
-template <class C, class R, class... A>
-struct MemberParams<R (C::*)(A...) noexcept> : Params<R (*)(A...)> {};
-template <class C, class R, class... A>
-struct MemberParams<R (C::*)(A...) const noexcept> : Params<R (*)(A...)> {};
-template <class F>
-struct Params<F, std::void_t<decltype(&F::operator())>> : MemberParams<decltype(&F::operator())> {};
 
 std::string TypeName(const std::type_info& type);
 
@@ -82,23 +46,22 @@ std::string SignatureName() {
 
 class MessageBus {
 public:
-    static constexpr std::size_t kMaxArguments = 4;
-
     MessageBus() = default;
     MessageBus(const MessageBus&) = delete;
     MessageBus& operator=(const MessageBus&) = delete;
 
-    // Adds a listener for message. Its argument types come from the handler's parameters, or from
-    // explicit template arguments (needed for generic lambdas): AddListener<int>("M", handler).
+    // Adds a listener for message; handler takes its arguments (a generic lambda will do).
     // owner, if given, lets RemoveListeners(owner) take away everything one object added.
     template <class... Args, class F>
-    ListenerId AddListener(std::string_view message, F&& handler, const void* owner = nullptr) {
-        return AddDeduced<Args...>(message, std::forward<F>(handler), owner, nullptr);
+    requires std::is_invocable_v<F&, const Args&...> ListenerId AddListener(const Message<Args...>& message,
+                                                                            F&& handler, const void* owner = nullptr) {
+        return AddTyped<Args...>(message.name, std::forward<F>(handler), owner, nullptr);
     }
     // The same, bound to a component owner: it lives as long as the component does.
     template <class... Args, class F>
-    ListenerId AddListener(std::string_view message, F&& handler, const Component* owner) {
-        return AddDeduced<Args...>(message, std::forward<F>(handler), owner, owner);
+    requires std::is_invocable_v<F&, const Args&...> ListenerId AddListener(const Message<Args...>& message,
+                                                                            F&& handler, const Component* owner) {
+        return AddTyped<Args...>(message.name, std::forward<F>(handler), owner, owner);
     }
 
     // False if the id is unknown (already removed, or cleaned up).
@@ -108,15 +71,23 @@ public:
     // Removes every listener of every message.
     void Cleanup();
 
-    // Calls each listener of message with these arguments. Argument types are taken as written
-    // (5 is int, 5L is long); name them explicitly to convert: Broadcast<int>("M", count).
-    template <class... Args>
-    void Broadcast(std::string_view message, const Args&... args) {
-        BroadcastTyped<bus_detail::ArgT<Args>...>(message, args...);
+    // Calls each listener of message with these arguments, converted to the message's types; one
+    // that would narrow (a long for an int) does not compile: convert it first.
+    template <class... Args, class... Given>
+    requires(sizeof...(Args) == sizeof...(Given)) &&
+        (bus_detail::PassesAs<Given, Args> && ...) void Broadcast(const Message<Args...>& message,
+                                                                  const Given&... args) {
+        BroadcastTyped<Args...>(message.name, args...);
     }
 
-    int ListenerCount(std::string_view message) const;
-    bool HasListener(std::string_view message) const { return ListenerCount(message) > 0; }
+    template <class... Args>
+    int ListenerCount(const Message<Args...>& message) const {
+        return CountOf(message.name);
+    }
+    template <class... Args>
+    bool HasListener(const Message<Args...>& message) const {
+        return CountOf(message.name) > 0;
+    }
 
 private:
     struct Listener {
@@ -141,22 +112,8 @@ private:
         std::function<void(Ts...)> handler;
     };
 
-    template <class... Args, class F>
-    ListenerId AddDeduced(std::string_view message, F&& handler, const void* owner, const Component* boundTo) {
-        using Handler = std::decay_t<F>;
-        if constexpr (sizeof...(Args) > 0 || !bus_detail::Params<Handler>::known) {
-            return AddTyped<bus_detail::ArgT<Args>...>(message, std::forward<F>(handler), owner, boundTo);
-        } else {
-            return [&]<class... A>(std::type_identity<std::tuple<A...>>) {
-                return AddTyped<bus_detail::ArgT<A>...>(message, std::forward<F>(handler), owner, boundTo);
-            }(std::type_identity<typename bus_detail::Params<Handler>::type>{});
-        }
-    }
-
     template <class... Ts, class F>
     ListenerId AddTyped(std::string_view message, F&& handler, const void* owner, const Component* boundTo) {
-        static_assert(sizeof...(Ts) <= kMaxArguments, "a message carries at most four arguments");
-        static_assert(std::is_invocable_v<F&, const Ts&...>, "the handler cannot take these argument types");
         auto listener = std::make_shared<TypedListener<Ts...>>(std::forward<F>(handler), owner, boundTo);
         listener->signatureName = bus_detail::SignatureName<Ts...>();
         return Add(message, std::move(listener));
@@ -164,7 +121,6 @@ private:
 
     template <class... Ts, class... Given>
     void BroadcastTyped(std::string_view message, const Given&... args) {
-        static_assert(sizeof...(Ts) <= kMaxArguments, "a message carries at most four arguments");
         std::vector<std::shared_ptr<Listener>> listeners = Snapshot(message);
         if (listeners.empty()) return;
         const std::tuple<Ts...> values{args...};
@@ -185,6 +141,7 @@ private:
     }
 
     ListenerId Add(std::string_view message, std::shared_ptr<Listener> listener);
+    int CountOf(std::string_view message) const;
     // The listeners at the start of a broadcast: ones added during it wait for the next broadcast.
     std::vector<std::shared_ptr<Listener>> Snapshot(std::string_view message) const;
     void ReportMismatch(std::string_view message, const Listener& listener, const std::string& sent) const;

@@ -9,7 +9,6 @@
 
 namespace engine {
 namespace {
-Scene* gCurrentScene = nullptr;
 std::vector<Scene*> gLiveScenes;  // in the order they were made
 std::uint64_t gNextSceneId = 1;
 
@@ -42,7 +41,7 @@ Scene::~Scene() {
     while (!mRoots.empty()) DestroyNow(mRoots.back());
     mSystems.clear();
     std::erase(gLiveScenes, this);
-    gCurrentScene = nullptr;
+    sCurrent = nullptr;
     if (!gLiveScenes.empty()) {
         gLiveScenes.back()->MakeCurrent();
     } else {
@@ -50,12 +49,10 @@ Scene::~Scene() {
     }
 }
 
-Scene* Scene::Current() { return gCurrentScene; }
-
 void Scene::MakeCurrent() {
-    if (gCurrentScene == this) return;
-    if (gCurrentScene) gCurrentScene->mClock = Time::Save();
-    gCurrentScene = this;
+    if (sCurrent == this) return;
+    if (sCurrent) sCurrent->mClock = Time::Save();
+    sCurrent = this;
     Time::Load(mClock);
 }
 

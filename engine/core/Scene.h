@@ -11,6 +11,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ServiceRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/routine/RoutineScheduler.h"
 
@@ -26,7 +27,7 @@ public:
     // The scene that engine-wide calls (Instantiate, Destroy, tweens) act on and whose clock Time
     // shows: the one that ran a frame or was created last; when it goes, the newest scene that still
     // lives. Never a destroyed scene.
-    static Scene* Current();
+    static Scene* Current() { return sCurrent; }
     // A number no other scene of this run has had (tests make many scenes, often at one address).
     std::uint64_t id() const { return mId; }
 
@@ -62,6 +63,8 @@ public:
     T& GetOrAddSystem();
 
     RoutineScheduler& Routines() { return mRoutines; }
+    // The scene's managers, each found by its kind (see common/Singleton.h).
+    ServiceRegistry& Services() { return mServices; }
 
     void Frame(float dt);
     void Step(int frames, float dt);
@@ -107,6 +110,9 @@ private:
     template <class Fn>
     void ForEachSystem(Fn fn);
 
+    static inline Scene* sCurrent = nullptr;
+    // Before the objects, so a manager that goes with the last of them still finds its slot.
+    ServiceRegistry mServices;
     std::vector<std::unique_ptr<GameObject>> mObjects;
     std::vector<GameObject*> mRoots;
     std::vector<Component*> mComponents;  // creation order, transforms left out; null slots are compacted away

@@ -140,9 +140,9 @@ engine::Routine UIControl::StartUp() {
     // Bound to this controller: the listeners go with it.
     const engine::Component* owner = this;
     engine::Messenger::AddListener(
-        "MESSAGE_REWARDED_VIDEO_COMPLETE", [this] { ShowAdsGetGift(); }, owner);
+        AdSdk::MESSAGE_REWARDED_VIDEO_COMPLETE, [this] { ShowAdsGetGift(); }, owner);
     engine::Messenger::AddListener(
-        "MESSAGE_REWARDED_DOWNLOAD_COMPLETE", [this] { ShowDownloadsGetGift(); }, owner);
+        AdSdk::MESSAGE_REWARDED_DOWNLOAD_COMPLETE, [this] { ShowDownloadsGetGift(); }, owner);
     mLoadingProgress = 100;
     co_await engine::NextFrame{};
 

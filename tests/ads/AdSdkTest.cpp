@@ -70,8 +70,8 @@ struct AdSdkTest : ::testing::Test {
         engine::RemoteSettings::Options options;
         options.bundled = std::move(values);
         engine::RemoteSettings::Of(*scene).Start(std::move(options));
-        engine::Messenger::AddListener<AdBase*, int>(
-            AdSdk::MESSAGE_ADSDK_EVENT, [this](AdBase* ad, int e) { events.emplace_back(ad->ToString(), e); });
+        engine::Messenger::AddListener(AdSdk::MESSAGE_ADSDK_EVENT,
+                                       [this](AdBase* ad, int e) { events.emplace_back(ad->ToString(), e); });
         engine::Messenger::AddListener(AdSdk::MESSAGE_REWARDED_VIDEO_COMPLETE, [this] { ++completeMessages; });
         engine::PlayerPrefs::SetString("UserType", userType);
         AdConfig::Instance()->Init();

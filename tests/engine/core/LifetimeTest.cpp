@@ -145,17 +145,18 @@ TEST(Lifetime, ABusListenerOwnedByAComponentGoesWithIt) {
     auto* owner = popup->AddComponent<Mortal>();
     auto* stays = scene.CreateGameObject("stays")->AddComponent<Mortal>();
     std::vector<std::string> calls;
+    constexpr Message<> kM{"M"};
     bus.AddListener(
-        "M", [&] { calls.push_back("popup"); }, owner);
+        kM, [&] { calls.push_back("popup"); }, owner);
     bus.AddListener(
-        "M", [&] { calls.push_back("stays"); }, stays);
-    bus.Broadcast("M");
+        kM, [&] { calls.push_back("stays"); }, stays);
+    bus.Broadcast(kM);
     EXPECT_EQ(calls, (std::vector<std::string>{"popup", "stays"}));
 
     Destroy(popup);
     scene.Frame(0.01f);
     calls.clear();
-    bus.Broadcast("M");
+    bus.Broadcast(kM);
     EXPECT_EQ(calls, (std::vector<std::string>{"stays"}));
-    EXPECT_EQ(bus.ListenerCount("M"), 1) << "the dead owner's listener is dropped";
+    EXPECT_EQ(bus.ListenerCount(kM), 1) << "the dead owner's listener is dropped";
 }

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/AdSdk.h"
 #include "ads/RateController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/bus/Messenger.h"
@@ -431,7 +432,7 @@ TEST(ShellTest, PopUpsDrawOverEverythingOfTheGameScreen) {
 TEST(ShellTest, TheGiftTipAndTheItemGuideShowWhatTheyAreGiven) {
     EndlessFixture f;
     const int before = StoredUser().coins;
-    engine::Messenger::Broadcast("MESSAGE_REWARDED_VIDEO_COMPLETE");  // a finished gift video
+    engine::Messenger::Broadcast(AdSdk::MESSAGE_REWARDED_VIDEO_COMPLETE);  // a finished gift video
     EXPECT_EQ(StoredUser().coins, before + 10);
     UITipGetGift* gift = f.control->uiGetGiftAds.Get();
     ASSERT_NE(gift, nullptr);
