@@ -12,6 +12,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/data/LayerManager.h"
+#include "game/modes/UIDailyChallenge.h"
+#include "game/modes/UIGame.h"
+#include "game/modes/UIGameChallenge.h"
+#include "game/modes/UIGameOneShot.h"
 #include "game/sound/Speaker.h"
 #include "game/ui/UIControl.h"
 #include "scene/AdOverlay.h"
@@ -101,6 +105,10 @@ UIControl* Build(engine::Scene& scene) {
     control->uiGameChallenge = challenge_screen::Build(canvas->transform());
     control->uiHome = home_screen::Build(canvas->transform());
     control->uiDailyChallenge = calendar_screen::Build(canvas->transform());
+    control->SetModeScreens({.endless = control->uiGame,
+                             .daily = control->uiGameChallenge,
+                             .oneShot = control->uiGameOneshot,
+                             .calendar = control->uiDailyChallenge});
     control->uiSkin = skin_shop_screen::Build(canvas->transform());
     control->uiSelfAdBanner = self_ad_banner::Build(canvas->transform());
     control->uiLoadingScene = loading_screen::Build(canvas->transform());
