@@ -18,6 +18,7 @@
 #include "game/modes/UIGameOneShot.h"
 #include "game/sound/Speaker.h"
 #include "game/ui/UIControl.h"
+#include "game/ui/UIHome.h"
 #include "scene/AdOverlay.h"
 #include "scene/CalendarScreen.h"
 #include "scene/ChallengeScreen.h"
@@ -105,6 +106,10 @@ UIControl* Build(engine::Scene& scene) {
     control->uiGameChallenge = challenge_screen::Build(canvas->transform());
     control->uiHome = home_screen::Build(canvas->transform());
     control->uiDailyChallenge = calendar_screen::Build(canvas->transform());
+    // Leaving a game goes home, and a daily game back to its calendar.
+    control->uiGame->exitScreen = control->uiHome;
+    control->uiGameOneshot->exitScreen = control->uiHome;
+    control->uiGameChallenge->exitScreen = control->uiDailyChallenge;
     control->SetModeScreens({.endless = control->uiGame,
                              .daily = control->uiGameChallenge,
                              .oneShot = control->uiGameOneshot,

@@ -196,11 +196,6 @@ void UIGame::GameBackHome(bool saveProgress) {
     GameGiveUp();
 }
 
-UIDialog* UIGame::ExitScreen() const {
-    const UIControl* control = UIControl::gUIControl;
-    return control ? control->HomeScreen() : nullptr;
-}
-
 void UIGame::OneMoreChanceRanOut() {
     if (UIControl* control = UIControl::gUIControl) control->ShowContinue();
 }

@@ -67,7 +67,6 @@ public:
 
     // What the pop-ups, home and the root controller ask of it.
     FieldScreen* Field() override { return this; }
-    UIDialog* ExitScreen() const override;
     void GameBackHome(bool saveProgress) override;
     void GameContinue() override;
     void GameRetry() override;

@@ -70,11 +70,6 @@ void UIGameChallenge::OneMoreChanceRanOut() {
     if (UIDailyChallengeLose* dialog = control ? control->Open(uiDailyChallengeLose) : nullptr) dialog->Show(true);
 }
 
-UIDialog* UIGameChallenge::ExitScreen() const {
-    const UIControl* control = UIControl::gUIControl;
-    return control ? control->uiDailyChallenge : nullptr;
-}
-
 void UIGameChallenge::RefreshCoins() {
     UpdateDataState();
     if (const UIControl* control = UIControl::gUIControl; control && control->uiDailyChallenge) {

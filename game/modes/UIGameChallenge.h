@@ -34,8 +34,6 @@ public:
     void UpdateState(int currentScore, int remainRow, bool runProgress) override;
 
     // What the pop-ups, home and the root controller ask of it.
-    // The calendar.
-    UIDialog* ExitScreen() const override;
     // Gives the game up.
     void GameBackHome(bool keepBoard) override;
     // The one-more-chance offer was taken: the bricks at the dead line go and the game goes on.

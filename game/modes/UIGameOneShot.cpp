@@ -112,11 +112,6 @@ int UIGameOneShot::GetCompleteBrickRate() const {
     return static_cast<int>(broken / static_cast<float>(mTargetBrickNum) * 100.f);
 }
 
-UIDialog* UIGameOneShot::ExitScreen() const {
-    const UIControl* control = UIControl::gUIControl;
-    return control ? control->HomeScreen() : nullptr;
-}
-
 void UIGameOneShot::GameBackHome(bool /*keepBoard*/) {
     GameGiveUp();
     DataOneShot::Instance()->UpdateLevelProcess();

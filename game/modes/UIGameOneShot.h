@@ -47,7 +47,6 @@ public:
     void GameOver(int /*overFloorIndex*/) override {}
 
     // What the pop-ups, home and the root controller ask of it.
-    UIDialog* ExitScreen() const override;
     // Moves on to the next level.
     void GameBackHome(bool keepBoard) override;
     // A level is never lost: nothing goes on and nothing follows.

@@ -6,16 +6,19 @@
 
 #include <string>
 
+#include "engine/core/LifeToken.h"
 #include "game/ui/UIDialog.h"
 
 class FieldScreen;
 
 class GameScreen : public UIDialog {
 public:
+    // Where leaving the game goes: home, or the calendar of the daily game; the scene builder hands
+    // it in.
+    engine::Ref<UIDialog> exitScreen;
+
     // The screen as its play field sees it.
     virtual FieldScreen* Field() = 0;
-    // Where leaving the game goes: home, or the calendar of the daily game.
-    virtual UIDialog* ExitScreen() const = 0;
 
     // The game is left, once the screen is on its way out. keepBoard keeps the endless board for
     // later; a one-shot level left in any way moves the player on to the next one.

@@ -32,7 +32,7 @@ void UIPause::Quit() { LeaveGame(false); }
 void UIPause::LeaveGame(bool saveProgress) {
     if (afterJumpToCallback) return;  // already on its way out: a second press does nothing
     GameScreen* screen = game.Get();
-    UIDialog* exit = screen ? screen->ExitScreen() : nullptr;
+    UIDialog* exit = screen ? screen->exitScreen.Get() : nullptr;
     if (!exit) return;
     afterJumpToCallback = [left = game, saveProgress] {
         AdSdk::Instance()->ShowSmartInterstitial(DataStatistics::Instance()->playTimes());
