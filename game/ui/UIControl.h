@@ -169,7 +169,8 @@ public:
 
     // What a mode's button does, the one place the mode is chosen: the mode becomes the one played
     // and its entry screen (EntryScreenOf) opens, shown, or through open when given (home opens it as
-    // its son, a pop-up jumps to it). A mode without its screen is logged and opens nothing.
+    // its son, a pop-up jumps to it). A mode without its screen is the one played all the same, with
+    // nothing opened and a warning logged.
     void OpenGameMode(GameMode mode, const std::function<void(UIDialog& entry)>& open = {});
     // The screen "home" jumps go to.
     UIDialog* HomeScreen() const;
