@@ -12,8 +12,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/data/LayerManager.h"
+#include "game/modes/UIDailyChallenge.h"
+#include "game/modes/UIGame.h"
+#include "game/modes/UIGameChallenge.h"
+#include "game/modes/UIGameOneShot.h"
 #include "game/sound/Speaker.h"
 #include "game/ui/UIControl.h"
+#include "game/ui/UIHome.h"
 #include "scene/AdOverlay.h"
 #include "scene/CalendarScreen.h"
 #include "scene/ChallengeScreen.h"
@@ -101,6 +106,14 @@ UIControl* Build(engine::Scene& scene) {
     control->uiGameChallenge = challenge_screen::Build(canvas->transform());
     control->uiHome = home_screen::Build(canvas->transform());
     control->uiDailyChallenge = calendar_screen::Build(canvas->transform());
+    // Leaving a game goes home, and a daily game back to its calendar.
+    control->uiGame->exitScreen = control->uiHome;
+    control->uiGameOneshot->exitScreen = control->uiHome;
+    control->uiGameChallenge->exitScreen = control->uiDailyChallenge;
+    control->SetModeScreens({.endless = control->uiGame,
+                             .daily = control->uiGameChallenge,
+                             .oneShot = control->uiGameOneshot,
+                             .calendar = control->uiDailyChallenge});
     control->uiSkin = skin_shop_screen::Build(canvas->transform());
     control->uiSelfAdBanner = self_ad_banner::Build(canvas->transform());
     control->uiLoadingScene = loading_screen::Build(canvas->transform());

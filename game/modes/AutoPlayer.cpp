@@ -147,7 +147,7 @@ bool AutoPlayer::HandleScreens(UIControl& control) {
 
 bool AutoPlayer::HandleModeScreens(UIControl& control) {
     // The offer of the one-shot levels over the continue pop-up: the bot stays with the endless game.
-    if (UITipOneShot* offer = control.uiTipOneShot.Get()) {
+    if (UITipOneShot* offer = control.uiGame ? control.uiGame->uiTipOneShot.Get() : nullptr) {
         Tap(*offer, "Panel/NotNow");
         return true;
     }

@@ -48,7 +48,8 @@ bool DailyAutoPlayer::Read(bool shown) {
 }
 
 bool DailyAutoPlayer::HandleModeScreens(UIControl& control) {
-    if (UIDailyChallengeWin* win = control.uiDailyChallengeWin.Get()) {
+    const UIGameChallenge* game = control.uiGameChallenge;
+    if (UIDailyChallengeWin* win = game ? game->uiDailyChallengeWin.Get() : nullptr) {
         if (win != mCountedWin.Get()) {
             mCountedWin = win;
             ++mDaysWon;
@@ -56,7 +57,7 @@ bool DailyAutoPlayer::HandleModeScreens(UIControl& control) {
         if (Read(win->IsShow())) Tap(*win, "Panel/GetReward");
         return true;
     }
-    if (UIDailyChallengeLose* lose = control.uiDailyChallengeLose.Get()) {
+    if (UIDailyChallengeLose* lose = game ? game->uiDailyChallengeLose.Get() : nullptr) {
         if (Read(lose->IsShow())) Tap(*lose, "Panel/Retry");
         return true;
     }

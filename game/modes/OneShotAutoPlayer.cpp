@@ -43,7 +43,7 @@ void OneShotAutoPlayer::Update() {
             return;
         }
         case State::Flying: {
-            UIOneShotWin* result = control->uiOneShotWin.Get();
+            UIOneShotWin* result = game->uiOneShotWin.Get();
             if (!result || !result->mDialogButtonClickReady) return;
             ++mLevels;
             result->NextLevel();

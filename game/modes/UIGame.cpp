@@ -5,10 +5,12 @@
 #include "engine/ui/Text.h"
 #include "game/data/DataStatistics.h"
 #include "game/data/DataUser.h"
+#include "game/modes/UITipOneShot.h"
 #include "game/playfield/Board.h"
 #include "game/playfield/Player.h"
 #include "game/sound/Speaker.h"
 #include "game/ui/UIControl.h"
+#include "game/ui/UIHome.h"
 #include "game/ui/UIPause.h"
 #include "services/AnalyticsManager.h"
 
@@ -114,7 +116,7 @@ void UIGame::ShowResumeChallenge() {
 }
 
 void UIGame::ShowStartCheckpoint(int checkpoint) {
-    SetText(mStartCheckpointText, StartCheckpointText(checkpoint));
+    SetText(mStartCheckpointText, UIHome::CheckpointText(checkpoint));
     if (mStartCheckpointAnim) StartCoroutine(PlayBanner(mStartCheckpointAnim));
 }
 
@@ -192,6 +194,19 @@ void UIGame::GameBackHome(bool saveProgress) {
         DataUser::Instance()->ClearData();
     }
     GameGiveUp();
+}
+
+void UIGame::OneMoreChanceRanOut() {
+    if (UIControl* control = UIControl::gUIControl) control->ShowContinue();
+}
+
+void UIGame::OfferAfterLoss() {
+    if (GetCurrentFloor() <= kOneShotOfferFloor) ShowTipOneShot();
+}
+
+void UIGame::ShowTipOneShot() {
+    UIControl* control = UIControl::gUIControl;
+    if (UITipOneShot* dialog = control ? control->Open(uiTipOneShot) : nullptr) dialog->Show(true);
 }
 
 FieldBoard* UIGame::GetFieldBoard() const { return mBoard; }

@@ -7,8 +7,9 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/LifeToken.h"
 #include "game/playfield/BoardScreen.h"
-#include "game/ui/UIDialog.h"
+#include "game/ui/GameScreen.h"
 
 namespace engine {
 class Text;
@@ -16,8 +17,9 @@ class TweenAnimation;
 }  // namespace engine
 class Board;
 class Player;
+class UITipOneShot;
 
-class UIGame : public UIDialog, public BoardScreen {
+class UIGame : public GameScreen, public BoardScreen {
 public:
     engine::GameObject* mDragGuide = nullptr;
     engine::TweenAnimation* mCheckpointAnim = nullptr;
@@ -35,6 +37,10 @@ public:
 
     static constexpr int kBricksCutValuePrice = 20;
     static constexpr int kBricksCutRowPrice = 10;
+    // A game lost at this floor or below is offered the one-shot levels.
+    static constexpr int kOneShotOfferFloor = 300;
+
+    engine::Ref<UITipOneShot> uiTipOneShot;  // the one-shot offer it opened; empty once closed
 
     void Start() override {}
     void Update() override;
@@ -59,6 +65,18 @@ public:
     void ShowResumeChallenge() override;
     void ShowStartCheckpoint(int checkpoint) override;
 
+    // What the pop-ups, home and the root controller ask of it.
+    FieldScreen* Field() override { return this; }
+    void GameBackHome(bool saveProgress) override;
+    void GameContinue() override;
+    void GameRetry() override;
+    // The continue pop-up.
+    void OneMoreChanceRanOut() override;
+    // The one-shot offer for a game lost low enough.
+    void OfferAfterLoss() override;
+    std::string PlayTimesEvent() const override { return "PlayEndless"; }
+    std::string OneMoreChanceVideoEvent() const override { return "PlayOneMoreChanceWatchVideo"; }
+
     void startNewGame();
     void PauseGame();
     void ResetDataState();
@@ -66,17 +84,13 @@ public:
     void BricksCutRow();
     void FallDownBalls();
     void BallsSpeedUp();
-    void GameContinue();
-    void GameRetry();
     void GameGiveUp();
-    void GameBackHome(bool saveProgress);
     int GetCurrentFloor() const;
+    // Opens the one-shot offer unless it is already open.
+    void ShowTipOneShot();
 
-    // The banner texts, as the screen shows them.
+    // The banner text, as the screen shows it.
     static std::string BestScoreText(int best) { return "Best :  " + std::to_string(best); }
-    static std::string StartCheckpointText(int checkpoint) {
-        return checkpoint > 1 ? "Level   " + std::to_string(checkpoint) + "   Checkpoint" : "";
-    }
 
 private:
     engine::Routine PlayBanner(engine::TweenAnimation* anim);

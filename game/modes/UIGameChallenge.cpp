@@ -6,6 +6,9 @@
 #include "game/data/DataStatistics.h"
 #include "game/modes/BoardChallenge.h"
 #include "game/modes/PlayerChallenge.h"
+#include "game/modes/UIDailyChallenge.h"
+#include "game/modes/UIDailyChallengeLose.h"
+#include "game/modes/UIDailyChallengeWin.h"
 #include "game/sound/Speaker.h"
 #include "game/ui/UIControl.h"
 
@@ -55,7 +58,23 @@ engine::Routine UIGameChallenge::WinAfterDelay() {
 }
 
 void UIGameChallenge::GameWin() {
-    if (UIControl* control = UIControl::gUIControl) control->ShowChallengeWin(mCurrentScore);
+    UIControl* control = UIControl::gUIControl;
+    if (UIDailyChallengeWin* dialog = control ? control->Open(uiDailyChallengeWin) : nullptr) {
+        dialog->SetData(mCurrentScore);
+        dialog->Show(true);
+    }
+}
+
+void UIGameChallenge::OneMoreChanceRanOut() {
+    UIControl* control = UIControl::gUIControl;
+    if (UIDailyChallengeLose* dialog = control ? control->Open(uiDailyChallengeLose) : nullptr) dialog->Show(true);
+}
+
+void UIGameChallenge::RefreshCoins() {
+    UpdateDataState();
+    if (const UIControl* control = UIControl::gUIControl; control && control->uiDailyChallenge) {
+        control->uiDailyChallenge->UpdateCoinsNum();
+    }
 }
 
 void UIGameChallenge::GameOver(int overFloorIndex) {
@@ -74,4 +93,4 @@ void UIGameChallenge::GameContinue() {
     if (mBoard) mBoard->ContinueGame(row);
 }
 
-void UIGameChallenge::GameBackHome() { GameGiveUp(); }
+void UIGameChallenge::GameBackHome(bool /*keepBoard*/) { GameGiveUp(); }

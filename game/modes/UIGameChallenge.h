@@ -5,10 +5,13 @@
 // lose pop-up. It pauses the launcher while any pop-up floats over it.
 #pragma once
 
+#include "engine/core/LifeToken.h"
 #include "game/modes/UIGameLevel.h"
 
 class BoardChallenge;
 class PlayerChallenge;
+class UIDailyChallengeLose;
+class UIDailyChallengeWin;
 
 class UIGameChallenge : public UIGameLevel {
 public:
@@ -16,6 +19,9 @@ public:
 
     BoardChallenge* mBoard = nullptr;
     PlayerChallenge* mPlayer = nullptr;
+    // The win and lose pop-ups it opened; each reads empty once closed.
+    engine::Ref<UIDailyChallengeWin> uiDailyChallengeWin;
+    engine::Ref<UIDailyChallengeLose> uiDailyChallengeLose;
 
     BoardLevel* GetLevelBoard() const override;
 
@@ -27,14 +33,23 @@ public:
     // What its board asks and tells it.
     void UpdateState(int currentScore, int remainRow, bool runProgress) override;
 
+    // What the pop-ups, home and the root controller ask of it.
+    // Gives the game up.
+    void GameBackHome(bool keepBoard) override;
+    // The one-more-chance offer was taken: the bricks at the dead line go and the game goes on.
+    void GameContinue() override;
+    // The lose pop-up.
+    void OneMoreChanceRanOut() override;
+    // This screen's balance and the calendar's.
+    void RefreshCoins() override;
+    std::string OneMoreChanceVideoEvent() const override { return "ChallengeOneMoreChanceWatchVideo"; }
+
     void startNewGame() override;
     bool CheckGameWin();
     // The board's finishing routine: the day is complete, and the win pop-up follows.
     void ShowGameWin();
+    // Opens the win pop-up with the final score.
     void GameWin();
-    // The one-more-chance offer was taken: the bricks at the dead line go and the game goes on.
-    void GameContinue();
-    void GameBackHome();
 
 private:
     engine::Routine WinAfterDelay();

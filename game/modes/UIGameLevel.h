@@ -10,14 +10,14 @@
 
 #include "game/modes/LevelScreen.h"
 #include "game/playfield/FieldScreen.h"
-#include "game/ui/UIDialog.h"
+#include "game/ui/GameScreen.h"
 
 namespace engine {
 class Text;
 }  // namespace engine
 class BoardLevel;
 
-class UIGameLevel : public UIDialog, public FieldScreen, public LevelScreen {
+class UIGameLevel : public GameScreen, public FieldScreen, public LevelScreen {
 public:
     static constexpr int BALLS_PER_LEVEL = 100;
     static constexpr float SCORE_ROLL_SECONDS = 1.0f;
@@ -57,6 +57,10 @@ public:
     bool GetPauseState() const override { return !floatSonDialog.empty(); }
     bool IsGameFinished() const override { return mFinishedGame; }
 
+    // What the pop-ups, home and the root controller ask of it.
+    FieldScreen* Field() override { return this; }
+    void GameRetry() override;
+
     // Starts the screen's level afresh.
     virtual void startNewGame() = 0;
     void PauseGame();
@@ -65,7 +69,6 @@ public:
     void BallsSpeedUp();
     void FallDownBalls();
     void GameGiveUp();
-    void GameRetry();
 
     static std::string RemainRowText(int remainRow);
 

@@ -12,6 +12,7 @@
 #include "game/data/LevelText.h"
 #include "game/modes/BoardOneShot.h"
 #include "game/modes/PlayerOneShot.h"
+#include "game/modes/UIOneShotWin.h"
 #include "game/sound/Speaker.h"
 #include "game/ui/UIControl.h"
 #include "services/AnalyticsManager.h"
@@ -89,7 +90,8 @@ void UIGameOneShot::ShowOneShotWin() {
 
 engine::Routine UIGameOneShot::ShowWinAfterDelay() {
     co_await engine::WaitForSeconds{RESULT_DELAY};
-    if (UIControl* control = UIControl::gUIControl) control->ShowOneShotWin();
+    UIControl* control = UIControl::gUIControl;
+    if (UIOneShotWin* dialog = control ? control->Open(uiOneShotWin) : nullptr) dialog->Show(true);
 }
 
 void UIGameOneShot::ShowCheckPoint() {
@@ -110,7 +112,7 @@ int UIGameOneShot::GetCompleteBrickRate() const {
     return static_cast<int>(broken / static_cast<float>(mTargetBrickNum) * 100.f);
 }
 
-void UIGameOneShot::GameBackHome() {
+void UIGameOneShot::GameBackHome(bool /*keepBoard*/) {
     GameGiveUp();
     DataOneShot::Instance()->UpdateLevelProcess();
 }

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/core/LifeToken.h"
 #include "game/modes/UIGameLevel.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ class TweenAnimation;
 }  // namespace engine
 class BoardOneShot;
 class PlayerOneShot;
+class UIOneShotWin;
 
 class UIGameOneShot : public UIGameLevel {
 public:
@@ -31,6 +33,7 @@ public:
     engine::Text* mTargetText = nullptr;
     engine::Image* mRateFill = nullptr;  // filled from the left up to the rate, full at 100 %
     engine::Text* mRateText = nullptr;
+    engine::Ref<UIOneShotWin> uiOneShotWin;  // the result it opened; empty once closed
 
     void BeforeShow() override;
     void AfterClose() override;
@@ -43,12 +46,20 @@ public:
     // A level never ends at the dead line.
     void GameOver(int /*overFloorIndex*/) override {}
 
+    // What the pop-ups, home and the root controller ask of it.
+    // Moves on to the next level.
+    void GameBackHome(bool keepBoard) override;
+    // A level is never lost: nothing goes on and nothing follows.
+    void GameContinue() override {}
+    void OneMoreChanceRanOut() override {}
+    std::string PlayTimesEvent() const override { return "PlayOneShot"; }
+
     void startNewGame() override;
     void UpdateState(int currentScore, int remainRow, bool runProgress) override;
+    // The level is won: the result follows once the volley is back.
     void ShowOneShotWin();
     void ShowCheckPoint();
     int GetCompleteBrickRate() const;
-    void GameBackHome();
     void NextLevel();
 
     static std::string LevelText(int levelIndex) { return "Level " + std::to_string(levelIndex + 1); }

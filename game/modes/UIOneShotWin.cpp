@@ -156,7 +156,7 @@ void UIOneShotWin::BackHome() {
         return;
     }
     afterJumpToCallback = [] {
-        if (UIGameOneShot* game = Game()) game->GameBackHome();
+        if (UIGameOneShot* game = Game()) game->GameBackHome(false);
     };
     JumpTo(home);
 }

@@ -3,7 +3,6 @@
 #include "common/Define.h"
 #include "engine/core/Log.h"
 #include "game/modes/UIGame.h"
-#include "game/modes/UIGameOneShot.h"
 #include "game/ui/UIControl.h"
 #include "services/AnalyticsManager.h"
 
@@ -14,8 +13,7 @@ void UITipOneShot::TryNow() {
     // its level as it opens, and it must start it in its own mode, with the endless bricks already
     // reporting to their own board.
     if (control->uiGame) control->uiGame->GameBackHome(false);
-    control->mGameMode = static_cast<int>(GameMode::rotate);
-    JumpTo(control->uiGameOneshot);
+    control->OpenGameMode(GameMode::rotate, [this](UIDialog& oneShot) { JumpTo(&oneShot); });
     AnalyticsManager::Instance()->OnEvent("JumpToGameOneShot", "Yes");
     engine::Debug::Log("JumpToGameOneShot Yes");
 }

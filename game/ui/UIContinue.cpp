@@ -5,21 +5,10 @@
 #include "engine/core/LifeToken.h"
 #include "game/data/DataStatistics.h"
 #include "game/data/DataUser.h"
-#include "game/modes/UIGame.h"
+#include "game/ui/GameScreen.h"
 #include "game/ui/RewardedVideo.h"
 #include "game/ui/UIControl.h"
 #include "game/ui/UIGiftIcon.h"
-#include "game/ui/UIHome.h"
-
-namespace {
-
-// The endless screen's end-of-game calls, safe once the screen is gone.
-engine::Ref<UIGame> EndlessScreen() {
-    UIControl* control = UIControl::gUIControl;
-    return engine::Ref<UIGame>(control ? control->uiGame : nullptr);
-}
-
-}  // namespace
 
 void UIContinue::BeforeShow() {
     if (uiGiftIcon) uiGiftIcon->ShowAdIcon();
@@ -27,14 +16,13 @@ void UIContinue::BeforeShow() {
 
 void UIContinue::AfterShow() {
     mDialogButtonClickReady = true;
-    // The rating prompt comes first when due; otherwise a game lost at floor 300 or below is offered
-    // the one-shot levels.
+    // The rating prompt comes first when due; otherwise the mode may offer something of its own.
     UIControl* control = UIControl::gUIControl;
     if (!control) return;
     if (RateController::Instance()->IsShowRate()) {
         control->ShowRate();
-    } else if (control->uiGame && control->uiGame->GetCurrentFloor() <= kOneShotOfferFloor) {
-        control->ShowTipOneShot();
+    } else if (GameScreen* lost = game.Get()) {
+        lost->OfferAfterLoss();
     }
 }
 
@@ -54,9 +42,8 @@ void UIContinue::Continue() {
         UIContinue* dialog = self.Get();
         if (!dialog) return;
         DataUser::Instance()->ReduceCoins(kContinuePrice);
-        engine::Ref<UIGame> game = EndlessScreen();
-        dialog->AppendAfterClose([game] {
-            if (UIGame* screen = game.Get()) screen->GameContinue();
+        dialog->AppendAfterClose([lost = dialog->game] {
+            if (GameScreen* screen = lost.Get()) screen->GameContinue();
         });
         dialog->mDialogButtonClickReady = false;
         dialog->Close(true);
@@ -65,10 +52,9 @@ void UIContinue::Continue() {
 
 void UIContinue::Retry() {
     if (!mDialogButtonClickReady) return;
-    engine::Ref<UIGame> game = EndlessScreen();
-    AppendAfterClose([game] {
+    AppendAfterClose([lost = game] {
         AdSdk::Instance()->ShowSmartInterstitial(DataStatistics::Instance()->playTimes());
-        if (UIGame* screen = game.Get()) screen->GameRetry();
+        if (GameScreen* screen = lost.Get()) screen->GameRetry();
     });
     mDialogButtonClickReady = false;
     Close(true);
@@ -77,13 +63,12 @@ void UIContinue::Retry() {
 void UIContinue::BackHome() {
     UIControl* control = UIControl::gUIControl;
     if (!mDialogButtonClickReady || !control) return;
-    engine::Ref<UIGame> game = EndlessScreen();
-    afterJumpToCallback = [game] {
+    afterJumpToCallback = [lost = game] {
         AdSdk::Instance()->ShowSmartInterstitial(DataStatistics::Instance()->playTimes());
-        if (UIGame* screen = game.Get()) screen->GameBackHome(false);
+        if (GameScreen* screen = lost.Get()) screen->GameBackHome(false);
     };
     mDialogButtonClickReady = false;
-    JumpTo(control->uiHome);
+    JumpTo(control->HomeScreen());
 }
 
 void UIContinue::FreeVideo() { WatchGiftVideo(); }

@@ -3,18 +3,19 @@
 // from the end of its show until the first of them is pressed.
 #pragma once
 
+#include "engine/core/LifeToken.h"
 #include "game/ui/UIFloatDialog.h"
 
+class GameScreen;
 class UIGiftIcon;
 
 class UIContinue : public UIFloatDialog {
 public:
     static constexpr int kContinuePrice = 30;
-    // A game lost at this floor or below is offered the one-shot levels.
-    static constexpr int kOneShotOfferFloor = 300;
 
     bool mDialogButtonClickReady = false;
     UIGiftIcon* uiGiftIcon = nullptr;  // may be absent
+    engine::Ref<GameScreen> game;      // the lost game, handed in as it opens
 
     void BeforeShow() override;
     void AfterShow() override;

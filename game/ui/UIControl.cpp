@@ -15,19 +15,13 @@
 #include "game/data/DataSetting.h"
 #include "game/data/DataStatistics.h"
 #include "game/data/DataUser.h"
-#include "game/modes/UIDailyChallenge.h"
-#include "game/modes/UIDailyChallengeLose.h"
-#include "game/modes/UIDailyChallengeWin.h"
-#include "game/modes/UIGame.h"
-#include "game/modes/UIGameChallenge.h"
-#include "game/modes/UIGameOneShot.h"
-#include "game/modes/UIOneShotWin.h"
-#include "game/modes/UITipOneShot.h"
+#include "game/playfield/BoardScreen.h"
 #include "game/playfield/UIEFBomb.h"
 #include "game/playfield/UIEFColumnLaser.h"
 #include "game/playfield/UIEFRowLaser.h"
 #include "game/playfield/WidgetPool.h"
 #include "game/sound/Speaker.h"
+#include "game/ui/GameScreen.h"
 #include "game/ui/ShellStartUpDialogs.h"
 #include "game/ui/UIContinue.h"
 #include "game/ui/UIHome.h"
@@ -96,7 +90,7 @@ engine::Routine UIControl::StartUp() {
     mLoadingProgress = 10;
     co_await engine::NextFrame{};
 
-    if (uiGameOneshot) uiGameOneshot->InitWidgets();
+    if (mModeScreens.oneShot) mModeScreens.oneShot->InitWidgets();
     InitLevelType_100();
     mLoadingProgress = 15;
     co_await engine::NextFrame{};
@@ -121,15 +115,15 @@ engine::Routine UIControl::StartUp() {
     mLoadingProgress = 50;
     co_await engine::NextFrame{};
 
-    if (uiDailyChallenge) uiDailyChallenge->InitWidgets();
+    if (mModeScreens.calendar) mModeScreens.calendar->InitWidgets();
     mLoadingProgress = 60;
     co_await engine::NextFrame{};
 
-    if (uiGame) uiGame->InitWidgets();
+    if (mModeScreens.endless) mModeScreens.endless->InitWidgets();
     mLoadingProgress = 70;
     co_await engine::NextFrame{};
 
-    if (uiGameChallenge) uiGameChallenge->InitWidgets();
+    if (mModeScreens.daily) mModeScreens.daily->InitWidgets();
     mLoadingProgress = 80;
     co_await engine::NextFrame{};
 
@@ -159,15 +153,27 @@ void UIControl::HideBanner(bool isTop) {
     if (uiSelfAdBanner) uiSelfAdBanner->HideBanner(isTop);
 }
 
-void UIControl::OpenGameMode(GameMode mode) {
-    // Every game screen is a dialog.
-    auto* screen = dynamic_cast<UIDialog*>(ScreenOf(mode));
-    if (!screen) {
+void UIControl::SetModeScreens(const ModeScreens& screens) {
+    mModeScreens = screens;
+    // Once, here: the endless board reports to its screen through the host on every row.
+    FieldScreen* endless = screens.endless ? screens.endless->Field() : nullptr;
+    mEndlessBoardScreen = dynamic_cast<BoardScreen*>(endless);
+}
+
+void UIControl::OpenGameMode(GameMode mode, const std::function<void(UIDialog& entry)>& open) {
+    // The mode is the one played even without its screen, so the play field reports the missing
+    // screen whenever it asks for it.
+    mGameMode = mode;
+    UIDialog* entry = EntryScreenOf(mode);
+    if (!entry) {
         engine::Debug::LogWarning("no screen to open for game mode " + std::to_string(static_cast<int>(mode)));
         return;
     }
-    mGameMode = static_cast<int>(mode);
-    screen->Show(true);
+    if (open) {
+        open(*entry);
+    } else {
+        entry->Show(true);
+    }
 }
 
 void UIControl::OnDestroy() {
@@ -204,50 +210,46 @@ void UIControl::LoadingComplete() {
         uiHome->Show(true);
     }
     // A mode asked for on the command line opens from home as its button would.
-    if (uiHome && mOpeningMode == GameMode::rotate) {
-        uiHome->ShowGameOneShot();
-    } else if (uiHome && mOpeningMode == GameMode::daily) {
-        uiHome->ShowDailyChallenge();
-    } else if (mOpeningMode != GameMode::normal) {
-        OpenGameMode(mOpeningMode);
+    if (mOpeningMode && uiHome) {
+        uiHome->OpenGameMode(*mOpeningMode);
+    } else if (mOpeningMode) {
+        OpenGameMode(*mOpeningMode);
     }
     ControlGameMusic(DataSetting::Instance()->GetGameMusic());
 }
 
-FieldScreen* UIControl::ScreenOf(GameMode mode) const {
+// The one place the game mode picks its screens (and with the game screen its board and launcher).
+UIControl::ModeView UIControl::ViewOf(GameMode mode) const {
     switch (mode) {
         case GameMode::normal:
-            return uiGame;
+            return {mModeScreens.endless, mModeScreens.endless};
         case GameMode::rotate:
-            return uiGameOneshot;
+            return {mModeScreens.oneShot, mModeScreens.oneShot};
         case GameMode::daily:
-            return uiGameChallenge;
+            // The daily game is chosen on its calendar first.
+            return {mModeScreens.daily, mModeScreens.calendar};
     }
-    return nullptr;
+    return {};
 }
 
-UIDialog* UIControl::DailyGameScreen() const { return uiGameChallenge; }
+FieldScreen* UIControl::ScreenOf(GameMode mode) const {
+    GameScreen* game = GameScreenOf(mode);
+    return game ? game->Field() : nullptr;
+}
 
-BoardScreen* UIControl::EndlessScreen() const { return uiGame; }
+UIDialog* UIControl::DailyGameScreen() const { return mModeScreens.daily; }
 
 void UIControl::ControlGameMusic(bool isOn) { Speaker::Instance()->SetGameMusic(isOn); }
 
+// Every mode's screens show the balance, the skins shop too.
 void UIControl::UpdateCionsState() {
-    if (uiGame) uiGame->UpdateDataState();
-    if (uiGameChallenge) uiGameChallenge->UpdateDataState();
-    if (uiDailyChallenge) uiDailyChallenge->UpdateCoinsNum();
+    for (GameScreen* game : {mModeScreens.endless, mModeScreens.daily, mModeScreens.oneShot}) {
+        if (game) game->RefreshCoins();
+    }
     if (uiSkin) uiSkin->UpdateCoinsNum();
 }
 
 // --- Pop-ups -------------------------------------------------------------------------------------
-
-template <class T>
-T* UIControl::Open(engine::Ref<T>& ref) {
-    if (ref) return nullptr;
-    T* dialog = UIDialog::Create<T>(canvas, "");
-    ref = dialog;
-    return dialog;
-}
 
 void UIControl::ShowOption() {
     if (UIOption* dialog = Open(uiOption)) dialog->Show(true);
@@ -255,17 +257,24 @@ void UIControl::ShowOption() {
 
 void UIControl::ShowPause(int type) {
     if (UIPause* dialog = Open(uiPause)) {
+        dialog->game = ActiveGame();
         dialog->SetType(type);
         dialog->Show(true);
     }
 }
 
 void UIControl::ShowOneMoreChance() {
-    if (UIOneMoreChance* dialog = Open(uiOneMoreChance)) dialog->Show(true);
+    if (UIOneMoreChance* dialog = Open(uiOneMoreChance)) {
+        dialog->game = ActiveGame();
+        dialog->Show(true);
+    }
 }
 
 void UIControl::ShowContinue() {
-    if (UIContinue* dialog = Open(uiContinue)) dialog->Show(true);
+    if (UIContinue* dialog = Open(uiContinue)) {
+        dialog->game = ActiveGame();
+        dialog->Show(true);
+    }
 }
 
 void UIControl::ShowNoStars() {
@@ -348,25 +357,6 @@ void UIControl::ShowGetGift(engine::Ref<UITipGetGift>& ref) {
 }
 
 // --- Effects -------------------------------------------------------------------------------------
-
-void UIControl::ShowOneShotWin() {
-    if (UIOneShotWin* dialog = Open(uiOneShotWin)) dialog->Show(true);
-}
-
-void UIControl::ShowTipOneShot() {
-    if (UITipOneShot* dialog = Open(uiTipOneShot)) dialog->Show(true);
-}
-
-void UIControl::ShowChallengeWin(int score) {
-    if (UIDailyChallengeWin* dialog = Open(uiDailyChallengeWin)) {
-        dialog->SetData(score);
-        dialog->Show(true);
-    }
-}
-
-void UIControl::ShowChallengeLose() {
-    if (UIDailyChallengeLose* dialog = Open(uiDailyChallengeLose)) dialog->Show(true);
-}
 
 void UIControl::ShowBrickBreakEffect(Vector3 position, Color color) {
     engine::GameObject* burst = WidgetPool::Instance()->PopBrickBreakEffect();

@@ -3,9 +3,12 @@
 // opens the home screen. For the rest of the run it keeps the state several screens and the play
 // field share (game mode, ball speed, skin sprites), is the one place that opens the shared pop-ups
 // (each at most once at a time), and spawns the play field's effects. Everything reaches it through
-// `gUIControl`; the play field reaches it as its FieldHost.
+// `gUIControl`; the play field reaches it as its FieldHost. It reaches the game being played only
+// as a GameScreen, and it alone chooses the mode (OpenGameMode).
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +20,7 @@
 #include "engine/routine/Routine.h"
 #include "game/data/DataLevel.h"
 #include "game/playfield/FieldHost.h"
+#include "game/ui/UIDialog.h"
 
 namespace engine {
 class CanvasScaler;
@@ -26,11 +30,9 @@ namespace db {
 class SqliteDatabase;
 }
 }  // namespace engine
+class GameScreen;
 class UIDailyChallenge;
-class UIDailyChallengeLose;
-class UIDailyChallengeWin;
 class UIGameChallenge;
-class UIDialog;
 class UIGame;
 class UIHome;
 class UISkin;
@@ -50,8 +52,6 @@ class UITipVideoUnavailable;
 class UITipRate;
 class UIGameOneShot;
 class UISelfAdBanner;
-class UIOneShotWin;
-class UITipOneShot;
 
 class UIControl : public engine::Component, public FieldHost {
 public:
@@ -63,10 +63,11 @@ public:
     engine::CanvasScaler* canvasScaler = nullptr;
     UILoadingScene* uiLoadingScene = nullptr;
     int mBallSpeed = DEFAULT_BALL_SPEED;
-    int mGameMode = 0;
     UISelfAdBanner* uiSelfAdBanner = nullptr;  // the self-promotion strips
     UIHome* uiHome = nullptr;
     UISkin* uiSkin = nullptr;
+    // The screens of the modes as the modes reach one another's. The scene builder sets them and
+    // hands them in as ModeScreens, through which alone this controller and the interface reach them.
     UIGame* uiGame = nullptr;
     UIDailyChallenge* uiDailyChallenge = nullptr;
     UIGameChallenge* uiGameChallenge = nullptr;
@@ -77,11 +78,6 @@ public:
     int mDailyChallengeId = 0;
     DataLevel mChallengeLevel;
     UIGameOneShot* uiGameOneshot = nullptr;
-    // The pop-ups this controller opened; each reads empty once its pop-up has closed.
-    engine::Ref<UIOneShotWin> uiOneShotWin;
-    engine::Ref<UITipOneShot> uiTipOneShot;
-    engine::Ref<UIDailyChallengeWin> uiDailyChallengeWin;
-    engine::Ref<UIDailyChallengeLose> uiDailyChallengeLose;
     std::vector<std::string> mOneShotLevelTypes;  // one line per one-shot level
     std::vector<std::string> mOneShotLevelValues;
     std::vector<std::string> mOneShotLevelConfigs;
@@ -102,16 +98,31 @@ public:
     engine::Ref<UITipRate> uiRate;
     std::vector<engine::Sprite*> mSkins;
     int mLoadingProgress = 0;
-    // The mode the game opens in, as its button on home would open it (the command line's choice).
-    GameMode mOpeningMode = GameMode::normal;
+    // The mode the game opens in, as its button on home would open it (the command line's choice);
+    // none: the game opens on home.
+    std::optional<GameMode> mOpeningMode;
+
+    // The game screen of each mode, and the calendar the daily game is chosen on.
+    struct ModeScreens {
+        GameScreen* endless = nullptr;
+        GameScreen* daily = nullptr;
+        GameScreen* oneShot = nullptr;
+        UIDialog* calendar = nullptr;
+    };
+    // The scene builder hands the screens of the modes in.
+    void SetModeScreens(const ModeScreens& screens);
 
     engine::Transform* CanvasTransform() const { return canvas; }
 
-    // The one place the game mode picks a screen (and with it the board and launcher); none for a
-    // mode this build does not have yet.
+    // The game screen of a mode, and the screen the mode opens on (the game's own, or the daily
+    // game's calendar); none for a mode whose screen is not there.
+    GameScreen* GameScreenOf(GameMode mode) const { return ViewOf(mode).game; }
+    UIDialog* EntryScreenOf(GameMode mode) const { return ViewOf(mode).entry; }
+    // The game screen of the mode being played, or none.
+    GameScreen* ActiveGame() const { return GameScreenOf(mGameMode); }
     FieldScreen* ScreenOf(GameMode mode) const override;
-    GameMode ActiveMode() const override { return static_cast<GameMode>(mGameMode); }
-    BoardScreen* EndlessScreen() const override;
+    GameMode ActiveMode() const override { return mGameMode; }
+    BoardScreen* EndlessScreen() const override { return mEndlessBoardScreen; }
     int BallSpeed() const override { return mBallSpeed; }
     void SetBallSpeed(int speed) override { mBallSpeed = speed; }
     const std::vector<engine::Sprite*>& Skins() const override { return mSkins; }
@@ -156,16 +167,24 @@ public:
     void ShowAdsGetGift();
     void ShowDownloadsGetGift();
 
-    // What a mode's button does: the mode becomes the one played and its screen opens.
-    void OpenGameMode(GameMode mode);
+    // What a mode's button does, the one place the mode is chosen: the mode becomes the one played
+    // and its entry screen (EntryScreenOf) opens, shown, or through open when given (home opens it as
+    // its son, a pop-up jumps to it). A mode without its screen is the one played all the same, with
+    // nothing opened and a warning logged.
+    void OpenGameMode(GameMode mode, const std::function<void(UIDialog& entry)>& open = {});
     // The screen "home" jumps go to.
     UIDialog* HomeScreen() const;
-    // Opens the one-shot result, or the one-shot offer, unless it is already open.
-    void ShowOneShotWin();
-    void ShowTipOneShot();
-    // The daily game's win pop-up, given the final score, and its lose pop-up.
-    void ShowChallengeWin(int score);
-    void ShowChallengeLose();
+
+    // Creates the pop-up of type T from its template under the canvas into ref, unless one is open;
+    // returns the new pop-up, or null when one was already open (or the template is missing). The
+    // modes open their own pop-ups through it.
+    template <class T>
+    T* Open(engine::Ref<T>& ref) {
+        if (ref) return nullptr;
+        T* dialog = UIDialog::Create<T>(canvas, "");
+        ref = dialog;
+        return dialog;
+    }
 
     void ShowBrickBreakEffect(engine::Vector3 position, engine::Color color);
     void ShowBrickBreakChallengeEffect(engine::Vector3 position, engine::Color color);
@@ -179,9 +198,15 @@ public:
 private:
     engine::Routine StartUp();
     std::vector<engine::ParticleSystem*> mBurstParticles;  // room for recolouring a burst
-    // Creates the pop-up of type T from its template under the canvas into ref, unless one is open;
-    // returns the new pop-up, or null when one was already open (or the template is missing).
-    template <class T>
-    T* Open(engine::Ref<T>& ref);
     void ShowGetGift(engine::Ref<UITipGetGift>& ref);
+
+    struct ModeView {
+        GameScreen* game = nullptr;
+        UIDialog* entry = nullptr;
+    };
+    ModeView ViewOf(GameMode mode) const;
+
+    GameMode mGameMode = GameMode::normal;  // written by OpenGameMode only
+    ModeScreens mModeScreens;
+    BoardScreen* mEndlessBoardScreen = nullptr;  // the endless game screen as its board sees it
 };

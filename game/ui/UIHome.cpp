@@ -5,16 +5,16 @@
 #include "engine/ui/Text.h"
 #include "game/data/DataCalendarChallenge.h"
 #include "game/data/DataUser.h"
-#include "game/modes/UIDailyChallenge.h"
-#include "game/modes/UIGame.h"
-#include "game/modes/UIGameOneShot.h"
+#include "game/ui/GameScreen.h"
 #include "game/ui/RewardedVideo.h"
 #include "game/ui/UIControl.h"
 #include "game/ui/UIGiftIcon.h"
 #include "game/ui/UISkin.h"
 #include "services/AnalyticsManager.h"
 
-std::string UIHome::CheckpointText(int checkpoint) { return UIGame::StartCheckpointText(checkpoint); }
+std::string UIHome::CheckpointText(int checkpoint) {
+    return checkpoint > 1 ? "Level   " + std::to_string(checkpoint) + "   Checkpoint" : "";
+}
 
 void UIHome::BeforeShow() {
     if (mCheckpointText) mCheckpointText->text = CheckpointText(DataUser::Instance()->GetCheckPoint());
@@ -27,31 +27,23 @@ void UIHome::DoClose() {
     if (floatSonDialog.empty()) AdSdk::Instance()->ShowQuit();
 }
 
-void UIHome::ShowGame() {
+void UIHome::ShowGame() { OpenGameMode(GameMode::normal); }
+
+void UIHome::ShowDailyChallenge() { OpenGameMode(GameMode::daily); }
+
+void UIHome::ShowGameOneShot() { OpenGameMode(GameMode::rotate); }
+
+void UIHome::OpenGameMode(GameMode mode) {
     UIControl* control = UIControl::gUIControl;
     // A second press while home is already closing towards its son does nothing.
-    if (!control || !control->uiGame || sonDialog) return;
-    AnalyticsManager::Instance()->OnEvent("GameModePlayTimes", "PlayEndless");
-    control->mGameMode = static_cast<int>(GameMode::normal);
-    SetSonDialog(control->uiGame);
-    Close(true);
-}
-
-void UIHome::ShowDailyChallenge() {
-    UIControl* control = UIControl::gUIControl;
-    if (!control || !control->uiDailyChallenge || sonDialog) return;
-    control->mGameMode = static_cast<int>(GameMode::daily);
-    SetSonDialog(control->uiDailyChallenge);
-    Close(true);
-}
-
-void UIHome::ShowGameOneShot() {
-    UIControl* control = UIControl::gUIControl;
-    if (!control || !control->uiGameOneshot || sonDialog) return;
-    AnalyticsManager::Instance()->OnEvent("GameModePlayTimes", "PlayOneShot");
-    control->mGameMode = static_cast<int>(GameMode::rotate);
-    SetSonDialog(control->uiGameOneshot);
-    Close(true);
+    if (!control || sonDialog) return;
+    GameScreen* game = control->GameScreenOf(mode);
+    const std::string event = game ? game->PlayTimesEvent() : std::string();
+    control->OpenGameMode(mode, [this, &event](UIDialog& entry) {
+        if (!event.empty()) AnalyticsManager::Instance()->OnEvent("GameModePlayTimes", event);
+        SetSonDialog(&entry);
+        Close(true);
+    });
 }
 
 void UIHome::ShowSkin() {

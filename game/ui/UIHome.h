@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/Define.h"
 #include "game/ui/UIDialog.h"
 
 namespace engine {
@@ -26,11 +27,14 @@ public:
     // The daily button: the calendar opens in the daily mode.
     void ShowDailyChallenge();
     void ShowGameOneShot();
+    // What a mode's button does: home closes into the mode's screen.
+    void OpenGameMode(GameMode mode);
     // Opens the skins shop as this screen's son.
     void ShowSkin();
     void ShowOption();
     void WatchAds();
 
-    // "Level   12   Checkpoint" from checkpoint 2 on; empty below.
+    // "Level   12   Checkpoint" from checkpoint 2 on; empty below (the endless game's start banner
+    // says the same).
     static std::string CheckpointText(int checkpoint);
 };

@@ -7,8 +7,7 @@
 #include "engine/core/LifeToken.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/modes/UIGame.h"
-#include "game/modes/UIGameChallenge.h"
+#include "game/ui/GameScreen.h"
 #include "game/ui/RewardedVideo.h"
 #include "game/ui/UIControl.h"
 #include "services/AnalyticsManager.h"
@@ -40,15 +39,11 @@ engine::Routine UIOneMoreChance::CountDownTime() {
         while (mPauseCountDownTime) co_await engine::NextFrame{};
         ++i;
     }
-    afterCloseCallback = [] { LoseAction(); };
+    // The mode's next step: the endless game offers the continue pop-up.
+    afterCloseCallback = [lost = game] {
+        if (GameScreen* screen = lost.Get()) screen->OneMoreChanceRanOut();
+    };
     Close(true);
-}
-
-void UIOneMoreChance::LoseAction() {
-    UIControl* control = UIControl::gUIControl;
-    if (!control) return;
-    if (control->mGameMode == static_cast<int>(GameMode::normal)) control->ShowContinue();
-    if (control->mGameMode == static_cast<int>(GameMode::daily)) control->ShowChallengeLose();
 }
 
 void UIOneMoreChance::SignInFloatSonDialog(UIFloatDialog* floatSon) {
@@ -61,13 +56,10 @@ void UIOneMoreChance::SignOutFloatSonDialog(UIFloatDialog* floatSon) {
     if (floatSonDialog.empty()) mPauseCountDownTime = false;
 }
 
-// Whether the video paid out, by mode: the endless and the daily game each have an event of their own.
-void UIOneMoreChance::SendWatchVideoEvent(int gameMode, const std::string& paid) {
-    if (gameMode == static_cast<int>(GameMode::normal)) {
-        AnalyticsManager::Instance()->OnEvent("PlayOneMoreChanceWatchVideo", paid);
-    } else if (gameMode == static_cast<int>(GameMode::daily)) {
-        AnalyticsManager::Instance()->OnEvent("ChallengeOneMoreChanceWatchVideo", paid);
-    }
+// The endless and the daily game each have an event of their own.
+void UIOneMoreChance::SendWatchVideoEvent(const GameScreen* lost, const std::string& paid) {
+    const std::string event = lost ? lost->OneMoreChanceVideoEvent() : std::string();
+    if (!event.empty()) AnalyticsManager::Instance()->OnEvent(event, paid);
 }
 
 void UIOneMoreChance::WatchVideo() {
@@ -75,18 +67,15 @@ void UIOneMoreChance::WatchVideo() {
     if (!control || !engine::Application::isMobilePlatform) return;
     if (!CanWatchVideo()) {
         control->ShowVideoUnavailable();
-        SendWatchVideoEvent(control->mGameMode, "false");
+        SendWatchVideoEvent(game.Get(), "false");
         return;
     }
     engine::Ref<UIOneMoreChance> self(this);
-    control->ShowVideoToPay([self] {
+    control->ShowVideoToPay([self, lost = game] {
         UIOneMoreChance* dialog = self.Get();
-        UIControl* ui = UIControl::gUIControl;
-        if (ui && ui->mGameMode == static_cast<int>(GameMode::normal) && ui->uiGame) ui->uiGame->GameContinue();
-        if (ui && ui->mGameMode == static_cast<int>(GameMode::daily) && ui->uiGameChallenge) {
-            ui->uiGameChallenge->GameContinue();
-        }
-        if (ui) SendWatchVideoEvent(ui->mGameMode, "true");
+        GameScreen* screen = lost.Get();
+        if (screen) screen->GameContinue();
+        SendWatchVideoEvent(screen, "true");
         if (!dialog) return;
         dialog->mCountDownTimeCoroutine.Stop();
         dialog->Close(true);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/core/LifeToken.h"
 #include "engine/routine/Routine.h"
 #include "game/ui/UIFloatDialog.h"
 
@@ -12,6 +13,7 @@ namespace engine {
 class Image;
 class Text;
 }  // namespace engine
+class GameScreen;
 
 class UIOneMoreChance : public UIFloatDialog {
 public:
@@ -24,6 +26,7 @@ public:
     int mSeconds = 5;
     engine::RoutineHandle mCountDownTimeCoroutine;
     bool mPauseCountDownTime = false;
+    engine::Ref<GameScreen> game;  // the lost game, handed in as it opens
 
     void BeforeShow() override;
     void AfterShow() override;
@@ -31,11 +34,10 @@ public:
     void SignOutFloatSonDialog(UIFloatDialog* floatSon) override;
 
     void WatchVideo();
-    static void SendWatchVideoEvent(int gameMode, const std::string& paid);
+    // Whether the video paid out, under the lost game's mode's event.
+    static void SendWatchVideoEvent(const GameScreen* lost, const std::string& paid);
 
 private:
     engine::Routine CountDownTime();
     void ShowSeconds();
-    // After the countdown ran out: the endless game offers the continue pop-up.
-    static void LoseAction();
 };

@@ -4,15 +4,11 @@
 #include "common/Define.h"
 #include "engine/core/LifeToken.h"
 #include "game/data/DataStatistics.h"
-#include "game/modes/UIDailyChallenge.h"
-#include "game/modes/UIGame.h"
-#include "game/modes/UIGameChallenge.h"
-#include "game/modes/UIGameOneShot.h"
 #include "game/sound/Speaker.h"
+#include "game/ui/GameScreen.h"
 #include "game/ui/SoundToggles.h"
 #include "game/ui/UIControl.h"
 #include "game/ui/UIGiftIcon.h"
-#include "game/ui/UIHome.h"
 
 void UIPause::Start() {
     BindSoundToggles(
@@ -31,37 +27,18 @@ void UIPause::BackHome() { LeaveGame(true); }
 
 void UIPause::Quit() { LeaveGame(false); }
 
-// Leaving a one-shot level in any way moves the player on to the next level; a daily game is left
-// for the calendar.
+// The game goes to its exit screen (home, or the calendar of a daily game), and once the jump is done
+// the smart interstitial comes before the game is left as its mode leaves it.
 void UIPause::LeaveGame(bool saveProgress) {
-    UIControl* control = UIControl::gUIControl;
-    if (!control) return;
     if (afterJumpToCallback) return;  // already on its way out: a second press does nothing
-    if (control->mGameMode == static_cast<int>(GameMode::rotate) && control->uiGameOneshot) {
-        engine::Ref<UIGameOneShot> oneShot(control->uiGameOneshot);
-        afterJumpToCallback = [oneShot] {
-            if (UIGameOneShot* screen = oneShot.Get()) screen->GameBackHome();
-        };
-        JumpTo(control->uiHome);
-        return;
-    }
-    if (control->mGameMode == static_cast<int>(GameMode::daily) && control->uiGameChallenge &&
-        control->uiDailyChallenge) {
-        engine::Ref<UIGameChallenge> daily(control->uiGameChallenge);
-        afterJumpToCallback = [daily] {
-            AdSdk::Instance()->ShowSmartInterstitial(DataStatistics::Instance()->playTimes());
-            if (UIGameChallenge* screen = daily.Get()) screen->GameGiveUp();
-        };
-        JumpTo(control->uiDailyChallenge);
-        return;
-    }
-    if (control->mGameMode != static_cast<int>(GameMode::normal) || !control->uiGame) return;
-    engine::Ref<UIGame> game(control->uiGame);
-    afterJumpToCallback = [game, saveProgress] {
+    GameScreen* screen = game.Get();
+    UIDialog* exit = screen ? screen->exitScreen.Get() : nullptr;
+    if (!exit) return;
+    afterJumpToCallback = [left = game, saveProgress] {
         AdSdk::Instance()->ShowSmartInterstitial(DataStatistics::Instance()->playTimes());
-        if (UIGame* screen = game.Get()) screen->GameBackHome(saveProgress);
+        if (GameScreen* leftScreen = left.Get()) leftScreen->GameBackHome(saveProgress);
     };
-    JumpTo(control->uiHome);
+    JumpTo(exit);
 }
 
 void UIPause::HowToPlay() {

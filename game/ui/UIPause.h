@@ -3,8 +3,10 @@
 // board kept.
 #pragma once
 
+#include "engine/core/LifeToken.h"
 #include "game/ui/UIFloatDialog.h"
 
+class GameScreen;
 class UIGiftIcon;
 
 namespace engine {
@@ -21,13 +23,14 @@ public:
     int mType = kEndlessType;
 
     UIGiftIcon* uiGiftIcon = nullptr;  // may be absent
+    engine::Ref<GameScreen> game;      // the game it pauses, handed in as it opens
 
     void Start() override;
     void AfterShow() override;
 
     void SetType(int type);
     void ContinueGame();
-    // Leaves for home keeping the endless board.
+    // Leaves the game keeping the endless board.
     void BackHome();
     // Leaves the game and drops its saved board.
     void Quit();

@@ -5,8 +5,6 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/store/PlayerPrefs.h"
-#include "game/modes/UIDailyChallenge.h"
-#include "game/playfield/FieldScreen.h"
 #include "game/ui/UIControl.h"
 #include "game/ui/UIDialog.h"
 #include "game/ui/UILoadingScene.h"
@@ -26,8 +24,7 @@ HeadlessGame::HeadlessGame(const std::string& storeFolder, GameMode mode, engine
     mControl = game_scene::Build(*mScene);
     mControl->mOpeningMode = mode;
     // The daily mode opens on its calendar.
-    UIDialog* screen =
-        mode == GameMode::daily ? mControl->uiDailyChallenge : dynamic_cast<UIDialog*>(mControl->ScreenOf(mode));
+    UIDialog* screen = mControl->EntryScreenOf(mode);
     StepUntil([&] { return screen && screen->IsShow() && !mControl->uiLoadingScene->gameObject()->activeSelf(); },
               kStartFrames);
 }

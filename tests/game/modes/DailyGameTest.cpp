@@ -61,8 +61,8 @@ struct DailyGame {
     UIGameChallenge* game() const { return f.control->uiGameChallenge; }
     BoardChallenge* board() const { return game()->mBoard; }
     PlayerChallenge* player() const { return game()->mPlayer; }
-    UIDailyChallengeWin* win() const { return f.control->uiDailyChallengeWin.Get(); }
-    UIDailyChallengeLose* lose() const { return f.control->uiDailyChallengeLose.Get(); }
+    UIDailyChallengeWin* win() const { return game()->uiDailyChallengeWin.Get(); }
+    UIDailyChallengeLose* lose() const { return game()->uiDailyChallengeLose.Get(); }
     bool DayComplete() const { return DataCalendarChallenge::Instance()->GetDateComplete(kMarch, kDay); }
     int Coins() const { return DataUser::Instance()->GetDataUser().coins; }
 

@@ -48,7 +48,7 @@ public:
     UIGameOneShot* game() const { return control->uiGameOneshot; }
     BoardOneShot* board() const { return game()->mBoard; }
     PlayerOneShot* player() const { return game()->mPlayer; }
-    UIOneShotWin* result() const { return control->uiOneShotWin.Get(); }
+    UIOneShotWin* result() const { return game()->uiOneShotWin.Get(); }
     DataOneShot* progress() const { return DataOneShot::Instance(); }
 
     // Puts a level of the test's own in place of the current one and starts it again.

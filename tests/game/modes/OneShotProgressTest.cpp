@@ -179,16 +179,16 @@ TEST(OneShotProgressTest, TheProgressIsStoredAsOneShotnameInItsExactForm) {
 TEST(OneShotProgressTest, TheOfferLeavesTheEndlessGameUnsavedAndOpensTheMode) {
     EndlessFixture f;
     f.StepSeconds(0.6f);
-    f.control->ShowTipOneShot();
+    f.control->uiGame->ShowTipOneShot();
     f.Step(30);
-    UITipOneShot* tip = f.control->uiTipOneShot.Get();
+    UITipOneShot* tip = f.control->uiGame->uiTipOneShot.Get();
     ASSERT_NE(tip, nullptr);
     tip->TryNow();
     f.StepSeconds(1.0f);
-    EXPECT_EQ(f.control->mGameMode, static_cast<int>(GameMode::rotate));
+    EXPECT_EQ(f.control->ActiveMode(), GameMode::rotate);
     EXPECT_TRUE(f.control->uiGameOneshot->IsShow());
     EXPECT_FALSE(f.control->uiGame->IsShow());
-    EXPECT_EQ(f.control->uiTipOneShot.Get(), nullptr);
+    EXPECT_EQ(f.control->uiGame->uiTipOneShot.Get(), nullptr);
     EXPECT_TRUE(DataUser::Instance()->GetDataUser().boardList.empty()) << "the endless game is not kept";
     EXPECT_EQ(f.control->uiGameOneshot->mPlayer->mBallsNumText->text, "x100");
     EXPECT_FALSE(f.control->uiGameOneshot->mBoard->mAllBricks.empty());

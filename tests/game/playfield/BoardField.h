@@ -58,6 +58,7 @@ struct BoardField {
         UIControl::gUIControl = control;
         game = scene->CreateGameObject("Game")->AddComponent<UIGame>();
         control->uiGame = game;
+        control->SetModeScreens({.endless = game});
 
         GameObject* canvas = scene->CreateGameObject("Canvas");
         canvas->transform()->SetLocalScale({0.01f, 0.01f, 1});

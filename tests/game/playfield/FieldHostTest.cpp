@@ -28,7 +28,7 @@ TEST(FieldHost, TheGameModePicksTheScreenAndItsBoardAndLauncher) {
         {GameMode::rotate, nullptr, nullptr, nullptr},
     };
     for (const Case& c : cases) {
-        f.control->mGameMode = static_cast<int>(c.mode);
+        f.control->OpenGameMode(c.mode);
         LogCapture log;
         EXPECT_EQ(ActiveFieldScreen(), c.screen) << static_cast<int>(c.mode);
         EXPECT_EQ(ActiveFieldBoard(), c.board) << static_cast<int>(c.mode);
@@ -44,12 +44,12 @@ TEST(FieldHost, ABrickBreakingInAModeWithoutItsScreenLeavesTheEndlessBoardAlone)
     NewBrick* brick = f.BrickAt(0, 0);
     ASSERT_NE(brick, nullptr);
 
-    f.control->mGameMode = static_cast<int>(GameMode::daily);
+    f.control->OpenGameMode(GameMode::daily);
     brick->BrickHit();
     EXPECT_EQ(f.board->mBoardBrickList[0][0], Board::CODE_BRICK) << "the daily board would have been told";
     EXPECT_EQ(brick->mRank, 0) << "the brick itself broke";
 
-    f.control->mGameMode = static_cast<int>(GameMode::normal);
+    f.control->OpenGameMode(GameMode::normal);
     NewBrick* second = NewBrick::Create(NewBrick::ENDLESS_TYPE);
     second->Init(f.board->mBrickParent, 0, 1, 1);
     f.board->mBoardBrickList[0][1] = Board::CODE_BRICK;

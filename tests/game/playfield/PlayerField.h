@@ -86,6 +86,7 @@ struct PlayerField {
         game = scene->CreateGameObject("Game")->AddComponent<UIGame>();
         game->mCurrentBallsNum = balls;
         control->uiGame = game;
+        control->SetModeScreens({.endless = game});
 
         GameObject* canvas = scene->CreateGameObject("Canvas");
         canvas->transform()->SetLocalScale({0.01f, 0.01f, 1});
