@@ -2,14 +2,12 @@
 
 #include <libnotify/notify.h>
 
-#include <condition_variable>
 #include <cstdlib>
-#include <deque>
 #include <filesystem>
-#include <mutex>
-#include <thread>
+#include <functional>
 
 #include "engine/core/Log.h"
+#include "engine/thread/Worker.h"
 
 namespace engine {
 namespace {
@@ -21,35 +19,28 @@ void LogInstead(const LocalNotification& n) {
 
 }  // namespace
 
-struct DesktopNotifier::Worker {
-    explicit Worker(Options o) : options(std::move(o)) {
-        context = g_main_context_new();
-        loop = g_main_loop_new(context, FALSE);
-        thread = std::thread([this] { Run(); });
-    }
-    ~Worker() {
-        WaitUntilShown();
-        // Quit from inside the loop: a quit sent before the thread has entered it would be lost.
-        g_main_context_invoke(
-            context,
-            [](gpointer l) {
-                g_main_loop_quit(static_cast<GMainLoop*>(l));
-                return G_SOURCE_REMOVE;
-            },
-            loop);
-        thread.join();
-        g_main_loop_unref(loop);
+// The notifier thread talks to the service; between notifications it waits in its own GLib context,
+// where the service's replies and clicks arrive.
+struct DesktopNotifier::Desktop {
+    explicit Desktop(Options o)
+        : options(std::move(o)),
+          context(g_main_context_new()),
+          worker({.threadScope = [this](const std::function<void()>& run) { Serve(run); },
+                  .eventLoop = Worker::EventLoop{[this] { g_main_context_iteration(context, TRUE); },
+                                                 [this] { g_main_context_wakeup(context); }}}) {}
+    // Shows what was handed over first.
+    ~Desktop() {
+        worker.Stop();
         g_main_context_unref(context);
     }
 
-    void Run() {
-        // The service's replies and clicks arrive on this thread's own context.
+    void Serve(const std::function<void()>& run) {
         g_main_context_push_thread_default(context);
         if (!notify_init(options.appName.c_str())) {
             Debug::LogWarning("desktop notifications: cannot start libnotify; notifications are logged instead");
             logOnly = true;
         }
-        g_main_loop_run(loop);
+        run();
         for (NotifyNotification* n : waitingForClose) g_object_unref(n);
         waitingForClose.clear();
         if (notify_is_initted()) notify_uninit();
@@ -58,40 +49,6 @@ struct DesktopNotifier::Worker {
         while (g_main_context_iteration(context, FALSE)) {
         }
         g_main_context_pop_thread_default(context);
-    }
-
-    void Hand(const LocalNotification& n) {
-        {
-            std::lock_guard lock(mutex);
-            pending.push_back(n);
-            ++handed;
-        }
-        g_main_context_invoke(context, &Worker::ShowPending, this);
-    }
-
-    void WaitUntilShown() {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [this] { return shown >= handed; });
-    }
-
-    static gboolean ShowPending(gpointer self) {
-        auto* worker = static_cast<Worker*>(self);
-        for (;;) {
-            LocalNotification n;
-            {
-                std::lock_guard lock(worker->mutex);
-                if (worker->pending.empty()) break;
-                n = std::move(worker->pending.front());
-                worker->pending.pop_front();
-            }
-            worker->ShowOne(n);
-            {
-                std::lock_guard lock(worker->mutex);
-                ++worker->shown;
-            }
-            worker->changed.notify_all();
-        }
-        return G_SOURCE_REMOVE;
     }
 
     bool ServerHasActions() {
@@ -113,9 +70,9 @@ struct DesktopNotifier::Worker {
         NotifyNotification* note = notify_notification_new(n.title.c_str(), n.text.c_str(), nullptr);
         const bool clickable = options.reportClicks && ServerHasActions();
         if (clickable) {
-            notify_notification_add_action(note, "default", "Open", &Worker::OnAction, new Clicked{this, n},
+            notify_notification_add_action(note, "default", "Open", &Desktop::OnAction, new Clicked{this, n},
                                            [](gpointer data) { delete static_cast<Clicked*>(data); });
-            g_signal_connect(note, "closed", G_CALLBACK(&Worker::OnClosed), this);
+            g_signal_connect(note, "closed", G_CALLBACK(&Desktop::OnClosed), this);
         }
         GError* error = nullptr;
         if (!notify_notification_show(note, &error)) {
@@ -136,21 +93,19 @@ struct DesktopNotifier::Worker {
     }
 
     struct Clicked {
-        Worker* worker;
+        Desktop* desktop;
         LocalNotification notification;
     };
 
+    // A click is a result for the frame thread.
     static void OnAction(NotifyNotification*, char*, gpointer data) {
         auto* clicked = static_cast<Clicked*>(data);
-        Worker* worker = clicked->worker;
-        std::lock_guard lock(worker->mutex);
-        worker->clicked.push_back(clicked->notification);
-        worker->hasClicked = true;
+        Desktop* desktop = clicked->desktop;
+        desktop->worker.Deliver([desktop, n = clicked->notification] { desktop->clickedOnFrame.push_back(n); });
     }
 
     static void OnClosed(NotifyNotification* n, gpointer self) {
-        auto* worker = static_cast<Worker*>(self);
-        auto& list = worker->waitingForClose;
+        auto& list = static_cast<Desktop*>(self)->waitingForClose;
         for (auto it = list.begin(); it != list.end(); ++it) {
             if (*it == n) {
                 list.erase(it);
@@ -160,24 +115,19 @@ struct DesktopNotifier::Worker {
         }
     }
 
-    Options options;
-    GMainContext* context = nullptr;
-    GMainLoop* loop = nullptr;
-    std::thread thread;
+    const Options options;
+    GMainContext* const context;
 
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::deque<LocalNotification> pending;
-    std::uint64_t handed = 0;
-    std::uint64_t shown = 0;
-    std::vector<LocalNotification> clicked;
-    std::atomic<bool> hasClicked{false};
+    // The frame thread's: the clicks delivered, until TakeClicked moves them out.
+    std::vector<LocalNotification> clickedOnFrame;
 
     // The notifier thread's own.
     bool logOnly = false;
     bool checkedActions = false;
     bool actions = false;
     std::vector<NotifyNotification*> waitingForClose;
+
+    Worker worker;  // last: its thread uses the members above until it ends
 };
 
 bool DesktopNotifier::SessionBusKnown() {
@@ -194,29 +144,29 @@ DesktopNotifier::DesktopNotifier(Options options) {
         Debug::Log("desktop notifications: no session bus; notifications are logged instead");
         return;
     }
-    mWorker = std::make_unique<Worker>(std::move(options));
+    mDesktop = std::make_unique<Desktop>(std::move(options));
 }
 
 DesktopNotifier::~DesktopNotifier() = default;
 
 void DesktopNotifier::Show(const LocalNotification& notification) {
-    if (mWorker) {
-        mWorker->Hand(notification);
+    if (mDesktop) {
+        mDesktop->worker.Post([desktop = mDesktop.get(), notification] { desktop->ShowOne(notification); });
     } else {
         LogInstead(notification);
     }
 }
 
 void DesktopNotifier::WaitUntilShown() {
-    if (mWorker) mWorker->WaitUntilShown();
+    if (mDesktop) mDesktop->worker.Drain();
 }
 
 void DesktopNotifier::TakeClicked(std::vector<LocalNotification>& out) {
-    if (!mWorker || !mWorker->hasClicked.load(std::memory_order_relaxed)) return;
-    std::lock_guard lock(mWorker->mutex);
-    for (auto& n : mWorker->clicked) out.push_back(std::move(n));
-    mWorker->clicked.clear();
-    mWorker->hasClicked = false;
+    if (!mDesktop) return;
+    mDesktop->worker.DeliverResults();
+    if (mDesktop->clickedOnFrame.empty()) return;
+    for (auto& n : mDesktop->clickedOnFrame) out.push_back(std::move(n));
+    mDesktop->clickedOnFrame.clear();
 }
 
 }  // namespace engine

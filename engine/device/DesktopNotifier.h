@@ -5,7 +5,6 @@
 // actions, a notification clicked on the desktop is reported back, to be taken on the frame thread.
 #pragma once
 
-#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,8 +38,8 @@ public:
     static bool SessionBusKnown();
 
 private:
-    struct Worker;
-    std::unique_ptr<Worker> mWorker;  // null: log only
+    struct Desktop;
+    std::unique_ptr<Desktop> mDesktop;  // null: log only
 };
 
 }  // namespace engine

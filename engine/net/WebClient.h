@@ -4,18 +4,14 @@
 // Destroying the client cancels the transfer under way and drops what is queued.
 #pragma once
 
-#include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <functional>
-#include <mutex>
-#include <thread>
+#include <string>
 #include <utility>
 
 #include "engine/core/EngineSystem.h"
-#include "engine/core/OwnerRef.h"
 #include "engine/core/Scene.h"
 #include "engine/net/WebRequest.h"
+#include "engine/thread/Worker.h"
 
 namespace engine {
 
@@ -26,7 +22,6 @@ public:
     using WorkerStep = std::function<void(WebResponse&)>;
 
     WebClient() = default;
-    ~WebClient() override;
     WebClient(const WebClient&) = delete;
     WebClient& operator=(const WebClient&) = delete;
 
@@ -36,10 +31,12 @@ public:
     template <class Owner>
     void Send(Owner* owner, WebRequest request, std::function<void(Owner&, const WebResponse&)> done,
               WorkerStep onWorker = {}) {
-        OwnerRef<Owner> ref(owner);
-        Enqueue(std::move(request), std::move(onWorker), [ref, done = std::move(done)](const WebResponse& response) {
-            if (Owner* alive = ref.Get()) done(*alive, response);
-        });
+        mWorker.Post(
+            owner,
+            [this, request = std::move(request), onWorker = std::move(onWorker)] {
+                return Transfer(request, onWorker);
+            },
+            std::move(done));
     }
     template <class Owner>
     void Get(Owner* owner, const std::string& url, std::function<void(Owner&, const WebResponse&)> done) {
@@ -47,29 +44,21 @@ public:
         request.url = url;
         Send(owner, std::move(request), std::move(done));
     }
+    // A request whose reply is taken on the worker only, by a sender that lives outside the frame loop
+    // (the analytics log): nothing comes back to the frame.
+    void Send(WebRequest request, WorkerStep onWorker);
 
     // Requests not yet handed back (queued, running or waiting for the next frame).
-    std::size_t Pending() const;
+    std::size_t Pending() const { return mWorker.Pending(); }
+    // Blocks until the requests handed over so far have been transferred and their worker steps run.
+    void Drain() { mWorker.Drain(); }
 
-    void BeginFrame() override;
+    void BeginFrame() override { mWorker.DeliverResults(); }
 
 private:
-    using Delivery = std::function<void(const WebResponse&)>;
-    struct Job {
-        WebRequest request;
-        WorkerStep onWorker;
-        Delivery deliver;
-    };
-    void Enqueue(WebRequest request, WorkerStep onWorker, Delivery deliver);
-    void Run();
+    WebResponse Transfer(const WebRequest& request, const WorkerStep& onWorker);
 
-    mutable std::mutex mMutex;
-    std::condition_variable mWake;
-    std::deque<Job> mQueue;
-    std::deque<std::pair<Delivery, WebResponse>> mDone;
-    std::size_t mRunning = 0;
-    std::atomic<bool> mStopping{false};
-    std::thread mThread;
+    Worker mWorker{{.atStop = Worker::AtStop::Drop}};
 };
 
 }  // namespace engine

@@ -2,125 +2,85 @@
 
 #include <nlohmann/json.hpp>
 
-#include <condition_variable>
+#include <algorithm>
+#include <atomic>
 #include <deque>
 #include <fstream>
 #include <memory>
 #include <mutex>
-#include <thread>
-#include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/net/WebRequest.h"
+#include "engine/net/WebClient.h"
 #include "engine/store/AtomicFile.h"
+#include "engine/thread/Worker.h"
 
 namespace engine::sdk {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using Clock = Worker::Clock;
 
-class Worker {
+// The open log: the files are kept by its worker thread, the batches go out through its web client,
+// and the collector's answers come back to the worker as jobs.
+class Recorder {
 public:
-    explicit Worker(AnalyticsLogOptions options) : mOptions(std::move(options)) {
+    explicit Recorder(AnalyticsLogOptions options) : mOptions(std::move(options)) {
         if (!mOptions.collectorUrl.empty()) LoadOutbox();
-        mThread = std::thread([this] { Run(); });
+        mWorker.Post([this] { ScheduleSend(); });
     }
-    ~Worker() {
-        {
-            std::lock_guard lock(mMutex);
-            mStopping = true;
-        }
-        mWake.notify_all();
-        mThread.join();
+    ~Recorder() {
+        mWorker.Post([this] { mClosing = true; });  // no batch starts from here on
+        mWorker.Drain();                            // the queued lines reach the files
+        // A batch on its way is answered, never cut off: the collector may have taken it, and only its
+        // answer takes the batch out of the outbox.
+        mClient.Drain();
+        mWorker.Drain();
     }
 
     void Push(std::string line) {
-        {
-            std::lock_guard lock(mMutex);
-            mQueue.push_back(std::move(line));
-        }
-        mWake.notify_all();
+        mWorker.Post([this, line = std::move(line)] { Store(line); });
     }
-    bool WaitUntilWritten(std::chrono::milliseconds timeout) {
-        std::unique_lock lock(mMutex);
-        return mWritten.wait_for(lock, timeout, [this] { return mQueue.empty() && !mWriting; });
-    }
-    std::size_t Unsent() {
-        std::lock_guard lock(mMutex);
-        return mOutboxCount;
-    }
+    bool WaitUntilWritten(std::chrono::milliseconds timeout) { return mWorker.Drain(timeout); }
+    std::size_t Unsent() const { return mUnsent; }
 
 private:
+    bool Collecting() const { return !mOptions.collectorUrl.empty(); }
+
     void LoadOutbox() {
         std::ifstream in(mOptions.folder / AnalyticsLog::kOutboxFileName);
         for (std::string line; std::getline(in, line);) {
             if (!line.empty()) mOutbox.push_back(line);
         }
         TrimOutbox();
-        mOutboxCount = mOutbox.size();
+        mUnsent = mOutbox.size();
         mNextSend = Clock::now() + mOptions.batchDelay;
     }
 
-    void Run() {
-        std::unique_lock lock(mMutex);
-        while (true) {
-            const bool sending = !mOptions.collectorUrl.empty() && !mOutbox.empty();
-            auto ready = [this] { return mStopping || !mQueue.empty(); };
-            if (sending) {
-                mWake.wait_until(lock, mNextSend, ready);
-            } else {
-                mWake.wait(lock, ready);
-            }
-            std::deque<std::string> lines;
-            lines.swap(mQueue);
-            mWriting = !lines.empty();
-            const bool stopping = mStopping;
-            lock.unlock();
-            if (!lines.empty()) Store(lines);
-            lock.lock();
-            mOutboxCount = mOutbox.size();
-            mWriting = false;
-            mWritten.notify_all();
-            if (stopping) return;
-            if (!mOptions.collectorUrl.empty() && !mOutbox.empty() && Clock::now() >= mNextSend) {
-                lock.unlock();
-                SendBatch();
-                lock.lock();
-                mOutboxCount = mOutbox.size();
-            }
-        }
-    }
-
-    void Store(const std::deque<std::string>& lines) {
+    void Store(const std::string& line) {
         const fs::path logPath = mOptions.folder / AnalyticsLog::kLogFileName;
         std::error_code ec;
-        std::ofstream log;
-        std::uintmax_t size = fs::exists(logPath, ec) ? fs::file_size(logPath, ec) : 0;
-        for (const std::string& line : lines) {
-            if (size > 0 && size + line.size() + 1 > mOptions.maxLogBytes) {
-                log.close();
-                fs::rename(logPath, fs::path(logPath) += ".1", ec);
-                if (ec) Debug::LogWarning("analytics: cannot set the full log aside: " + ec.message());
-                size = 0;
-            }
-            if (!log.is_open()) log.open(logPath, std::ios::app | std::ios::binary);
-            log << line << '\n';
-            size += line.size() + 1;
+        const std::uintmax_t size = fs::exists(logPath, ec) ? fs::file_size(logPath, ec) : 0;
+        if (size > 0 && size + line.size() + 1 > mOptions.maxLogBytes) {
+            fs::rename(logPath, fs::path(logPath) += ".1", ec);
+            if (ec) Debug::LogWarning("analytics: cannot set the full log aside: " + ec.message());
         }
+        std::ofstream log(logPath, std::ios::app | std::ios::binary);
+        log << line << '\n';
         log.close();
         if (!log) Debug::LogWarning("analytics: cannot write " + logPath.string());
-        if (mOptions.collectorUrl.empty()) return;
+        if (!Collecting()) return;
         const bool wasEmpty = mOutbox.empty();
-        for (const std::string& line : lines) mOutbox.push_back(line);
+        mOutbox.push_back(line);
         if (TrimOutbox()) {
             RewriteOutbox();
         } else {
             std::ofstream outbox(mOptions.folder / AnalyticsLog::kOutboxFileName, std::ios::app | std::ios::binary);
-            for (const std::string& line : lines) outbox << line << '\n';
+            outbox << line << '\n';
         }
+        mUnsent = mOutbox.size();
         if (wasEmpty && Clock::now() >= mNextSend) mNextSend = Clock::now() + mOptions.batchDelay;
         if (mOutbox.size() >= mOptions.batchEvents && !mBackingOff) mNextSend = Clock::now();
+        ScheduleSend();
     }
 
     // Drops the oldest events beyond the cap; true when some went.
@@ -128,6 +88,7 @@ private:
         if (mOutbox.size() <= mOptions.maxKeptEvents) return false;
         const std::size_t dropped = mOutbox.size() - mOptions.maxKeptEvents;
         mOutbox.erase(mOutbox.begin(), mOutbox.begin() + static_cast<std::ptrdiff_t>(dropped));
+        mInFlight -= std::min(mInFlight, dropped);  // those of the batch on its way are gone already
         Debug::LogWarning("analytics: the collector is behind; the " + std::to_string(dropped) +
                           " oldest events are dropped");
         return true;
@@ -140,18 +101,31 @@ private:
         if (!result.ok) Debug::LogWarning("analytics: cannot rewrite the outbox (" + result.step + ")");
     }
 
+    // One batch at a time, when its time has come.
+    void ScheduleSend() {
+        if (!Collecting() || mOutbox.empty() || mSending || mClosing) return;
+        mWorker.PostAt(mNextSend, [this] { SendBatch(); });
+    }
+
     void SendBatch() {
-        const std::size_t count = std::min(mOutbox.size(), mOptions.batchEvents);
+        if (mOutbox.empty() || mSending || mClosing) return;
+        mInFlight = std::min(mOutbox.size(), mOptions.batchEvents);
+        mSending = true;
         WebRequest request;
         request.method = WebRequest::Method::Post;
         request.url = mOptions.collectorUrl;
         request.timeoutMs = mOptions.timeoutMs;
         request.maxBytes = 64 * 1024;
         request.body = "[";
-        for (std::size_t i = 0; i < count; ++i) request.body += (i ? "," : "") + mOutbox[i];
+        for (std::size_t i = 0; i < mInFlight; ++i) request.body += (i ? "," : "") + mOutbox[i];
         request.body += "]";
-        // Never cancelled: a batch the collector may have taken is only dropped once it said so.
-        const WebResponse response = PerformWebRequest(request);
+        mClient.Send(std::move(request), [this, count = mInFlight](WebResponse& response) {
+            mWorker.Post([this, count, response = std::move(response)] { Answered(count, response); });
+        });
+    }
+
+    void Answered(std::size_t count, const WebResponse& response) {
+        mSending = false;
         if (!response.ok) {
             if (!mBackingOff) {
                 Debug::LogWarning("analytics: the collector did not take " + std::to_string(count) + " events (" +
@@ -159,35 +133,38 @@ private:
             }
             mBackingOff = true;
             mNextSend = Clock::now() + mOptions.retryDelay;
-            return;
+        } else {
+            mBackingOff = false;
+            mOutbox.erase(mOutbox.begin(), mOutbox.begin() + static_cast<std::ptrdiff_t>(mInFlight));
+            RewriteOutbox();
+            mUnsent = mOutbox.size();
+            mNextSend = Clock::now();
         }
-        mBackingOff = false;
-        mOutbox.erase(mOutbox.begin(), mOutbox.begin() + static_cast<std::ptrdiff_t>(count));
-        RewriteOutbox();
-        mNextSend = Clock::now();
+        mInFlight = 0;
+        ScheduleSend();
     }
 
     const AnalyticsLogOptions mOptions;
-    std::mutex mMutex;
-    std::condition_variable mWake;
-    std::condition_variable mWritten;
-    std::deque<std::string> mQueue;
-    bool mWriting = false;
-    bool mStopping = false;
-    std::size_t mOutboxCount = 0;
-    // Worker thread only:
+    std::atomic<std::size_t> mUnsent{0};
+    // The worker thread's own:
     std::deque<std::string> mOutbox;
     Clock::time_point mNextSend = Clock::now();
     bool mBackingOff = false;
-    std::thread mThread;
+    bool mSending = false;      // a batch is with the web client
+    std::size_t mInFlight = 0;  // how many of the oldest events it holds
+    bool mClosing = false;
+    // Last: the client's steps and the worker's jobs use the members above. The worker goes first, then
+    // the client, which has nothing left to do by then.
+    WebClient mClient;
+    Worker mWorker;
 };
 
 std::mutex gMutex;
-std::unique_ptr<Worker> gWorker;
+std::unique_ptr<Recorder> gRecorder;
 
 void Push(nlohmann::ordered_json line) {
     std::lock_guard lock(gMutex);
-    if (gWorker) gWorker->Push(line.dump());
+    if (gRecorder) gRecorder->Push(line.dump());
 }
 
 nlohmann::ordered_json Head(const std::string& backend, const std::string& call, const std::string& key) {
@@ -204,23 +181,23 @@ nlohmann::ordered_json Head(const std::string& backend, const std::string& call,
 
 void AnalyticsLog::Open(AnalyticsLogOptions options) {
     std::lock_guard lock(gMutex);
-    gWorker.reset();
+    gRecorder.reset();
     std::error_code ec;
     fs::create_directories(options.folder, ec);
-    gWorker = std::make_unique<Worker>(std::move(options));
+    gRecorder = std::make_unique<Recorder>(std::move(options));
 }
 
 void AnalyticsLog::Close() {
-    std::unique_ptr<Worker> worker;
+    std::unique_ptr<Recorder> recorder;
     {
         std::lock_guard lock(gMutex);
-        worker.swap(gWorker);
+        recorder.swap(gRecorder);
     }
 }
 
 bool AnalyticsLog::IsOpen() {
     std::lock_guard lock(gMutex);
-    return gWorker != nullptr;
+    return gRecorder != nullptr;
 }
 
 void AnalyticsLog::Write(const std::string& backend, const std::string& call, const std::string& key,
@@ -239,12 +216,12 @@ void AnalyticsLog::Write(const std::string& backend, const std::string& call, co
 
 bool AnalyticsLog::WaitUntilWritten(std::chrono::milliseconds timeout) {
     std::lock_guard lock(gMutex);
-    return !gWorker || gWorker->WaitUntilWritten(timeout);
+    return !gRecorder || gRecorder->WaitUntilWritten(timeout);
 }
 
 std::size_t AnalyticsLog::Unsent() {
     std::lock_guard lock(gMutex);
-    return gWorker ? gWorker->Unsent() : 0;
+    return gRecorder ? gRecorder->Unsent() : 0;
 }
 
 }  // namespace engine::sdk

@@ -3,7 +3,8 @@
 // collector address, in batches to that address over HTTP. Events wait in "analytics-outbox.jsonl"
 // until the collector took them, across runs, up to a cap (the oldest go first); a batch the collector
 // accepted leaves the outbox before the next one is sent, so no event is sent twice after a success.
-// All file and network work runs on one worker thread; Write only queues the line.
+// The files are kept on one worker thread, and the batches go out through a web client of the log's
+// own; Write only queues the line.
 #pragma once
 
 #include <chrono>

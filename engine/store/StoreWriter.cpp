@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <mutex>
 #include <utility>
 
 #include "engine/store/AtomicFile.h"
@@ -25,65 +26,31 @@ StoreWriter::StoreWriter(std::filesystem::path folder, std::string fileName, std
     : mFolder(std::move(folder)),
       mFileName(std::move(fileName)),
       mMaxFileBytes(maxFileBytes),
-      mReport((mFolder / mFileName).string(), SaveFailureReport::Clock::now, std::move(owner)) {}
-
-StoreWriter::~StoreWriter() {
-    {
-        std::lock_guard lock(mMutex);
-        mStopping = true;
-    }
-    mChanged.notify_all();
-    if (mThread.joinable()) mThread.join();
-}
+      mReport((mFolder / mFileName).string(), SaveFailureReport::Clock::now, std::move(owner)),
+      // Snapshots that pile up while a write runs are coalesced; the last one is written before the
+      // writer goes.
+      mWorker({.queue = Worker::Queue::NewestOnly,
+               .atStop = Worker::AtStop::Finish,
+               .threadScope = [](const std::function<void()>& run) {
+                   IgnoreFileSizeSignal();
+                   const save_work::Scope saving;  // everything this thread does is saving
+                   run();
+               }}) {}
 
 std::uint64_t StoreWriter::Submit(StoreText::Shared values) {
     return Submit(Snapshot([values = std::move(values)] { return StoreText::Write(values); }));
 }
 
 std::uint64_t StoreWriter::Submit(Snapshot snapshot) {
-    std::uint64_t ticket = 0;
-    {
-        std::lock_guard lock(mMutex);
-        mPending = std::move(snapshot);
-        ticket = ++mSubmitted;
-        if (!mThread.joinable()) {
-            IgnoreFileSizeSignal();
-            mThread = std::thread([this] { Run(); });
-        }
-    }
-    mChanged.notify_all();
-    return ticket;
+    return mWorker.Post([this, snapshot = std::move(snapshot)] { mLastOk = WriteOne(snapshot); });
 }
 
 bool StoreWriter::WaitFor(std::uint64_t ticket) {
-    std::unique_lock lock(mMutex);
-    mChanged.wait(lock, [&] { return mDone >= ticket; });
+    mWorker.WaitFor(ticket);
     return mLastOk;
 }
 
-void StoreWriter::WaitForAll() {
-    std::unique_lock lock(mMutex);
-    mChanged.wait(lock, [&] { return mDone >= mSubmitted; });
-}
-
-void StoreWriter::Run() {
-    const save_work::Scope saving;  // everything this thread does is saving
-    std::unique_lock lock(mMutex);
-    for (;;) {
-        mChanged.wait(lock, [&] { return mPending.has_value() || mStopping; });
-        // Pending work is finished before stopping: a clean exit waits for the last write.
-        if (!mPending) return;
-        Snapshot snapshot = std::move(*mPending);
-        mPending.reset();
-        const std::uint64_t ticket = mSubmitted;
-        lock.unlock();
-        const bool ok = WriteOne(snapshot);
-        lock.lock();
-        mDone = ticket;
-        mLastOk = ok;
-        mChanged.notify_all();
-    }
-}
+void StoreWriter::WaitForAll() { mWorker.Drain(); }
 
 bool StoreWriter::WriteOne(const Snapshot& snapshot) {
     const std::string text = snapshot();

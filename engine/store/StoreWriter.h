@@ -6,17 +6,15 @@
 // crash loses at most the snapshots not yet written, never the file.
 #pragma once
 
-#include <condition_variable>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <mutex>
-#include <optional>
 #include <string>
-#include <thread>
 
 #include "engine/store/SaveFailureReport.h"
 #include "engine/store/StoreText.h"
+#include "engine/thread/Worker.h"
 
 namespace engine {
 
@@ -26,7 +24,8 @@ public:
     // owner names the writer in the log ("PrefsStore: cannot save ...").
     StoreWriter(std::filesystem::path folder, std::string fileName, std::size_t maxFileBytes,
                 std::string owner = "PrefsStore");
-    ~StoreWriter();
+    // Waits for the last write.
+    ~StoreWriter() = default;
     StoreWriter(const StoreWriter&) = delete;
     StoreWriter& operator=(const StoreWriter&) = delete;
 
@@ -42,22 +41,14 @@ public:
     void WaitForAll();
 
 private:
-    void Run();
     bool WriteOne(const Snapshot& snapshot);
 
     const std::filesystem::path mFolder;
     const std::string mFileName;
     const std::size_t mMaxFileBytes;
-    SaveFailureReport mReport;  // used by the writer thread only
-
-    std::mutex mMutex;
-    std::condition_variable mChanged;
-    std::optional<Snapshot> mPending;
-    std::uint64_t mSubmitted = 0;  // ticket of the newest snapshot
-    std::uint64_t mDone = 0;       // newest ticket whose write has finished
-    bool mLastOk = true;           // how that write went
-    bool mStopping = false;
-    std::thread mThread;
+    SaveFailureReport mReport;        // used by the writer thread only
+    std::atomic<bool> mLastOk{true};  // how the newest finished write went
+    Worker mWorker;                   // last: its thread uses the members above until it ends
 };
 
 }  // namespace engine

@@ -103,4 +103,31 @@ TEST(AnalyticsLog, TheCollectorGetsEveryEventOnceAfterItWasDown) {
     EXPECT_TRUE(Lines(folder.Path() / AnalyticsLog::kOutboxFileName).empty());
 }
 
+TEST(AnalyticsLog, EventsDroppedWhileABatchIsOnItsWayLeaveTheNewerOnesToBeSent) {
+    testsupport::TempFolder folder;
+    LoopbackServer server([](const LoopbackServer::Request&) { return LoopbackServer::Reply{200, "", 500}; });
+    AnalyticsLogOptions options;
+    options.folder = folder.Path();
+    options.collectorUrl = server.Url("/events");
+    options.batchDelay = 100ms;  // a and b go together
+    options.batchEvents = 2;
+    options.maxKeptEvents = 2;
+
+    AnalyticsLog::Open(options);
+    for (const char* key : {"a", "b"}) AnalyticsLog::Write("umeng", "onEvent", key, "1");
+    ASSERT_TRUE(Eventually([&] { return server.Received().size() == 1; }));
+    // While the collector holds the first batch, the cap drops a, b (on their way) and c.
+    for (const char* key : {"c", "d", "e"}) AnalyticsLog::Write("umeng", "onEvent", key, "1");
+    ASSERT_TRUE(AnalyticsLog::WaitUntilWritten(5s));
+    ASSERT_TRUE(Eventually([] { return AnalyticsLog::Unsent() == 0; }));
+    AnalyticsLog::Close();
+    std::vector<std::vector<std::string>> batches;
+    for (const auto& request : server.Received()) {
+        batches.emplace_back();
+        for (const auto& event : nlohmann::json::parse(request.body)) batches.back().push_back(event["key"]);
+    }
+    EXPECT_EQ(batches, (std::vector<std::vector<std::string>>{{"a", "b"}, {"d", "e"}}));
+    EXPECT_TRUE(Lines(folder.Path() / AnalyticsLog::kOutboxFileName).empty());
+}
+
 }  // namespace
