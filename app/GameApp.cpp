@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "ads/DefaultConfig.h"
+#include "app/ScreenOnTop.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/LocalDate.h"
@@ -21,6 +22,7 @@
 #include "engine/device/DeviceSettings.h"
 #include "engine/device/LocalNotifications.h"
 #include "engine/device/RemoteSettings.h"
+#include "engine/input/ApplicationPause.h"
 #include "engine/input/EventPump.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRecorder.h"
@@ -166,6 +168,7 @@ int RunGame(const CommandLine& cl) {
         Application::targetFrameRate = 60;
         auto* pump = scene.AddSystem<EventPump>();
         scene.AddSystem<Input>(pump);
+        auto* pause = scene.AddSystem<ApplicationPause>(scene, *pump);
         RendererOptions video;
         video.offscreen = cl.headless;
         video.width = cl.screenWidth;
@@ -229,15 +232,20 @@ int RunGame(const CommandLine& cl) {
         InputScriptPlayer* player = nullptr;
         if (script) {
             engine::Ref<UIControl> host(control);
-            player = scene.AddSystem<InputScriptPlayer>(
-                std::move(*script),
-                [&renderer](const std::string& path) { return renderer && renderer->SaveScreenshot(path); },
-                [host](const std::string& name) { ShowPopup(host.Get(), name); });
+            InputScriptPlayer::Hooks hooks;
+            hooks.screenshot = [&renderer](const std::string& path) {
+                return renderer && renderer->SaveScreenshot(path);
+            };
+            hooks.show = [host](const std::string& name) { ShowPopup(host.Get(), name); };
+            hooks.onTop = [&scene, host] { return ScreenOnTop(scene, host.Get()); };
+            player = scene.AddSystem<InputScriptPlayer>(std::move(*script), std::move(hooks));
         }
-        if (!cl.recordInput.empty() && !scene.AddSystem<InputRecorder>(cl.recordInput, seed.value_or(0))->IsOpen()) {
+        if (!cl.recordInput.empty() &&
+            !scene.AddSystem<InputRecorder>(cl.recordInput, seed.value_or(0), pause)->IsOpen()) {
             exitCode = 1;
         }
         if (exitCode == 0) {
+            Application::ResetQuit();
             MainLoopOptions options;
             // A recorded or replayed game runs on the fixed step too, at the real clock's pace in a
             // window, so a record replays exactly.
@@ -255,6 +263,10 @@ int RunGame(const CommandLine& cl) {
             Debug::Log("ran " + std::to_string(frames) + " frames");
             if (!cl.screenshot.empty() && (!renderer || !renderer->SaveScreenshot(cl.screenshot))) exitCode = 1;
             if (player && player->screenshotsFailed() > 0) exitCode = 1;
+            if (player && !player->expectationFailed().empty()) {
+                std::fprintf(stderr, "brickfall: %s %s\n", cl.inputScript.c_str(), player->expectationFailed().c_str());
+                exitCode = 1;
+            }
         }
     }
     SDL_Quit();

@@ -3,12 +3,14 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/input/ApplicationPause.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 
 namespace engine {
 
-InputRecorder::InputRecorder(const std::string& path, std::uint32_t seed) : mOut(path), mSeed(seed) {
+InputRecorder::InputRecorder(const std::string& path, std::uint32_t seed, const ApplicationPause* pause)
+    : mOut(path), mSeed(seed), mPause(pause) {
     if (!mOut) Debug::LogError("cannot write the input record " + path);
 }
 
@@ -40,6 +42,10 @@ void InputRecorder::BeginFrame() {
     }
     if (Input::GetMouseButtonUp(0)) Write("up", at);
     if (Input::GetBackKeyDown()) mOut << mFrame << " key back\n";
+    if (mPause && mPause->InBackground() != mInBackground) {
+        mInBackground = mPause->InBackground();
+        mOut << mFrame << (mInBackground ? " window minimise\n" : " window restore\n");
+    }
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Writes what the player does to an input script as it happens (presses, moves and releases of the
-// primary button or first finger, and the back key), headed by the run's seed and the screen size,
-// so the run replays headless frame for frame.
+// primary button or first finger, the back key, and the app going to the background and back, as
+// the window minimised and restored), headed by the run's seed and the screen size, so the run
+// replays headless frame for frame.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +13,12 @@
 
 namespace engine {
 
+class ApplicationPause;
+
 class InputRecorder final : public EngineSystem {
 public:
-    InputRecorder(const std::string& path, std::uint32_t seed);
+    // pause: the scene's watch of the background, when it has one.
+    InputRecorder(const std::string& path, std::uint32_t seed, const ApplicationPause* pause = nullptr);
     ~InputRecorder() override;
 
     bool IsOpen() const { return mOut.is_open(); }
@@ -28,6 +32,8 @@ private:
 
     std::ofstream mOut;
     std::uint32_t mSeed;
+    const ApplicationPause* mPause;
+    bool mInBackground = false;
     std::int64_t mFrame = 0;
     Vector2 mLast;
 };

@@ -22,7 +22,10 @@ bool Point(const std::vector<std::string>& words, std::size_t at, Vector2& out) 
 int ArgumentCount(const std::string& command) {
     if (command == "tap" || command == "down" || command == "move" || command == "up") return 2;
     if (command == "drag") return 5;
-    if (command == "key" || command == "screenshot" || command == "show") return 1;
+    if (command == "key" || command == "screenshot" || command == "show" || command == "expect" ||
+        command == "window") {
+        return 1;
+    }
     return -1;
 }
 
@@ -72,7 +75,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             return fail(command + " takes " + std::to_string(count) + (count == 1 ? " value" : " values"));
         }
         auto add = [&](Event::Kind kind, std::int64_t at, Vector2 position = {}, std::string file = {}) {
-            script.events.push_back({kind, at, position, std::move(file)});
+            script.events.push_back({kind, at, position, std::move(file), number});
         };
         Vector2 a, b;
         if (command == "tap" || command == "down" || command == "move" || command == "up") {
@@ -97,6 +100,13 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             add(Event::Back, frame);
         } else if (command == "show") {
             add(Event::Show, frame, {}, w[2]);
+        } else if (command == "expect") {
+            add(Event::Expect, frame, {}, w[2]);
+        } else if (command == "window") {
+            if (w[2] != "minimise" && w[2] != "restore") {
+                return fail("window takes minimise or restore, not '" + w[2] + "'");
+            }
+            add(w[2] == "minimise" ? Event::Minimise : Event::Restore, frame);
         } else {
             add(Event::Screenshot, frame, {}, w[2]);
         }

@@ -1,17 +1,21 @@
-// A replayable script of a player's input: frame-stamped taps, drags, presses, moves, releases and
-// back-key presses, and requests for screenshots, one per line. Written by InputRecorder from a real
+// A replayable script of a player's input: frame-stamped taps, drags, presses, moves, releases,
+// back-key presses and the window minimised and restored, requests for screenshots, and checks of
+// the screen on top, one per line. Written by InputRecorder from a real
 // game and played by InputScriptPlayer into the scripted input, so a game replays frame for frame.
 //
 //   # comment                      seed 7                 screen 720 1280
 //   120 tap 360 700                130 drag 360 640 200 500 6
 //   300 down 100 200               301 move 120 180       302 up 120 180
 //   400 key back                   420 screenshot home.png        430 show UITipGuide
+//   440 expect UITipGuide          500 window minimise            560 window restore
 //
 // Frames count from 1, the program's first frame. Positions are window pixels from the top-left of
 // the screen named by `screen` (720 x 1280 when absent) and are scaled to the screen that plays them.
 // A drag presses at its first point, moves to its second over its frame count and releases a frame
 // later; a tap releases one frame after it presses. `show` asks the program to open a pop-up by its
-// template name, for pictures of pop-ups that no input reaches yet.
+// template name, for pictures of pop-ups that no input reaches yet. `expect` names what must be on top
+// of the screen once its frame has run (a screen or pop-up by its class name); `window` sends the
+// platform's event of the window minimised or restored, read in its own frame.
 #pragma once
 
 #include <cstdint>
@@ -25,10 +29,11 @@ namespace engine {
 
 struct InputScript {
     struct Event {
-        enum Kind { Down, Move, Up, Back, Screenshot, Show } kind;
+        enum Kind { Down, Move, Up, Back, Screenshot, Show, Expect, Minimise, Restore } kind;
         std::int64_t frame = 0;
         Vector2 position;  // window pixels, top-left origin
-        std::string file;  // Screenshot: the PNG; Show: the pop-up's template name
+        std::string file;  // Screenshot: the PNG; Show: the pop-up's template name; Expect: the name on top
+        int line = 0;      // of the script's text, for messages
     };
 
     std::optional<std::uint32_t> seed;

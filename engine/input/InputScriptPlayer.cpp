@@ -1,14 +1,28 @@
 #include "engine/input/InputScriptPlayer.h"
 
+#include <SDL2/SDL_events.h>
+
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Screen.h"
 #include "engine/input/ScriptedInput.h"
 
 namespace engine {
+namespace {
 
-InputScriptPlayer::InputScriptPlayer(InputScript script, std::function<bool(const std::string&)> screenshot,
-                                     std::function<void(const std::string&)> show)
-    : mScript(std::move(script)), mScreenshot(std::move(screenshot)), mShow(std::move(show)) {}
+// The event a window manager sends when the game's window is minimised or restored.
+void SendWindowEvent(SDL_WindowEventID id) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = static_cast<Uint8>(id);
+    if (SDL_PushEvent(&event) < 0)
+        Debug::LogError(std::string("input script: cannot send a window event: ") + SDL_GetError());
+}
+
+}  // namespace
+
+InputScriptPlayer::InputScriptPlayer(InputScript script, Hooks hooks)
+    : mScript(std::move(script)), mHooks(std::move(hooks)) {}
 
 Vector2 InputScriptPlayer::ToScreen(Vector2 p) const {
     const float w = static_cast<float>(Screen::width), h = static_cast<float>(Screen::height);
@@ -34,10 +48,17 @@ void InputScriptPlayer::BeginFrame() {
                 ScriptedInput::BackKey();
                 break;
             case InputScript::Event::Show:
-                if (mShow) mShow(e.file);
+                if (mHooks.show) mHooks.show(e.file);
+                break;
+            case InputScript::Event::Minimise:
+                SendWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+                break;
+            case InputScript::Event::Restore:
+                SendWindowEvent(SDL_WINDOWEVENT_RESTORED);
                 break;
             case InputScript::Event::Screenshot:
-                break;  // once the frame is drawn
+            case InputScript::Event::Expect:
+                break;  // once the frame has run
         }
     }
 }
@@ -45,12 +66,23 @@ void InputScriptPlayer::BeginFrame() {
 void InputScriptPlayer::EndFrame() {
     for (; mNext < mScript.events.size() && mScript.events[mNext].frame <= mFrame; ++mNext) {
         const InputScript::Event& e = mScript.events[mNext];
+        if (e.kind == InputScript::Event::Expect) Check(e);
         if (e.kind != InputScript::Event::Screenshot) continue;
-        if (!mScreenshot || !mScreenshot(e.file)) {
+        if (!mHooks.screenshot || !mHooks.screenshot(e.file)) {
             ++mFailed;
             Debug::LogError("input script: cannot write the screenshot " + e.file);
         }
     }
+}
+
+void InputScriptPlayer::Check(const InputScript::Event& expectation) {
+    if (!mExpectationFailed.empty()) return;
+    const std::string found = mHooks.onTop ? mHooks.onTop() : std::string();
+    if (found == expectation.file) return;
+    mExpectationFailed = "line " + std::to_string(expectation.line) + ": expected " + expectation.file + ", found " +
+                         (found.empty() ? "nothing" : found);
+    Debug::Log("input script: " + mExpectationFailed);
+    Application::Quit();
 }
 
 }  // namespace engine

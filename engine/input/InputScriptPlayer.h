@@ -1,6 +1,7 @@
-// Plays an input script into the scripted input, frame by frame from the program's first frame,
-// asks for each of its screenshots once the frame it names has been drawn, and hands its `show`
-// requests to the program.
+// Plays an input script into the scripted input, frame by frame from the program's first frame: its
+// window lines become the platform's window events of that frame, its screenshots are asked for and
+// its expectations checked once the frame they name has run, and its `show` requests go to the
+// program. The first expectation that does not hold ends the run.
 #pragma once
 
 #include <cstddef>
@@ -14,27 +15,39 @@ namespace engine {
 
 class InputScriptPlayer final : public EngineSystem {
 public:
-    // screenshot writes the last drawn frame to a file and says whether it could; show opens a
-    // pop-up by its template name.
-    InputScriptPlayer(InputScript script, std::function<bool(const std::string&)> screenshot,
-                      std::function<void(const std::string&)> show = {});
+    // What the program does for the script.
+    struct Hooks {
+        // Writes the last drawn frame to a file and says whether it could.
+        std::function<bool(const std::string&)> screenshot;
+        // Opens a pop-up by its template name.
+        std::function<void(const std::string&)> show;
+        // The name of what is on top of the screen now (a screen or pop-up's class name).
+        std::function<std::string()> onTop;
+    };
 
-    int Order() const override { return -95; }  // before the input system reads the scripted input
+    InputScriptPlayer(InputScript script, Hooks hooks);
+
+    // Before the event pump, so a window line is read in its own frame, and before the input system
+    // reads the scripted input.
+    int Order() const override { return -110; }
     void BeginFrame() override;
     void EndFrame() override;
 
     bool Finished() const { return mNext >= mScript.events.size(); }
     int screenshotsFailed() const { return mFailed; }
+    // "line N: expected X, found Y" for the expectation that ended the run; empty while all held.
+    const std::string& expectationFailed() const { return mExpectationFailed; }
 
 private:
     Vector2 ToScreen(Vector2 windowPixels) const;
+    void Check(const InputScript::Event& expectation);
 
     InputScript mScript;
-    std::function<bool(const std::string&)> mScreenshot;
-    std::function<void(const std::string&)> mShow;
+    Hooks mHooks;
     std::int64_t mFrame = 0;
     std::size_t mNext = 0;
     int mFailed = 0;
+    std::string mExpectationFailed;
 };
 
 }  // namespace engine

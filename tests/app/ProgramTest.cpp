@@ -4,9 +4,12 @@
 
 #include <sys/wait.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -224,6 +227,58 @@ TEST_F(HeadlessRun, AScriptWalksTheScreensAndWritesEachScreenshot) {
     EXPECT_TRUE(std::filesystem::exists(home));
     EXPECT_TRUE(std::filesystem::exists(options));
     EXPECT_TRUE(log.Contains("CurrentTopDialog = UIHome")) << "the tap opened the options over home";
+}
+
+// An `expect` line checks what is on top once its frame has run; the first that does not hold ends
+// the run there, with exit code 1 and one line naming the script's line, the screen it wanted and the
+// one it found. A tap that misses the options button is such a step.
+TEST_F(HeadlessRun, AnExpectationThatDoesNotHoldEndsTheRunAtItsFrameWithOneLineSayingWhy) {
+    const struct {
+        const char* optionsTap;
+        int exitCode;
+        const char* said;  // on stderr
+        const char* ran;
+    } cases[] = {
+        {"210 tap 360 1040", 0, "", "ran 400 frames"},
+        {"210 tap 360 1200", 1, " line 4: expected UIOption, found UIHome\n", "ran 260 frames"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.optionsTap);
+        const std::string script = Write("walk.txt", std::string("30 expect UILoadingScene\n200 expect UIHome\n") +
+                                                         c.optionsTap + "\n260 expect UIOption\n");
+        const std::string data = (mFolder.Path() / "data").string(), errors = (mFolder.Path() / "stderr.txt").string();
+        std::filesystem::remove_all(data);
+        const std::string command = std::string("'") + BRICKFALL_PROGRAM + "' --headless --frames 400 --data-dir '" +
+                                    data + "' --input-script '" + script + "' >/dev/null 2>'" + errors + "'";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_EQ(WEXITSTATUS(status), c.exitCode);
+        const std::string said = testsupport::ReadBytes(errors);
+        EXPECT_EQ(said, *c.said ? "brickfall: " + script + c.said : "");
+        EXPECT_NE(testsupport::ReadBytes(data + "/brickfall.log").find(c.ran), std::string::npos);
+    }
+}
+
+// Headless there is no window and no move to the background; a script's window lines stand for the
+// window minimised and restored, and the analytics back-ends hear the pause and the resume.
+TEST_F(HeadlessRun, AScriptedMinimiseAndRestorePauseAndResumeTheAnalytics) {
+    auto pauseCalls = [&] {
+        std::string calls;
+        std::istringstream text(testsupport::ReadBytes(mFolder.Path() / "analytics.log"));
+        for (std::string line; std::getline(text, line);) {
+            const nlohmann::json entry = nlohmann::json::parse(line);
+            if (entry["backend"] == "umeng" && (entry["call"] == "onPause" || entry["call"] == "onResume")) {
+                calls += entry["call"].get<std::string>() + " ";
+            }
+        }
+        return calls;
+    };
+    ASSERT_EQ(Run({"--frames", "400"}), 0);
+    EXPECT_EQ(pauseCalls(), "onResume ") << "the start-up's resume only";
+    std::filesystem::remove(mFolder.Path() / "analytics.log");
+    const std::string script = Write("away.txt", "300 window minimise\n330 window minimise\n360 window restore\n");
+    ASSERT_EQ(Run({"--frames", "400", "--input-script", script}), 0);
+    EXPECT_EQ(pauseCalls(), "onResume onPause onResume ");
 }
 
 TEST_F(HeadlessRun, ARecordedGameReplaysFrameForFrame) {

@@ -1,24 +1,29 @@
 // The input script format: what each line becomes, the first bad line refused with its number, and
-// the recorder writing a game's input in that format.
+// the recorder writing a game's input (and its moves to the background) in that format.
 #include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
 
 #include <fstream>
 #include <iterator>
 
 #include "engine/core/Scene.h"
+#include "engine/input/ApplicationPause.h"
+#include "engine/input/EventPump.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/Screen.h"
 #include "engine/input/ScriptedInput.h"
 #include "support/TempFolder.h"
+#include "support/WindowEvents.h"
 
 namespace {
 
 using engine::InputScript;
 using Kind = InputScript::Event::Kind;
 
-TEST(InputScriptTest, TapsDragsKeysAndScreenshotsBecomeFrameStampedEvents) {
+TEST(InputScriptTest, TapsDragsKeysWindowMovesScreenshotsAndChecksBecomeFrameStampedEvents) {
     std::string error;
     const auto script = InputScript::Parse(
         "# a comment\n"
@@ -30,7 +35,8 @@ TEST(InputScriptTest, TapsDragsKeysAndScreenshotsBecomeFrameStampedEvents) {
         "30 drag 0 0 30 60 3\n"
         "40 key back\n"
         "50 down 1 2\n51 move 3 4\n52 up 5 6\n"
-        "60 show UITipGuide\n",
+        "60 show UITipGuide\n"
+        "70 window minimise\n70 expect UIHome\n80 window restore\n",
         error);
     ASSERT_TRUE(script) << error;
     EXPECT_EQ(script->seed, 7u);
@@ -41,11 +47,12 @@ TEST(InputScriptTest, TapsDragsKeysAndScreenshotsBecomeFrameStampedEvents) {
         std::int64_t frame;
         float x, y;
     };
-    const Want want[] = {{Kind::Down, 10, 100, 200}, {Kind::Up, 11, 100, 200}, {Kind::Screenshot, 20, 0, 0},
-                         {Kind::Down, 30, 0, 0},     {Kind::Move, 31, 10, 20}, {Kind::Move, 32, 20, 40},
-                         {Kind::Move, 33, 30, 60},   {Kind::Up, 34, 30, 60},   {Kind::Back, 40, 0, 0},
-                         {Kind::Down, 50, 1, 2},     {Kind::Move, 51, 3, 4},   {Kind::Up, 52, 5, 6},
-                         {Kind::Show, 60, 0, 0}};
+    const Want want[] = {{Kind::Down, 10, 100, 200}, {Kind::Up, 11, 100, 200},   {Kind::Screenshot, 20, 0, 0},
+                         {Kind::Down, 30, 0, 0},     {Kind::Move, 31, 10, 20},   {Kind::Move, 32, 20, 40},
+                         {Kind::Move, 33, 30, 60},   {Kind::Up, 34, 30, 60},     {Kind::Back, 40, 0, 0},
+                         {Kind::Down, 50, 1, 2},     {Kind::Move, 51, 3, 4},     {Kind::Up, 52, 5, 6},
+                         {Kind::Show, 60, 0, 0},     {Kind::Minimise, 70, 0, 0}, {Kind::Expect, 70, 0, 0},
+                         {Kind::Restore, 80, 0, 0}};
     ASSERT_EQ(script->events.size(), std::size(want));
     for (std::size_t i = 0; i < std::size(want); ++i) {
         SCOPED_TRACE(i);
@@ -55,7 +62,10 @@ TEST(InputScriptTest, TapsDragsKeysAndScreenshotsBecomeFrameStampedEvents) {
         EXPECT_FLOAT_EQ(script->events[i].position.y, want[i].y);
     }
     EXPECT_EQ(script->events[2].file, "b.png");
-    EXPECT_EQ(script->events.back().file, "UITipGuide");
+    EXPECT_EQ(script->events[12].file, "UITipGuide");
+    EXPECT_EQ(script->events[14].file, "UIHome");
+    EXPECT_EQ(script->events[14].line, 14) << "the line of the text, for messages";
+    EXPECT_EQ(script->events[0].line, 6);
 }
 
 TEST(InputScriptTest, TheFirstBadLineIsRefusedWithItsNumber) {
@@ -77,6 +87,9 @@ TEST(InputScriptTest, TheFirstBadLineIsRefusedWithItsNumber) {
         {"screen 720 99999\n", "line 1: screen takes a width and a height in pixels from 16 to 8192"},
         {"7\n", "line 1: a frame number needs a command after it"},
         {"7 show\n", "line 1: show takes 1 value"},
+        {"7 expect\n", "line 1: expect takes 1 value"},
+        {"7 expect UIHome UIOption\n", "line 1: expect takes 1 value"},
+        {"7 window close\n", "line 1: window takes minimise or restore, not 'close'"},
     };
     for (const auto& c : bad) {
         SCOPED_TRACE(c.text);
@@ -122,6 +135,31 @@ TEST(InputRecorderTest, WritesTheSeedTheScreenAndWhatThePlayerDidAsAScript) {
     EXPECT_EQ(script->events[2].kind, Kind::Up);
     EXPECT_EQ(script->events[2].frame, 5);
     EXPECT_EQ(script->events[3].kind, Kind::Back);
+}
+
+// A move to the background and back is recorded as the window minimised and restored, in the frames
+// the game heard them, so the replay pauses and resumes where the game did.
+TEST(InputRecorderTest, WritesTheMovesToTheBackgroundAsTheWindowMinimisedAndRestored) {
+    ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    testsupport::TempFolder folder;
+    const std::string path = (folder.Path() / "record.txt").string();
+    {
+        engine::Scene scene;
+        auto* pump = scene.AddSystem<engine::EventPump>();
+        auto* pause = scene.AddSystem<engine::ApplicationPause>(scene, *pump);
+        scene.AddSystem<engine::InputRecorder>(path, 1u, pause);
+        scene.Step(3, 1.0f / 60);
+        ASSERT_TRUE(testsupport::SendWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+        ASSERT_TRUE(testsupport::SendWindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+        scene.Step(5, 1.0f / 60);
+        ASSERT_TRUE(testsupport::SendWindowEvent(SDL_WINDOWEVENT_RESTORED));
+        ASSERT_TRUE(testsupport::SendWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+        scene.Step(2, 1.0f / 60);
+    }
+    SDL_Quit();
+    std::ifstream in(path);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find("\n4 window minimise\n9 window restore\n"), std::string::npos) << text;
 }
 
 }  // namespace
