@@ -75,7 +75,6 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
-    friend bool IsPendingDestroy(const Component* component);
     GameObject* mGameObject = nullptr;
     LifeToken mToken;
     bool mEnabled = true;

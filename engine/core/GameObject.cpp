@@ -12,18 +12,6 @@ GameObject::GameObject(std::string name, Scene* scene) : mName(std::move(name)),
 
 GameObject::~GameObject() = default;
 
-bool IsPendingDestroy(const GameObject* object) {
-    for (const GameObject* o = object; o;
-         o = o->transform()->parent() ? o->transform()->parent()->gameObject() : nullptr) {
-        if (o->IsDestroyed()) return true;
-    }
-    return false;
-}
-
-bool IsPendingDestroy(const Component* component) {
-    return component->mDestroyPending || IsPendingDestroy(component->gameObject());
-}
-
 GameObject* GameObject::Create(const std::string& name, Transform* parent) {
     Scene* scene = Scene::Current();
     assert(scene && "no scene");

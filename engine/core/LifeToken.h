@@ -18,32 +18,30 @@
 
 namespace engine {
 
-class GameObject;
-class Component;
-// Destroy was called on the object, or on one of its parents, and the destroy pass has not yet run.
-bool IsPendingDestroy(const GameObject* object);
-// The same for a component: it or its object is marked.
-bool IsPendingDestroy(const Component* component);
-// Anything else with a life token (an engine system) is never marked: only the token ends it.
-inline bool IsPendingDestroy(const void* /*other*/) { return false; }
+class Scene;
 
 // What a watcher keeps of a token: alive while the token lives and has not begun a new life.
 class LifeWatch {
 public:
     LifeWatch() = default;
-    bool Alive() const {
-        const auto state = mState.lock();
-        return state && state->alive && state->life == mLife;
-    }
+    bool Alive() const { return mState && mState->alive && mState->life == mLife; }
+    // Alive and not marked for destruction: what a Ref reads.
+    bool Readable() const { return mState && mState->life == mLife && mState->alive && !mState->pending; }
 
 private:
     friend class LifeToken;
     struct State {
-        bool alive = true;
         std::uint32_t life = 0;
+        bool alive = true;
+        // Destroy was called on the object, on one of its parents or on the component, and the destroy
+        // pass has not yet run. The scene keeps it for its objects and components; anything else with
+        // a life token (an engine system) is never marked: only the token ends it.
+        bool pending = false;
     };
     LifeWatch(const std::shared_ptr<State>& state, std::uint32_t life) : mState(state), mLife(life) {}
-    std::weak_ptr<const State> mState;
+    // Shared rather than weak: the state and its count are one allocation that a weak watch would
+    // keep as long anyway, and a shared one is read without taking a lock on the count.
+    std::shared_ptr<const State> mState;
     std::uint32_t mLife = 0;
 };
 
@@ -64,12 +62,13 @@ public:
     LifeWatch Watch() const { return LifeWatch(mState, mState->life); }
 
 private:
+    friend class Scene;
+    bool Pending() const { return mState->pending; }
+    void SetPending(bool pending) { mState->pending = pending; }
+
     std::shared_ptr<LifeWatch::State> mState;
 };
 
-// A non-owning reference to a game object or a component. It answers "alive and not pending
-// destruction": it reads null from the moment Destroy is called on its object, a parent of it, or
-// the component itself, and stays null after the object is freed.
 template <class T>
 class Ref {
 public:
@@ -84,10 +83,7 @@ public:
         mObject = object;
         mToken = object ? object->Token().Watch() : LifeWatch{};
     }
-    T* Get() const {
-        if (!mToken.Alive()) return nullptr;
-        return IsPendingDestroy(mObject) ? nullptr : mObject;
-    }
+    T* Get() const { return mToken.Readable() ? mObject : nullptr; }
     T* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const T* other) const { return Get() == other; }

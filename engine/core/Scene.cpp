@@ -66,6 +66,7 @@ GameObject* Scene::CreateGameObject(const std::string& name, Transform* parent) 
         raw->mTransform->mParent = parent;
         parent->mChildren.push_back(raw->mTransform);
         raw->mActiveInHierarchy = parent->gameObject()->activeInHierarchy();
+        UpdatePendingMark(raw);
     } else {
         mRoots.push_back(raw);
     }
@@ -85,6 +86,7 @@ GameObject* Scene::Instantiate(const std::string& templatePath, Transform* paren
 }
 
 void Scene::RegisterComponent(Component* c) {
+    c->mToken.SetPending(c->gameObject()->mToken.Pending());
     // Transforms have no frame hooks: keeping them out of the list halves the per-frame passes.
     if (!IsTransform(c)) mComponents.push_back(c);
     if (mBuildDepth > 0) {
@@ -156,6 +158,16 @@ void Scene::OnParentChanged(GameObject* object) {
     auto it = std::find(mRoots.begin(), mRoots.end(), object);
     if (isRoot && it == mRoots.end()) mRoots.push_back(object);
     if (!isRoot && it != mRoots.end()) mRoots.erase(it);
+    UpdatePendingMark(object);
+}
+
+void Scene::UpdatePendingMark(GameObject* object) {
+    const Transform* parent = object->transform()->parent();
+    const bool pending = object->mDestroyPending || (parent && parent->gameObject()->mToken.Pending());
+    if (object->mToken.Pending() == pending) return;
+    object->mToken.SetPending(pending);
+    for (auto& c : object->mComponents) c->mToken.SetPending(pending || c->mDestroyPending);
+    for (Transform* child : object->transform()->children()) UpdatePendingMark(child->gameObject());
 }
 
 int Scene::RootSiblingIndex(const GameObject* object) const {
@@ -184,6 +196,7 @@ void Scene::Destroy(GameObject* object) {
     if (!object || object->mDestroyPending) return;
     object->mDestroyPending = true;
     mPendingDestroy.push_back(object);
+    UpdatePendingMark(object);
 }
 
 void Scene::Recycle(GameObject* object, Transform* keeper) {
@@ -208,6 +221,7 @@ void Scene::KeepNow(GameObject* object, Transform* keeper) {
     std::erase(mPendingDestroy, object);
     object->mKeeper = nullptr;
     object->mDestroyPending = false;
+    UpdatePendingMark(object);
     LeavePlay(object);
     object->mActiveSelf = false;
     object->transform()->SetParent(keeper, false);
@@ -241,6 +255,7 @@ void Scene::Destroy(Component* component) {
         return;
     }
     component->mDestroyPending = true;
+    component->mToken.SetPending(true);
     mPendingComponentDestroy.push_back(component);
 }
 

@@ -82,7 +82,13 @@ private:
     void AwakeAndEnable(Component* c);
     void RefreshActive(GameObject* object);
     void SetActiveInHierarchy(GameObject* object, bool active);
+    // Takes a moved object off the roots or onto them, and brings its subtree's marks up to date.
     void OnParentChanged(GameObject* object);
+    // Brings the mark every Ref reads up to date for the object, its components and what lies below
+    // it, after Destroy, a keep or a move: an object is marked while Destroy was called on it or on a
+    // parent, a component also when it was called on itself. Below an object whose mark is already
+    // right nothing is visited.
+    void UpdatePendingMark(GameObject* object);
     int RootSiblingIndex(const GameObject* object) const;
     void SetRootSiblingIndex(GameObject* object, int index);
     void RunPendingStarts();

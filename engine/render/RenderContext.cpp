@@ -185,8 +185,14 @@ void RenderContext::CopyQuad(SDL_Texture* texture, const ScreenQuad& q, bool fli
     if (alpha < 1.f) SDL_SetTextureAlphaMod(texture, 255);  // the texture is shared by other draws
 }
 
-RenderContext::Baked* RenderContext::Bake(const SpriteDraw& d, int w, int h, int bl, int br, int bt, int bb,
-                                          std::uint32_t turn, bool stretched, bool fillChanges, bool fades) {
+std::uint32_t RenderContext::SliceBorders::Packed() const {
+    return (static_cast<std::uint32_t>(std::min(left, 255)) << 24) |
+           (static_cast<std::uint32_t>(std::min(right, 255)) << 16) |
+           (static_cast<std::uint32_t>(std::min(top, 255)) << 8) | static_cast<std::uint32_t>(std::min(bottom, 255));
+}
+
+RenderContext::Baked* RenderContext::Bake(const BakeRequest& r) {
+    const SpriteDraw& d = *r.draw;
     std::uint32_t fill = 0;
     if (d.filled && d.fillAmount < 1.f) {
         const auto amount = static_cast<std::uint32_t>(std::clamp(d.fillAmount, 0.f, 1.f) * 4095.f + 0.5f);
@@ -195,27 +201,22 @@ RenderContext::Baked* RenderContext::Bake(const SpriteDraw& d, int w, int h, int
     }
     // A fill that keeps changing shares one texture for all its amounts (each would otherwise be a
     // texture of its own that is never drawn again, and a big ring fills the whole cache).
-    const bool repainted = fillChanges && fill != 0 && turn == 0;
+    const bool repainted = r.fillChanges && fill != 0 && r.turn == 0;
     constexpr std::uint32_t kAnyAmount = 1u << 30;
     const std::uint32_t fillKey = repainted ? (fill & ~0xFFFu) | kAnyAmount : fill;
-    const std::uint32_t borders = d.mode == SpriteDrawMode::Sliced
-                                      ? (static_cast<std::uint32_t>(std::min(bl, 255)) << 24) |
-                                            (static_cast<std::uint32_t>(std::min(br, 255)) << 16) |
-                                            (static_cast<std::uint32_t>(std::min(bt, 255)) << 8) |
-                                            static_cast<std::uint32_t>(std::min(bb, 255))
-                                      : 0u;
+    const std::uint32_t borders = d.mode == SpriteDrawMode::Sliced ? r.borders.Packed() : 0u;
     // Stretched and plain copies take textures of their own: SDL's software renderer rebuilds (and
     // allocates) a texture's copy routine whenever it switches between the two.
     const auto flips = static_cast<std::uint8_t>((d.flipX ? 1u : 0u) | (d.flipY ? 2u : 0u));
-    const BakeKey key{d.sprite->id(), w, h, PackColor(d.color), fillKey, borders, turn, stretched, flips};
+    const BakeKey key{d.sprite->id(), r.w, r.h, PackColor(d.color), fillKey, borders, r.turn, r.stretched, flips};
     auto it = mBaked.find(key);
     if (it != mBaked.end()) {
         it->second.lastUsed = mFrame;
         if (!d.keptTurns.Empty()) it->second.kept = true;
-        if (repainted && it->second.shownFill != fill && !Repaint(it->second, d, bl, br, bt, bb, fill)) return nullptr;
+        if (repainted && it->second.shownFill != fill && !Repaint(it->second, d, r.borders, fill)) return nullptr;
         return &it->second;
     }
-    SDL_Surface* out = Render(d, w, h, bl, br, bt, bb, fill, turn);
+    SDL_Surface* out = Render(r, fill);
     if (!out) return nullptr;
     Baked made;
     made.lastUsed = mFrame;
@@ -224,8 +225,8 @@ RenderContext::Baked* RenderContext::Bake(const SpriteDraw& d, int w, int h, int
     made.h = out->h;
     made.shownFill = fill;
     made.kept = !d.keptTurns.Empty();
-    SDL_Texture*& texture = fades ? made.faded : made.plain;
-    texture = MakeTexture(out, fades || !made.opaque);
+    SDL_Texture*& texture = r.fades ? made.faded : made.plain;
+    texture = MakeTexture(out, r.fades || !made.opaque);
     SDL_FreeSurface(out);
     if (!texture) return nullptr;
     ++mBakeCount;
@@ -244,8 +245,9 @@ SDL_Texture* RenderContext::MakeTexture(SDL_Surface* pixels, bool blended) {
     return texture;
 }
 
-void RenderContext::BakeKeptTurnsAhead(const SpriteDraw& d, int w, int h, int bl, int br, int bt, int bb,
-                                       bool stretched, bool fades) {
+void RenderContext::BakeKeptTurnsAhead(const BakeRequest& request) {
+    const SpriteDraw& d = *request.draw;
+    const int w = request.w, h = request.h;
     DrawnSize own;
     DrawnSize& memory = d.drawnSize ? *d.drawnSize : own;  // without a memory, all at once
     if (memory.keptW != w || memory.keptH != h) {
@@ -266,59 +268,59 @@ void RenderContext::BakeKeptTurnsAhead(const SpriteDraw& d, int w, int h, int bl
     const int first = stepAt(d.keptTurns.fromDegrees);
     const int count = std::min(stepAt(d.keptTurns.toDegrees) - first + 1, steps);
     const int budget = d.drawnSize ? kKeptTurnsBakedPerDraw : count;
+    BakeRequest step = request;
+    step.fillChanges = false;
     for (int made = 0; memory.keptNext < count && made < budget; ++memory.keptNext) {
         const int s = first + memory.keptNext;
         const int wrapped = ((s % steps) + steps) % steps;
-        const std::uint32_t turn =
-            wrapped == 0 ? 0u : (static_cast<std::uint32_t>(steps) << 16) | static_cast<std::uint32_t>(wrapped);
+        step.turn = wrapped == 0 ? 0u : (static_cast<std::uint32_t>(steps) << 16) | static_cast<std::uint32_t>(wrapped);
         const std::int64_t bakesBefore = mBakeCount;
-        Bake(d, w, h, bl, br, bt, bb, turn, stretched, false, fades);
+        Bake(step);
         if (mBakeCount != bakesBefore) ++made;
     }
     memory.keptDone = memory.keptNext >= count;
 }
 
-SDL_Surface* RenderContext::Render(const SpriteDraw& d, int w, int h, int bl, int br, int bt, int bb,
-                                   std::uint32_t fill, std::uint32_t turn) {
-    SDL_Surface* out = CreateArgbSurface(w, h);
+SDL_Surface* RenderContext::Render(const BakeRequest& r, std::uint32_t fill) {
+    const SpriteDraw& d = *r.draw;
+    SDL_Surface* out = CreateArgbSurface(r.w, r.h);
     if (!out) return nullptr;
-    Paint(d, out, bl, br, bt, bb, fill);
+    Paint(d, out, r.borders, fill);
     if (d.flipX || d.flipY) FlipSurface(out, d.flipX, d.flipY);
-    if (turn == 0) return out;
-    const float degrees = 360.f * static_cast<float>(turn & 0xFFFFu) / static_cast<float>(turn >> 16);
+    if (r.turn == 0) return out;
+    const float degrees = 360.f * static_cast<float>(r.turn & 0xFFFFu) / static_cast<float>(r.turn >> 16);
     SDL_Surface* turned = TurnedCopy(out, degrees);
     SDL_FreeSurface(out);
     return turned;
 }
 
-SDL_Texture* RenderContext::TextureFor(Baked& baked, bool fades, const SpriteDraw& d, int bl, int br, int bt, int bb,
-                                       std::uint32_t turn, int w, int h) {
-    SDL_Texture*& texture = fades ? baked.faded : baked.plain;
+SDL_Texture* RenderContext::TextureFor(Baked& baked, const BakeRequest& r) {
+    SDL_Texture*& texture = r.fades ? baked.faded : baked.plain;
     if (texture) return texture;
-    SDL_Surface* out = Render(d, w, h, bl, br, bt, bb, baked.shownFill, turn);
+    SDL_Surface* out = Render(r, baked.shownFill);
     if (!out) return nullptr;
     mBakedBytes -= BakedBytes(baked);
-    texture = MakeTexture(out, fades || !baked.opaque);
+    texture = MakeTexture(out, r.fades || !baked.opaque);
     mBakedBytes += BakedBytes(baked);
     SDL_FreeSurface(out);
     return texture;
 }
 
-void RenderContext::Paint(const SpriteDraw& d, SDL_Surface* out, int bl, int br, int bt, int bb, std::uint32_t fill) {
-    Resample(d, out, bl, br, bt, bb);
+void RenderContext::Paint(const SpriteDraw& d, SDL_Surface* out, const SliceBorders& borders, std::uint32_t fill) {
+    Resample(d, out, borders);
     FillAndTint(d, out, fill);
 }
 
-void RenderContext::Resample(const SpriteDraw& d, SDL_Surface* out, int bl, int br, int bt, int bb) {
+void RenderContext::Resample(const SpriteDraw& d, SDL_Surface* out, const SliceBorders& borders) {
     const SDL_Surface* src = d.sprite->surface();
     const int w = out->w, h = out->h;
-    if (d.mode == SpriteDrawMode::Sliced && (bl | br | bt | bb) != 0) {
+    if (d.mode == SpriteDrawMode::Sliced && borders.Any()) {
         // Source and destination cut lines of the nine parts.
         const SpriteBorder& b = d.sprite->border;
         const int sx[4] = {0, static_cast<int>(b.left), src->w - static_cast<int>(b.right), src->w};
         const int sy[4] = {0, static_cast<int>(b.top), src->h - static_cast<int>(b.bottom), src->h};
-        const int dx[4] = {0, bl, w - br, w};
-        const int dy[4] = {0, bt, h - bb, h};
+        const int dx[4] = {0, borders.left, w - borders.right, w};
+        const int dy[4] = {0, borders.top, h - borders.bottom, h};
         for (int j = 0; j < 3; ++j) {
             for (int i = 0; i < 3; ++i) {
                 const SDL_Rect sr{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
@@ -336,7 +338,7 @@ void RenderContext::FillAndTint(const SpriteDraw& d, SDL_Surface* out, std::uint
     TintSurface(out, d.color);
 }
 
-bool RenderContext::Repaint(Baked& baked, const SpriteDraw& d, int bl, int br, int bt, int bb, std::uint32_t fill) {
+bool RenderContext::Repaint(Baked& baked, const SpriteDraw& d, const SliceBorders& borders, std::uint32_t fill) {
     if (!mRepaintSurface || mRepaintSurface->w != baked.w || mRepaintSurface->h != baked.h) {
         SDL_FreeSurface(mRepaintSurface);
         mRepaintSurface = CreateArgbSurface(baked.w, baked.h);
@@ -346,7 +348,7 @@ bool RenderContext::Repaint(Baked& baked, const SpriteDraw& d, int bl, int br, i
     if (!baked.resampled) {
         SDL_Surface* resampled = CreateArgbSurface(baked.w, baked.h);
         if (!resampled) return false;
-        Resample(d, resampled, bl, br, bt, bb);
+        Resample(d, resampled, borders);
         mBakedBytes -= BakedBytes(baked);
         baked.resampled = resampled;
         mBakedBytes += BakedBytes(baked);
@@ -463,6 +465,32 @@ void RenderContext::DrawScreenTexture(SDL_Texture* texture, float alpha) {
     SDL_SetTextureAlphaMod(texture, 255);
 }
 
+RenderContext::SliceBorders RenderContext::BordersFor(const SpriteDraw& d, const Rect& local, int w, int h) {
+    SliceBorders borders;
+    if (d.mode != SpriteDrawMode::Sliced || d.sprite->border.IsZero()) return borders;
+    // Borders keep their size in local units; shrink them together when the rect is too small.
+    const float sxPix = local.width != 0 ? static_cast<float>(w) / std::fabs(local.width) : 0.f;
+    const float syPix = local.height != 0 ? static_cast<float>(h) / std::fabs(local.height) : 0.f;
+    const SpriteBorder& b = d.sprite->border;
+    float l = b.left * d.bordersPerPixel * sxPix, r = b.right * d.bordersPerPixel * sxPix;
+    float t = b.top * d.bordersPerPixel * syPix, bo = b.bottom * d.bordersPerPixel * syPix;
+    if (l + r > static_cast<float>(w)) {
+        const float k = static_cast<float>(w) / (l + r);
+        l *= k;
+        r *= k;
+    }
+    if (t + bo > static_cast<float>(h)) {
+        const float k = static_cast<float>(h) / (t + bo);
+        t *= k;
+        bo *= k;
+    }
+    borders.left = static_cast<int>(std::lround(l));
+    borders.right = std::min(w - borders.left, static_cast<int>(std::lround(r)));
+    borders.top = static_cast<int>(std::lround(t));
+    borders.bottom = std::min(h - borders.top, static_cast<int>(std::lround(bo)));
+    return borders;
+}
+
 void RenderContext::DrawSprite(const Affine2& m, const Rect& local, const SpriteDraw& drawn) {
     SpriteDraw d = drawn;
     d.color.a *= mGroupAlpha;
@@ -489,29 +517,6 @@ void RenderContext::DrawSprite(const Affine2& m, const Rect& local, const Sprite
     BakeSize(d, std::max(1, static_cast<int>(std::lround(q.w))), std::max(1, static_cast<int>(std::lround(q.h))), w, h);
     const bool stretched =
         w != std::max(1, static_cast<int>(std::lround(q.w))) || h != std::max(1, static_cast<int>(std::lround(q.h)));
-    int bl = 0, br = 0, bt = 0, bb = 0;
-    if (d.mode == SpriteDrawMode::Sliced && !d.sprite->border.IsZero()) {
-        // Borders keep their size in local units; shrink them together when the rect is too small.
-        const float sxPix = local.width != 0 ? static_cast<float>(w) / std::fabs(local.width) : 0.f;
-        const float syPix = local.height != 0 ? static_cast<float>(h) / std::fabs(local.height) : 0.f;
-        const SpriteBorder& b = d.sprite->border;
-        float l = b.left * d.bordersPerPixel * sxPix, r = b.right * d.bordersPerPixel * sxPix;
-        float t = b.top * d.bordersPerPixel * syPix, bo = b.bottom * d.bordersPerPixel * syPix;
-        if (l + r > static_cast<float>(w)) {
-            const float k = static_cast<float>(w) / (l + r);
-            l *= k;
-            r *= k;
-        }
-        if (t + bo > static_cast<float>(h)) {
-            const float k = static_cast<float>(h) / (t + bo);
-            t *= k;
-            bo *= k;
-        }
-        bl = static_cast<int>(std::lround(l));
-        br = std::min(w - bl, static_cast<int>(std::lround(r)));
-        bt = static_cast<int>(std::lround(t));
-        bb = std::min(h - bt, static_cast<int>(std::lround(bo)));
-    }
     // A turned picture is baked turned (SDL's turned copy renders and allocates a picture per call) and
     // copied straight, centred where the turned quad is. A mirrored or flipped one standing upright or
     // upside down is baked mirrored the same way and copied straight too; other mirrored and flipped
@@ -542,14 +547,16 @@ void RenderContext::DrawSprite(const Affine2& m, const Rect& local, const Sprite
     if (fades) baked.color.a = 1;
     baked.flipX = bakeFlipX;
     baked.flipY = bakeFlipY;
-    if (!d.keptTurns.Empty()) BakeKeptTurnsAhead(baked, w, h, bl, br, bt, bb, stretched, fades);
-    Baked* b = Bake(baked, w, h, bl, br, bt, bb, turn, stretched, FillChanges(d), fades);
+    BakeRequest request{&baked, w, h, BordersFor(d, local, w, h), turn, stretched, false, fades};
+    if (!d.keptTurns.Empty()) BakeKeptTurnsAhead(request);
+    request.fillChanges = FillChanges(d);
+    Baked* b = Bake(request);
     if (!b) return;
     if (turn != 0) {
         shown.w = static_cast<float>(b->w) * (stretched ? q.w / static_cast<float>(w) : 1.f);
         shown.h = static_cast<float>(b->h) * (stretched ? q.h / static_cast<float>(h) : 1.f);
     }
-    SDL_Texture* texture = TextureFor(*b, fades, baked, bl, br, bt, bb, turn, w, h);
+    SDL_Texture* texture = TextureFor(*b, request);
     if (texture) CopyBaked(*b, texture, shown, copyFlipX, copyFlipY, fades ? d.color.a : 1.f);
 }
 

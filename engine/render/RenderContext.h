@@ -177,28 +177,47 @@ private:
         SDL_Surface* resampled = nullptr;  // a changing fill's picture before its fill and tint
     };
 
+    // The widths in pixels of a 9-sliced picture's borders as painted; all zero when it is not sliced.
+    struct SliceBorders {
+        int left = 0, right = 0, top = 0, bottom = 0;
+        bool Any() const { return (left | right | top | bottom) != 0; }
+        // For the cache's key: left, right, top, bottom, 8 bits each (wider ones as 255).
+        std::uint32_t Packed() const;
+    };
+    // What a picture is baked from: the draw as baked (its sprite, colour, fill and mirroring), the
+    // pixel size and borders it is painted at, its turn, and how it is copied.
+    struct BakeRequest {
+        const SpriteDraw* draw = nullptr;
+        int w = 0, h = 0;
+        SliceBorders borders;
+        std::uint32_t turn = 0;    // as in the cache's key; 0 unturned
+        bool stretched = false;    // copied at another size than baked
+        bool fillChanges = false;  // the fill is being animated (see Bake)
+        bool fades = false;        // copied faded (the first copy makes the texture for its way)
+    };
+
     // With a changing fill, the texture is the drawable's own for any amount and is painted again
     // whenever the amount differs from the one it shows.
     // A new bake makes the texture for the way it is copied first, faded or not.
-    Baked* Bake(const SpriteDraw& draw, int w, int h, int bl, int br, int bt, int bb, std::uint32_t turn,
-                bool stretched, bool fillChanges, bool fades);
+    Baked* Bake(const BakeRequest& request);
     SDL_Texture* MakeTexture(SDL_Surface* pixels, bool blended);
-    // The picture a bake holds: painted at w x h, then mirrored or turned; null when out of memory.
-    static SDL_Surface* Render(const SpriteDraw& draw, int w, int h, int bl, int br, int bt, int bb, std::uint32_t fill,
-                               std::uint32_t turn);
-    // The bake's texture for faded or plain copies, made the first time; null when it cannot be made.
-    SDL_Texture* TextureFor(Baked& baked, bool fades, const SpriteDraw& draw, int bl, int br, int bt, int bb,
-                            std::uint32_t turn, int w, int h);
-    // Resamples, fills and tints the sprite into a w x h surface.
-    static void Paint(const SpriteDraw& draw, SDL_Surface* out, int bl, int br, int bt, int bb, std::uint32_t fill);
-    static void Resample(const SpriteDraw& draw, SDL_Surface* out, int bl, int br, int bt, int bb);
+    // The picture a bake holds: painted at its size, then mirrored or turned; null when out of memory.
+    static SDL_Surface* Render(const BakeRequest& request, std::uint32_t fill);
+    // The bake's texture for the request's copies, faded or plain, made the first time; null when it
+    // cannot be made.
+    SDL_Texture* TextureFor(Baked& baked, const BakeRequest& request);
+    // Resamples, fills and tints the sprite into the surface, at the surface's size.
+    static void Paint(const SpriteDraw& draw, SDL_Surface* out, const SliceBorders& borders, std::uint32_t fill);
+    static void Resample(const SpriteDraw& draw, SDL_Surface* out, const SliceBorders& borders);
     static void FillAndTint(const SpriteDraw& draw, SDL_Surface* out, std::uint32_t fill);
-    // Bakes the next few steps of the draw's kept turn range at this size; the steps kept for the
-    // same sprite at another size (before the window was resized) may be freed again.
-    void BakeKeptTurnsAhead(const SpriteDraw& draw, int w, int h, int bl, int br, int bt, int bb, bool stretched,
-                            bool fades);
+    // The borders of a sliced draw over the local rectangle baked at w x h pixels.
+    static SliceBorders BordersFor(const SpriteDraw& draw, const Rect& local, int w, int h);
+    // Bakes the next few steps of the draw's kept turn range at the request's size (its own turn and
+    // fill change are not used); the steps kept for the same sprite at another size (before the window
+    // was resized) may be freed again.
+    void BakeKeptTurnsAhead(const BakeRequest& request);
     // Paints a changing fill again into its texture, through one surface kept for it.
-    bool Repaint(Baked& baked, const SpriteDraw& draw, int bl, int br, int bt, int bb, std::uint32_t fill);
+    bool Repaint(Baked& baked, const SpriteDraw& draw, const SliceBorders& borders, std::uint32_t fill);
     // Whether the drawable's fill amount changed lately (it is being animated).
     static bool FillChanges(const SpriteDraw& draw);
     // The pixel size to bake a w x h quad at: its own, or its size at rest while it animates.

@@ -3,6 +3,7 @@
 // and bus listeners bound to a component.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,15 @@ public:
         if (takesAlong) Destroy(takesAlong);
     }
 };
+
+// Takes a reference now and reads it later.
+template <class T>
+std::function<bool()> Watch(T* object) {
+    const Ref<T> ref(object);
+    return [ref] { return static_cast<bool>(ref); };
+}
+
+void MoveToRoot(GameObject* object) { object->transform()->SetParent(nullptr); }
 
 }  // namespace
 
@@ -136,6 +146,81 @@ TEST(Lifetime, ARefReadsNullFromTheMomentItsObjectIsMarkedForDestruction) {
     EXPECT_FALSE(childRef);
     EXPECT_FALSE(otherPartRef);
     EXPECT_TRUE(otherKeptRef);
+}
+
+TEST(Lifetime, WhatIsMadeOrMovedUnderAMarkedObjectReadsAsItsPlaceSaysUntilThePass) {
+    // Each case takes a reference after Destroy was called on "marked" (whose child is "below", whose
+    // child is "deep"; "free" is an unmarked root with a child "freeChild"), then moves objects. The
+    // reference reads null exactly when the destroy pass is to free what it watches: before the pass
+    // and after it alike.
+    struct World {
+        Scene& scene;
+        GameObject *marked, *below, *deep, *free, *freeChild;
+    };
+    using Act = std::function<void(World&)>;
+    struct Case {
+        const char* what;
+        std::function<std::function<bool()>(World&)> watch;
+        Act then;
+        bool live;
+    };
+    const Act nothing = [](World&) {};
+    const Act belowOut = [](World& w) { MoveToRoot(w.below); };
+    const Act freeIn = [](World& w) { w.free->transform()->SetParent(w.marked->transform()); };
+    const std::vector<Case> cases = {
+        {"an object made under it",
+         [](World& w) { return Watch(w.scene.CreateGameObject("late", w.marked->transform())); }, nothing, false},
+        {"an object made under its grandchild",
+         [](World& w) { return Watch(w.scene.CreateGameObject("late", w.deep->transform())); }, nothing, false},
+        {"a component added to it", [](World& w) { return Watch(w.marked->AddComponent<Mortal>()); }, nothing, false},
+        {"a component added to its grandchild", [](World& w) { return Watch(w.deep->AddComponent<Mortal>()); }, nothing,
+         false},
+        {"its child, moved out", [](World& w) { return Watch(w.below); }, belowOut, true},
+        {"a component added to its grandchild, the child moved out",
+         [](World& w) { return Watch(w.deep->AddComponent<Mortal>()); }, belowOut, true},
+        {"its child, marked itself and moved out", [](World& w) { return Watch(w.below); },
+         [](World& w) {
+             Destroy(w.below);
+             MoveToRoot(w.below);
+         },
+         false},
+        {"a marked component of its child, the child moved out",
+         [](World& w) {
+             auto* part = w.below->AddComponent<Mortal>();
+             Destroy(part);
+             return Watch(part);
+         },
+         belowOut, false},
+        {"its grandchild, moved up under it", [](World& w) { return Watch(w.deep); },
+         [](World& w) { w.deep->transform()->SetParent(w.marked->transform()); }, false},
+        {"a free object, moved under its child", [](World& w) { return Watch(w.free); },
+         [](World& w) { w.free->transform()->SetParent(w.below->transform()); }, false},
+        {"a component of a free object's child, the object moved under it",
+         [](World& w) { return Watch(w.freeChild->AddComponent<Mortal>()); }, freeIn, false},
+        {"a free object's child, the object moved under it and out again", [](World& w) { return Watch(w.freeChild); },
+         [&](World& w) {
+             freeIn(w);
+             MoveToRoot(w.free);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        Scene scene;
+        World w{scene, nullptr, nullptr, nullptr, nullptr, nullptr};
+        w.marked = scene.CreateGameObject("marked");
+        w.below = scene.CreateGameObject("below", w.marked->transform());
+        w.deep = scene.CreateGameObject("deep", w.below->transform());
+        w.free = scene.CreateGameObject("free");
+        w.freeChild = scene.CreateGameObject("freeChild", w.free->transform());
+        scene.Frame(0.01f);
+
+        Destroy(w.marked);
+        const std::function<bool()> read = c.watch(w);
+        c.then(w);
+        EXPECT_EQ(read(), c.live) << c.what << ", before the pass";
+        scene.Frame(0.01f);
+        EXPECT_EQ(read(), c.live) << c.what << ", after the pass";
+    }
 }
 
 TEST(Lifetime, ABusListenerOwnedByAComponentGoesWithIt) {

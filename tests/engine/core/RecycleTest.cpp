@@ -3,6 +3,7 @@
 // one is made (a root after the others, last in the update order, Start again, a new body).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,41 @@ TEST(Recycle, AKeptObjectLeavesPlayAtTheEndOfTheFrameAndEveryReferenceToItStaysD
     EXPECT_EQ(component.Get(), nullptr);
     EXPECT_EQ(Ref<GameObject>(object).Get(), object);
     EXPECT_EQ(child->transform()->parent(), object->transform());
+}
+
+TEST(Recycle, EveryPartOfAKeptObjectReadsLiveToNewReferencesWhileKeptAndOnceReused) {
+    // The whole subtree was marked with its root; a part marked on its own in the same frame goes.
+    Scene scene;
+    std::vector<std::string> log;
+    Transform* keeper = MakeKeeper(scene);
+    GameObject* object = MakeLogged(scene, "a", log);
+    GameObject* child = MakeLogged(scene, "child", log);
+    child->transform()->SetParent(object->transform());
+    GameObject* grandchild = scene.CreateGameObject("grandchild", child->transform());
+    GameObject* alone = scene.CreateGameObject("alone", child->transform());
+    auto* part = child->GetComponent<Logger>();
+    scene.Frame(0.1f);
+
+    scene.Recycle(object, keeper);
+    Destroy(alone);
+    const Ref<GameObject> aloneRef(alone);
+    scene.Frame(0.1f);
+    EXPECT_FALSE(aloneRef);
+    EXPECT_EQ(child->transform()->childCount(), 1) << "the part marked on its own is freed, not kept";
+
+    struct Part {
+        const char* what;
+        std::function<bool()> read;
+    };
+    const std::vector<Part> parts = {
+        {"the object", [&] { return Ref<GameObject>(object).Get() == object; }},
+        {"its child", [&] { return Ref<GameObject>(child).Get() == child; }},
+        {"its grandchild", [&] { return Ref<GameObject>(grandchild).Get() == grandchild; }},
+        {"a component of its child", [&] { return Ref<Logger>(part).Get() == part; }},
+    };
+    for (const Part& p : parts) EXPECT_TRUE(p.read()) << p.what << ", kept";
+    scene.Reuse(object);
+    for (const Part& p : parts) EXPECT_TRUE(p.read()) << p.what << ", reused";
 }
 
 TEST(Recycle, AReusedObjectStartsAgainAndUpdatesAfterTheObjectsMadeBeforeIt) {
