@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,11 +40,22 @@ int Events(const testsupport::TempFolder& data, const std::string& event) {
     return count;
 }
 
-TEST(MakerRun, OneBaseAddressReachesEveryServiceOfTheMakerAndTheGameShowsAds) {
+// The maker server on a data folder, every reply slowMs late; none when it cannot listen.
+std::unique_ptr<maker::MakerServer> StartedServer(const std::filesystem::path& folder, int slowMs = 0) {
     maker::MakerServerOptions options;
-    options.dataFolder = BRICKFALL_MAKER_DATA;
-    maker::MakerServer server(options);
-    ASSERT_TRUE(server.Start());
+    options.dataFolder = folder;
+    if (slowMs > 0) {
+        options.behaviour = maker::Behaviour::Slow;
+        options.slowMs = slowMs;
+    }
+    auto server = std::make_unique<maker::MakerServer>(options);
+    return server->Start() ? std::move(server) : nullptr;
+}
+
+TEST(MakerRun, OneBaseAddressReachesEveryServiceOfTheMakerAndTheGameShowsAds) {
+    const auto started = StartedServer(BRICKFALL_MAKER_DATA);
+    ASSERT_TRUE(started);
+    maker::MakerServer& server = *started;
     testsupport::TempFolder data;
     engine::LogCapture log;
     ASSERT_EQ(Play(data, {"--maker", server.Url()}, 8000), 0);
@@ -65,12 +77,9 @@ TEST(MakerRun, AServerThatTurnsEveryFormatOffWithinTheStartUpWaitShowsNoAdInTheF
     nlohmann::json settings = nlohmann::json::parse(testsupport::ReadBytes(served.Path() / "settings.json"));
     settings["ad_opts"] = "banner_on=0;full_on=0;rewardedvideo_on=0;rect_on=0";
     testsupport::WriteBytes(served.Path() / "settings.json", settings.dump());
-    maker::MakerServerOptions options;
-    options.dataFolder = served.Path();
-    options.behaviour = maker::Behaviour::Slow;
-    options.slowMs = 400;
-    maker::MakerServer server(options);
-    ASSERT_TRUE(server.Start());
+    const auto started = StartedServer(served.Path(), 400);
+    ASSERT_TRUE(started);
+    maker::MakerServer& server = *started;
     testsupport::TempFolder data;
     engine::LogCapture log;
     ASSERT_EQ(Play(data, {"--maker", server.Url()}, 20000), 0);
@@ -82,10 +91,9 @@ TEST(MakerRun, AServerThatTurnsEveryFormatOffWithinTheStartUpWaitShowsNoAdInTheF
 }
 
 TEST(MakerRun, TheDeviceSettingsMakerBaseServesAndOfflineAsksNothing) {
-    maker::MakerServerOptions options;
-    options.dataFolder = BRICKFALL_MAKER_DATA;
-    maker::MakerServer server(options);
-    ASSERT_TRUE(server.Start());
+    const auto started = StartedServer(BRICKFALL_MAKER_DATA);
+    ASSERT_TRUE(started);
+    maker::MakerServer& server = *started;
     testsupport::TempFolder data;
     testsupport::WriteBytes(data.Path() / "device.json", R"({"maker": ")" + server.Url() + R"("})");
     ASSERT_EQ(Play(data, {"--offline"}, 600), 0);
