@@ -1,10 +1,13 @@
 #include "ads/AssetDownloader.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string_view>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/device/DeviceSettings.h"
 #include "engine/net/WebClient.h"
 #include "engine/store/AtomicFile.h"
 #include "services/Utils.h"
@@ -39,13 +42,15 @@ void WriteCacheFile(const std::string& filePath, const AssetDownloader::ReplyChe
 
 }  // namespace
 
-void AssetDownloader::DownloadContent(const std::string& url, float delay, int retry, DownloadCallback callback) {
-    Queue(url, true, delay, retry, std::move(callback), {});
+void AssetDownloader::DownloadContent(const std::string& url, float delay, int retry, DownloadCallback callback,
+                                      ContentKeeper keep, Callback gaveUp) {
+    DownloadTask task{url, true, std::move(callback), delay, retry, "", {}, std::move(keep), std::move(gaveUp)};
+    Queue(std::move(task));
 }
 
 void AssetDownloader::DownloadFile(const std::string& url, float delay, int retry, DownloadCallback callback,
                                    ReplyCheck check) {
-    Queue(url, false, delay, retry, std::move(callback), std::move(check));
+    Queue({url, false, std::move(callback), delay, retry, "", std::move(check), {}, {}});
 }
 
 bool AssetDownloader::IsPictureBytes(const std::string& bytes) {
@@ -61,6 +66,24 @@ std::string AssetDownloader::CacheFilePath(const std::string& url) {
     return Utils::GetDataPath() + "/" + Utils::Md5Sum(url);
 }
 
+bool AssetDownloader::IsCacheFileName(std::string_view name) {
+    return name.size() == 32 && std::all_of(name.begin(), name.end(),
+                                            [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+int AssetDownloader::RemoveCachedExcept(const std::string& folder, const std::vector<std::string>& urls) {
+    std::set<std::string> named;
+    for (const std::string& url : urls) named.insert(Utils::Md5Sum(url));
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!IsCacheFileName(name) || named.count(name) || !entry.is_regular_file(ec)) continue;
+        if (std::filesystem::remove(entry.path(), ec)) ++removed;
+    }
+    return removed;
+}
+
 bool AssetDownloader::IsAssetCached(const std::string& url) const {
     return !Utils::GetDataPath().empty() && Utils::isFileExists(CacheFilePath(url));
 }
@@ -71,20 +94,23 @@ std::string AssetDownloader::GetCachedAssetFilePath(const std::string& url) cons
 
 bool AssetDownloader::IsTaskExisted(const std::string& hashKey) const { return taskDict.count(hashKey) > 0; }
 
-void AssetDownloader::Queue(const std::string& url, bool isContent, float delay, int retry, DownloadCallback callback,
-                            ReplyCheck check) {
-    if (!isContent && Utils::GetDataPath().empty()) {
-        Debug::LogWarning("AssetDownloader: no data folder to keep " + url + " in; not downloaded");
+void AssetDownloader::Queue(DownloadTask task) {
+    if (!task.isContent && Utils::GetDataPath().empty()) {
+        Debug::LogWarning("AssetDownloader: no data folder to keep " + task.url + " in; not downloaded");
         return;
     }
-    const std::string hashKey = Utils::Md5Sum(url);
-    if (IsTaskExisted(hashKey)) {
-        taskDict[hashKey].push_back(std::move(callback));
-        Debug::Log("AssetDownloader Task already existed, url: " + url);
+    if (engine::DeviceSettings::Current().offline) {
+        Debug::Log("AssetDownloader: offline; " + task.url + " is not asked");
         return;
     }
-    taskDict[hashKey].push_back(callback);
-    taskList.push_back({url, isContent, std::move(callback), delay, retry, hashKey, std::move(check)});
+    task.hashKey = Utils::Md5Sum(task.url);
+    if (IsTaskExisted(task.hashKey)) {
+        taskDict[task.hashKey].push_back(std::move(task.callback));
+        Debug::Log("AssetDownloader Task already existed, url: " + task.url);
+        return;
+    }
+    taskDict[task.hashKey].push_back(task.callback);
+    taskList.push_back(std::move(task));
     StartServing();
 }
 
@@ -111,6 +137,10 @@ engine::Routine AssetDownloader::Serve() {
     if (!filePath.empty()) {
         onWorker = [filePath, check = currentTask->check](engine::WebResponse& response) {
             WriteCacheFile(filePath, check, response);
+        };
+    } else if (currentTask->keep) {
+        onWorker = [keep = currentTask->keep](engine::WebResponse& response) {
+            if (response.ok) keep(response.body);
         };
     }
     engine::WebClient::Of(*scene()).Send<AssetDownloader>(
@@ -148,13 +178,16 @@ void AssetDownloader::OnFinished(const engine::WebResponse& response, const std:
 
 void AssetDownloader::OnFailed() {
     DownloadTask& task = taskList.front();
+    Callback gaveUp;
     if (task.retry >= 1) {
         --task.retry;
     } else {
+        gaveUp = std::move(task.gaveUp);
         taskDict.erase(task.hashKey);
         taskList.pop_front();
     }
     currentTask = nullptr;
     isRunning = false;
+    if (gaveUp) gaveUp();
     StartServing();
 }

@@ -32,6 +32,6 @@ std::string RemoteSettingsConfig::GetValue(const std::string& key) {
 
 bool RemoteSettingsConfig::Ready() {
     engine::RemoteSettings* service = Service();
-    ready = service && service->GetCount() > 0;
+    ready = service && service->Settled() && service->GetCount() > 0;
     return ready;
 }

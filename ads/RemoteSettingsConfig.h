@@ -1,5 +1,6 @@
 // The settings as the device's remote-settings service holds them (the server's, the cached copy or
-// the bundled defaults). Ready once the service holds at least one setting.
+// the bundled defaults). Ready once the service has settled on the values this run starts with (the
+// server's first reply, or what it held when the start-up wait ran out) and holds at least one.
 #pragma once
 
 #include "ads/RemoteConfigProvider.h"

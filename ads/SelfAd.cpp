@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads/AssetDownloader.h"
+#include "ads/SelfAdListCache.h"
 #include "engine/bus/Messenger.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -34,24 +35,63 @@ void SelfAd::Init(const std::string& confUrl, const std::string& iconUrl, const 
     mConfUrl = confUrl.empty() ? BuiltInAddress(conf_url) : confUrl;
     mIconUrl = iconUrl.empty() ? BuiltInAddress(icon_url) : iconUrl;
     mPicUrl = picUrl.empty() ? BuiltInAddress(pic_url) : picUrl;
+    if (engine::DeviceSettings::Current().offline) {
+        Log("SelfAd offline: the campaign list kept by an earlier run serves");
+        UseKeptList();
+        return;
+    }
     if (mConfUrl.empty()) {
-        Log("SelfAd no asset server is set: the campaign list is not requested");
+        Log("SelfAd no asset server is set: the campaign list is not requested; the list kept by an earlier run "
+            "serves");
+        UseKeptList();
         return;
     }
     engine::Ref<SelfAd> self(this);
-    AssetDownloader::Instance()->DownloadContent(mConfUrl, 0, 3, [self](const std::string& content) {
-        SelfAd* selfAd = self.Get();
-        if (!selfAd) return;
-        Log("AdSdk selfad DownloadContent content: " + content.substr(0, kLoggedListBytes));
-        selfAd->StartCoroutine(selfAd->ListRoutine(content));
-    });
+    // The list is kept, and the pictures it no longer names removed, on the web client's worker.
+    const SelfAdListCache folders{mIconUrl, mPicUrl, ""};
+    const std::string dataFolder = Velmora::Utils::GetDataPath();
+    auto keep = [folders, dataFolder](const std::string& text) {
+        SelfAdListCache kept = folders;
+        kept.list = text;
+        SelfAdListCache::Keep(dataFolder, kept);
+    };
+    auto gaveUp = [self] {
+        if (SelfAd* selfAd = self.Get()) {
+            Log("SelfAd the campaign list could not be fetched; the list kept by an earlier run serves");
+            selfAd->UseKeptList();
+        }
+    };
+    AssetDownloader::Instance()->DownloadContent(
+        mConfUrl, 0, 3,
+        [self](const std::string& content) {
+            SelfAd* selfAd = self.Get();
+            if (!selfAd) return;
+            Log("AdSdk selfad DownloadContent content: " + content.substr(0, kLoggedListBytes));
+            selfAd->StartCoroutine(selfAd->ListRoutine(content));
+        },
+        std::move(keep), std::move(gaveUp));
+}
+
+void SelfAd::UseKeptList() {
+    std::optional<SelfAdListCache> kept = SelfAdListCache::Read(Velmora::Utils::GetDataPath());
+    if (!kept) return;
+    mIconUrl = kept->iconUrl;
+    mPicUrl = kept->picUrl;
+    mCachedOnly = true;
+    StartCoroutine(ListRoutine(std::move(kept->list)));
 }
 
 engine::Routine SelfAd::ListRoutine(std::string text) {
     std::vector<std::string> notes;
     const std::optional<SelfAdList> list = SelfAdList::Parse(text, &notes);
     for (const std::string& note : notes) Log("SelfAd campaign list: " + note);
-    if (!list) co_return;
+    if (!list) {
+        if (!mCachedOnly) {
+            Log("SelfAd the server's campaign list is refused; the list kept by an earlier run serves");
+            UseKeptList();
+        }
+        co_return;
+    }
     const std::string ownPackage = engine::Application::identifier;
     std::map<std::string, SelfAdCampaign::Assets> icons;
     for (const SelfAdList::Icon& icon : list->icons) {
@@ -100,6 +140,10 @@ void SelfAd::FetchAsset(const std::shared_ptr<SelfAdAsset>& asset) {
     AssetDownloader* downloader = AssetDownloader::Instance();
     if (downloader->IsAssetCached(asset->assetUrl)) {
         CheckPicture(asset, downloader->GetCachedAssetFilePath(asset->assetUrl), false);
+        return;
+    }
+    if (mCachedOnly) {
+        Log("SelfAd " + asset->assetUrl + " is not cached; not shown in this run");
         return;
     }
     engine::Ref<SelfAd> self(this);

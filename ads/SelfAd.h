@@ -3,6 +3,8 @@
 // pictures through the download queue and its cache, and answers which campaigns are ready. An app
 // installed on this device gets a campaign that never shows and whose pictures are never fetched. A
 // picture counts only once its file has decoded. The work on the list is spread over fixed steps.
+// A fetched list is kept in the data folder (SelfAdListCache); with no list address, offline, or when
+// every attempt failed, the kept list serves instead, with the pictures already cached only.
 #pragma once
 
 #include <map>
@@ -29,6 +31,7 @@ public:
     std::string mConfUrl;
     std::string mIconUrl;
     std::string mPicUrl;
+    bool mCachedOnly = false;  // the kept list serves: nothing is downloaded
 
     // Once: the empty arguments take the built-in addresses, then the list is requested.
     void Init(const std::string& confUrl, const std::string& iconUrl, const std::string& picUrl);
@@ -45,6 +48,8 @@ public:
 
 private:
     engine::Routine ListRoutine(std::string text);
+    // The list kept by an earlier run, with its folders; nothing when none is kept.
+    void UseKeptList();
     std::shared_ptr<SelfAdCampaign> BuildCampaign(const SelfAdList::App& app, SelfAdCampaign::Assets icons);
     // Cached: loaded once the file decodes; else downloaded (after 2.5 s, one retry) first.
     void FetchAsset(const std::shared_ptr<SelfAdAsset>& asset);

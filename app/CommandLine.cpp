@@ -4,6 +4,7 @@
 
 #include "engine/core/LocalDate.h"
 #include "engine/core/ParseNumber.h"
+#include "engine/device/DeviceSettings.h"
 
 namespace brickfall {
 namespace {
@@ -132,12 +133,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             cl.mode = v;
         } else if (a == "--screenshot") {
             if (!value(cl.screenshot) || !NamedPath(a, cl.screenshot, "file name", cl.error)) break;
-        } else if (a == "--services") {
-            if (!value(cl.servicesUrl)) break;
-            if (!cl.servicesUrl.starts_with("http://") && !cl.servicesUrl.starts_with("https://")) {
-                cl.error = "--services takes an http:// or https:// address, not '" + cl.servicesUrl + "'";
+        } else if (a == "--services" || a == "--maker") {
+            std::string& url = a == "--maker" ? cl.makerUrl : cl.servicesUrl;
+            if (!value(url)) break;
+            if (!engine::DeviceSettings::IsWebAddress(url)) {
+                cl.error = a + " takes an http:// or https:// address, not '" + url + "'";
                 break;
             }
+        } else if (a == "--offline") {
+            cl.offline = true;
         } else if (a == "--screen-size") {
             if (!value(v)) break;
             if (!ParseScreenSize(v, cl.screenWidth, cl.screenHeight)) {
@@ -172,7 +176,11 @@ std::string CommandLine::Usage() {
            "  --screen-size WxH   the window's size in pixels (headless: the screen's), e.g. 720x1600\n"
            "  --renderer WHICH    the window's renderer: auto (the GPU's, or software where OpenGL would run\n"
            "                      on the CPU), gpu or software\n"
-           "  --services URL      fetch the remote settings from URL (else device.json's \"services\")\n"
+           "  --maker URL         ask the maker's servers at URL: the remote settings (URL/settings.json),\n"
+           "                      the analytics collector (URL/collect), the campaigns and the\n"
+           "                      classification (URL), over the addresses of device.json\n"
+           "  --services URL      fetch the remote settings from URL (over --maker and device.json)\n"
+           "  --offline           contact no server at all, whatever --maker, --services or device.json say\n"
            "  --mode MODE         open MODE (endless, oneshot or daily) from home as its button would;\n"
            "                      with --autoplay the bot plays it (oneshot: level after level; daily:\n"
            "                      today's level from the calendar, then the other days it may play)\n"

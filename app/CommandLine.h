@@ -22,7 +22,9 @@ struct CommandLine {
     int screenWidth = 0;     // 0: the default window, or the phone's 720 x 1280 headless
     int screenHeight = 0;
     engine::RendererChoice renderer = engine::RendererChoice::Auto;  // the window's
-    std::string servicesUrl;  // the remote-settings address; empty: the one of the device settings, if any
+    std::string servicesUrl;  // the remote-settings address; empty: the one of --maker or the device settings
+    std::string makerUrl;     // the base of every maker address; empty: the device settings' addresses
+    bool offline = false;     // no address at all: the run contacts no server
     bool autoplay = false;
     // The mode opened from home as its button would, "endless", "oneshot" or "daily"; empty: the default.
     std::string mode;

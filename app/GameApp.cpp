@@ -139,7 +139,9 @@ int RunGame(const CommandLine& cl) {
     }
     if (!cl.assetsDir.empty()) Resources::SetRoot(cl.assetsDir);
     DeviceSettings device = DeviceSettings::Load(Application::persistentDataPath);
+    if (!cl.makerUrl.empty()) device.UseMaker(cl.makerUrl);
     if (!cl.servicesUrl.empty()) device.servicesUrl = cl.servicesUrl;
+    if (cl.offline) device.GoOffline();
     DeviceSettings::SetCurrent(device);
     if (!cl.noSave) {
         sdk::AnalyticsLogOptions analytics;

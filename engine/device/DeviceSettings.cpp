@@ -75,6 +75,19 @@ bool DeviceSettings::IsWebAddress(const std::string& text) {
     return false;
 }
 
+void DeviceSettings::UseMaker(std::string base) {
+    while (base.ends_with('/')) base.pop_back();
+    servicesUrl = base + "/settings.json";
+    collectorUrl = base + "/collect";
+    assetServerUrl = base;
+    classificationUrl = base;
+}
+
+void DeviceSettings::GoOffline() {
+    servicesUrl = collectorUrl = assetServerUrl = classificationUrl = "";
+    offline = true;
+}
+
 const DeviceSettings& DeviceSettings::Current() { return CurrentSettings(); }
 void DeviceSettings::SetCurrent(DeviceSettings settings) { CurrentSettings() = std::move(settings); }
 
@@ -95,10 +108,20 @@ DeviceSettings DeviceSettings::Load(const std::filesystem::path& dataFolder) {
         Debug::LogWarning("device settings: " + path.string() + " is not a JSON object; defaults used");
         return settings;
     }
-    settings.servicesUrl = AddressMember(json, "services");
-    settings.collectorUrl = AddressMember(json, "collector");
-    settings.assetServerUrl = BaseAddressMember(json, "asset_server");
-    settings.classificationUrl = BaseAddressMember(json, "classification");
+    // The one base first; an address given on its own wins over the base's ("" turns that one off, an
+    // unusable one is logged and leaves the base's).
+    if (const std::string maker = AddressMember(json, "maker"); !maker.empty()) settings.UseMaker(maker);
+    auto given = [&json](std::string& address, const char* name,
+                         std::string (*read)(const nlohmann::json&, const char*)) {
+        auto it = json.find(name);
+        if (it == json.end()) return;
+        std::string value = read(json, name);
+        if (!value.empty() || *it == "") address = std::move(value);
+    };
+    given(settings.servicesUrl, "services", AddressMember);
+    given(settings.collectorUrl, "collector", AddressMember);
+    given(settings.assetServerUrl, "asset_server", BaseAddressMember);
+    given(settings.classificationUrl, "classification", BaseAddressMember);
     if (auto it = json.find("display"); it != json.end()) settings.display = ParseDisplay(*it);
     if (auto it = json.find("packages"); it != json.end() && it->is_array()) {
         for (const auto& name : *it) {

@@ -1,10 +1,14 @@
 // The settings of this desktop "device": what a phone would know from its system and its services.
 // They live in the file "device.json" in the data folder, all optional:
-//   {"services": "http://host/settings.json",   the remote-settings address
-//    "collector": "http://host/events",         where analytics events are sent; none: kept local
+//   {"maker": "http://host:8765",               the maker's servers at one base: each address below
+//                                               that is not given is this base with its path
+//    "services": "http://host/settings.json",   the remote-settings address (maker + "/settings.json")
+//    "collector": "http://host/events",         where analytics events are sent (maker + "/collect");
+//                                               none: kept local
 //    "asset_server": "http://host:8765",        the maker's asset server (campaign list, icons,
-//                                               pictures); none: those are never asked for
-//    "classification": "http://host:8765",      the maker's classification service; none: never asked
+//                                               pictures; maker); none: those are never asked for
+//    "classification": "http://host:8765",      the maker's classification service (maker); none: never
+//                                               asked
 //    "packages": ["com.example.app", ...],      the apps "installed" beside the game
 //    "display": {"dpi": 420, "status_bar": 63, "height": 2340},
 //                                               the phone's display: density, status-bar height and
@@ -50,9 +54,17 @@ struct DeviceSettings {
     AdSimulationSettings adNetworks;
     std::string shareResult = "success";
     bool notifications = true;
+    bool offline = false;  // set by GoOffline(), never by the file
 
     // Whether text is an address the game may ask: an http:// or https:// link.
     static bool IsWebAddress(const std::string& text);
+
+    // Every maker address from one base (an http:// or https:// link; a trailing "/" is dropped): the
+    // remote settings at base + "/settings.json", the collector at base + "/collect", the asset
+    // server and the classification service at base itself.
+    void UseMaker(std::string base);
+    // No address at all, and no server is asked in this run, whatever the remote settings name.
+    void GoOffline();
 
     static DeviceSettings Load(const std::filesystem::path& dataFolder);
     // The settings of this run (the defaults until the program sets them).

@@ -46,6 +46,8 @@ void RemoteSettings::Start(Options options) {
         Debug::Log("remote settings: no address; serving " + std::string(SourceName(mSource)));
         return;
     }
+    mSettled = false;
+    mWaitEnds = std::chrono::steady_clock::now() + std::chrono::milliseconds(mOptions.startUpWaitMs);
     WebRequest request;
     request.url = mOptions.url;
     request.timeoutMs = mOptions.timeoutMs;
@@ -69,6 +71,7 @@ void RemoteSettings::Start(Options options) {
     WebClient::Of(mScene).Send<RemoteSettings>(
         this, std::move(request),
         [parsed, why, url](RemoteSettings& self, const WebResponse&) {
+            self.mSettled = true;
             if (!*parsed) {
                 Debug::LogWarning("remote settings: the reply of " + url + " is ignored (" + *why + "); serving " +
                                   SourceName(self.mSource));
@@ -111,6 +114,11 @@ std::optional<RemoteSettings::Values> RemoteSettings::ReadCache() const {
 }
 
 void RemoteSettings::BeginFrame() {
+    if (!mSettled && std::chrono::steady_clock::now() >= mWaitEnds) {
+        mSettled = true;
+        Debug::Log("remote settings: no reply from " + mOptions.url + " within " +
+                   std::to_string(mOptions.startUpWaitMs) + " ms; the start-up goes on with " + SourceName(mSource));
+    }
     if (!mNotifyPending) return;
     mNotifyPending = false;
     // A listener may add listeners: the ones of this moment are told.

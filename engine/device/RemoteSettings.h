@@ -1,12 +1,15 @@
 // The remote-settings service of the device: named settings, each one text, that the maker publishes
 // at an address. Start serves what it holds at once (the copy cached by an earlier run, else the
 // bundled defaults) and asks the address on the web client's worker; a good reply replaces the values
-// and the cache. The game never waits on the network: the values are there from the first frame.
+// and the cache. The frame thread never waits on the network: the values are there from the first
+// frame. The start-up, which reads its configuration once, waits (frame by frame) until Settled():
+// the first reply is in, good or bad, or startUpWaitMs went by, or there is no address to ask.
 // A reply must be a JSON object of names to texts within the limits of SettingsReply; anything else (not JSON,
 // too large, wrong shape, a failed transfer) is logged and ignored. "Updated" listeners are told on
 // the frame thread, at the start of the frame after the values changed.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -30,6 +33,7 @@ public:
     enum class Source { None, Bundled, Cache, Server };
 
     static constexpr const char* kCacheFileName = "remote-settings.json";
+    static constexpr long kStartUpWaitMs = 1500;
 
     struct Options {
         std::string url;                    // empty: no server, the cache or the defaults only
@@ -37,6 +41,7 @@ public:
         bool writeCache = true;             // false: the cache is read but never written
         Values bundled;
         long timeoutMs = 5000;
+        long startUpWaitMs = kStartUpWaitMs;  // real time, from Start
         std::size_t maxReplyBytes = 256 * 1024;
     };
 
@@ -51,6 +56,9 @@ public:
     // The setting's text; "" for an unknown key.
     std::string GetString(const std::string& key) const;
     Source source() const { return mSource; }
+    // Whether the values are the ones this run starts with: the server's first reply has come (or
+    // failed), the start-up wait is over, or there is no server. True before Start: nothing is awaited.
+    bool Settled() const { return mSettled; }
 
     // listener(owner) runs after every change of the values while owner lives.
     template <class Owner>
@@ -75,6 +83,8 @@ private:
     Values mValues;
     Source mSource = Source::None;
     bool mNotifyPending = false;
+    bool mSettled = true;
+    std::chrono::steady_clock::time_point mWaitEnds;
     struct Listener {
         LifeWatch ownerAlive;
         std::function<void()> call;

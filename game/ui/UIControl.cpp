@@ -8,6 +8,7 @@
 #include "engine/bus/Messenger.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/device/RemoteSettings.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "game/data/DataCsvReader.h"
@@ -130,6 +131,9 @@ engine::Routine UIControl::StartUp() {
     // A frame of its own for the loading screen to catch up.
     mLoadingProgress = 90;
     co_await engine::NextFrame{};
+    // Home opens on this run's configuration: the remote settings' first reply, or what they hold
+    // once the start-up wait is over.
+    while (!engine::RemoteSettings::Of(*scene()).Settled()) co_await engine::NextFrame{};
 
     // Bound to this controller: the listeners go with it.
     const engine::Component* owner = this;

@@ -60,7 +60,10 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
                                                 "2020-02-29",
                                                 "--services",
                                                 "http://127.0.0.1:1/settings",
-                                                "--deliver-notifications"});
+                                                "--deliver-notifications",
+                                                "--maker",
+                                                "http://127.0.0.1:8765",
+                                                "--offline"});
     EXPECT_TRUE(all.error.empty()) << all.error;
     EXPECT_TRUE(all.headless);
     EXPECT_EQ(all.frames, 120);
@@ -77,6 +80,9 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
     EXPECT_EQ(all.screenWidth, 720);
     EXPECT_EQ(all.screenHeight, 1600);
     EXPECT_EQ(all.servicesUrl, "http://127.0.0.1:1/settings");
+    EXPECT_EQ(all.makerUrl, "http://127.0.0.1:8765");
+    EXPECT_TRUE(all.offline);
+    EXPECT_FALSE(CommandLine::Parse({}).offline);
     EXPECT_FALSE(all.artSheet);
     EXPECT_EQ(all.mode, "oneshot");
     EXPECT_EQ(all.today, "2020-02-29");
@@ -105,6 +111,8 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
         {{"--renderer"}, "--renderer needs a value"},
         {{"--services", "file:///etc/passwd"},
          "--services takes an http:// or https:// address, not 'file:///etc/passwd'"},
+        {{"--maker", "127.0.0.1:8765"}, "--maker takes an http:// or https:// address, not '127.0.0.1:8765'"},
+        {{"--maker"}, "--maker needs a value"},
         {{"--no-save"}, "--no-save runs only with --headless"},
         {{"--screen-size", "720"},
          "--screen-size takes WIDTHxHEIGHT in pixels from 16 to 8192, like 720x1280, not '720'"},

@@ -47,6 +47,42 @@ TEST(DeviceSettings, ReadsTheServiceAddressesAndLeavesOutAnyThatIsNotAWebLink) {
     }
 }
 
+TEST(DeviceSettings, OneMakerBaseSetsEveryAddressAndAnAddressGivenOnItsOwnWins) {
+    struct Case {
+        std::string members;
+        std::string services, collector, assetServer, classification;
+    };
+    const std::string base = "http://127.0.0.1:8765";
+    const Case cases[] = {
+        {R"("maker":"http://127.0.0.1:8765/")", base + "/settings.json", base + "/collect", base, base},
+        {R"("maker":"http://127.0.0.1:8765","services":"https://cdn.example/s.json","classification":"https://cat.example/")",
+         "https://cdn.example/s.json", base + "/collect", base, "https://cat.example"},
+        {R"("maker":"http://127.0.0.1:8765","collector":"")", base + "/settings.json", "", base, base},
+        {R"("maker":"http://127.0.0.1:8765","asset_server":"ftp://elsewhere")", base + "/settings.json",
+         base + "/collect", base, base},
+        {R"("maker":"ftp://127.0.0.1:8765")", "", "", "", ""},
+        {R"("maker":8765,"asset_server":"http://a.example")", "", "", "http://a.example", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.members);
+        const DeviceSettings settings = LoadText("{" + c.members + "}");
+        EXPECT_EQ(settings.servicesUrl, c.services);
+        EXPECT_EQ(settings.collectorUrl, c.collector);
+        EXPECT_EQ(settings.assetServerUrl, c.assetServer);
+        EXPECT_EQ(settings.classificationUrl, c.classification);
+        EXPECT_FALSE(settings.offline);
+    }
+
+    DeviceSettings offline = LoadText(R"({"maker":"https://maker.example"})");
+    EXPECT_EQ(offline.collectorUrl, "https://maker.example/collect");
+    offline.GoOffline();
+    EXPECT_TRUE(offline.offline);
+    for (const std::string* address :
+         {&offline.servicesUrl, &offline.collectorUrl, &offline.assetServerUrl, &offline.classificationUrl}) {
+        EXPECT_EQ(*address, "");
+    }
+}
+
 TEST(DeviceSettings, TheDisplayIsACommonPhoneUnlessTheProfileSaysOtherwiseWithinBounds) {
     struct Case {
         std::string display;

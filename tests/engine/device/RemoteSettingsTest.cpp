@@ -53,7 +53,9 @@ TEST(RemoteSettings, ServesTheServersValuesAndTheCacheOnTheNextStart) {
         // The bundled values are there at once: nothing waits on the network.
         EXPECT_EQ(settings.GetString("ad_opts"), "banner_on=0");
         EXPECT_EQ(watcher->updates, 0);
+        EXPECT_FALSE(settings.Settled()) << "the start-up waits for the first reply";
         StepUntilIdle(scene);
+        EXPECT_TRUE(settings.Settled());
         EXPECT_EQ(settings.source(), RemoteSettings::Source::Server);
         EXPECT_EQ(settings.GetString("ad_opts"), "banner_on=1");
         EXPECT_EQ(settings.GetString("app_opts"), "rate_pop=3");
@@ -91,6 +93,7 @@ TEST(RemoteSettings, BadRepliesAreLoggedAndTheBundledValuesStay) {
         settings.Start(OptionsFor(server.Url(), folder));
         StepUntilIdle(scene);
         EXPECT_EQ(settings.source(), RemoteSettings::Source::Bundled) << c.logged;
+        EXPECT_TRUE(settings.Settled()) << "a failed first reply ends the start-up wait: " << c.logged;
         EXPECT_EQ(settings.GetString("ad_opts"), "banner_on=0") << c.logged;
         EXPECT_FALSE(std::filesystem::exists(folder.Path() / RemoteSettings::kCacheFileName)) << c.logged;
         EXPECT_TRUE(log.Contains(c.logged)) << c.logged;

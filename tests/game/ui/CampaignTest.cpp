@@ -14,6 +14,7 @@
 #include "ads/AdSdk.h"
 #include "ads/AssetDownloader.h"
 #include "ads/SelfAd.h"
+#include "ads/SelfAdListCache.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/device/DeviceSettings.h"
@@ -96,10 +97,10 @@ public:
         engine::Application::headless = mSavedHeadless;
     }
 
-    // A new run of the game over the same data folder, with other settings.
-    void Restart(Settings settings) {
+    // A new run of the game over the same data folder, with other settings (offline: no server at all).
+    void Restart(Settings settings, bool offline = false) {
         mSettings = std::move(settings);
-        Apply();
+        Apply(offline);
         f->Restart();
         Configure();
     }
@@ -140,10 +141,11 @@ public:
     std::unique_ptr<EndlessFixture> f;
 
 private:
-    void Apply() {
+    void Apply(bool offline = false) {
         engine::DeviceSettings device;
         device.assetServerUrl = mSettings.host;
         device.installedPackages = mSettings.installed;
+        if (offline) device.GoOffline();
         engine::DeviceSettings::SetCurrent(device);
     }
     void Configure() {
@@ -265,6 +267,64 @@ TEST(Campaigns, PicturesAreFetchedOnceAndTheNextRunTakesThemFromTheCacheWithTheS
     std::shared_ptr<SelfAdCampaign> beta;
     EXPECT_TRUE(SelfAd::Instance()->TryGetAdCampaign(kBeta, true, beta)) << "its icon came from the cache too";
     EXPECT_EQ(listOnly.Requests("/"), 1);
+}
+
+TEST(Campaigns, ASecondStartOfflineShowsTheKeptCampaignsFromTheCacheAndAsksNoServer) {
+    SampleCampaignServer server(AlphaAndBeta());
+    CampaignRun run(CampaignRun::Host(server.Host()));
+    ASSERT_TRUE(run.StepUntil([&] { return run.Ready(kAlpha) && run.Ready(kBeta); }));
+    ASSERT_TRUE(run.Settle());
+    const int asked = server.Requests("/");
+
+    // The list the own_opts name is not asked either: offline, nothing is.
+    const std::string elsewhere = "conf=" + server.Host() + "/other.conf";
+    for (bool offline : {true, false}) {
+        SCOPED_TRACE(offline);
+        run.Restart({offline ? server.Host() : "", {}, offline ? elsewhere : "", ""}, offline);
+        ASSERT_TRUE(run.StepUntil([&] { return run.Ready(kAlpha) && run.Ready(kBeta); }));
+        AdSdk::Instance()->ShowInterstitial();
+        SelfAdInterstitial* dialog = nullptr;
+        ASSERT_TRUE(run.StepUntil([&] {
+            return (dialog = run.Find<SelfAdInterstitial>()) && dialog->uiAdImage->gameObject()->activeSelf();
+        }));
+        ASSERT_NE(dialog->uiAdImage->sprite, nullptr) << "the cached picture is shown";
+        EXPECT_EQ(dialog->uiAdImage->sprite->width(), 90);
+        run.f->Click(dialog, "Panel/Close");
+        ASSERT_TRUE(run.Settle());
+        EXPECT_EQ(server.Requests("/"), asked);
+    }
+}
+
+TEST(Campaigns, AFetchedListRemovesTheCachedPicturesNoCampaignNamesAndKeepsTheRest) {
+    SampleCampaignServer server(AlphaAndBeta());
+    CampaignRun run(CampaignRun::Host(server.Host()));
+    const std::filesystem::path folder = run.f->store.folder();
+    // A picture of a campaign that is gone (on an address of an earlier start), and other files.
+    const std::string stale = Velmora::Utils::Md5Sum("http://127.0.0.1:1/remote_config/pic/gone.png");
+    testsupport::WriteBytes(folder / stale, SamplePng(8, 8, 1, 2, 3));
+    testsupport::WriteBytes(folder / "notes.txt", "mine");
+    testsupport::WriteBytes(folder / (stale + ".png"), "not the cache's");
+    run.Restart(CampaignRun::Host(server.Host()));
+    ASSERT_TRUE(run.StepUntil([&] { return run.Ready(kAlpha) && run.Ready(kBeta); }));
+    ASSERT_TRUE(run.Settle());
+    EXPECT_FALSE(std::filesystem::exists(folder / stale));
+    EXPECT_TRUE(std::filesystem::exists(folder / "notes.txt"));
+    EXPECT_TRUE(std::filesystem::exists(folder / (stale + ".png")));
+    for (const std::string& path : {std::string(kIcons) + "alpha.png", std::string(kPictures) + "beta_p.png"}) {
+        EXPECT_TRUE(AssetDownloader::Instance()->IsAssetCached(server.Host() + path)) << path;
+    }
+
+    // A list without beta: its icon and picture go, alpha's stay.
+    SampleCampaignServer alphaOnly({{SelfAd::conf_url, R"({"icon":[)" + Icon(kAlpha, "alpha.png") + R"(],"app":[)" +
+                                                           App(kAlpha, "alpha_p.png") + "]}"}});
+    const std::string folders = "icon_url=" + server.Host() + kIcons + ";pic_url=" + server.Host() + kPictures +
+                                ";conf=" + alphaOnly.Host() + SelfAd::conf_url;
+    run.Restart({"", {}, folders, ""});
+    ASSERT_TRUE(run.StepUntil([&] { return run.Ready(kAlpha); }));
+    ASSERT_TRUE(run.Settle());
+    EXPECT_TRUE(AssetDownloader::Instance()->IsAssetCached(server.Host() + kPictures + "alpha_p.png"));
+    EXPECT_FALSE(AssetDownloader::Instance()->IsAssetCached(server.Host() + kPictures + "beta_p.png"));
+    EXPECT_FALSE(AssetDownloader::Instance()->IsAssetCached(server.Host() + kIcons + "beta.png"));
 }
 
 TEST(Campaigns, TheGiftIconShowsTheFirstRecommendedCampaignWhoseIconIsLoadedAndATapShowsIt) {
@@ -412,27 +472,42 @@ TEST(Campaigns, TheSelfBannerSlidesInAndATapOpensThePromotedAppWithTheGamesRefer
     EXPECT_EQ(top->anchoredPosition().y, hidden);
 }
 
-TEST(Campaigns, TheMakersSampleCampaignsGetReadyAndASpoiledListLaterLeavesNoCampaignAndThePlainQuitWindow) {
+TEST(Campaigns, TheMakersSampleCampaignsGetReadyAndASpoiledListLaterServesTheKeptOneOrNoCampaignAtAll) {
     maker::MakerServerOptions options;
     options.dataFolder = BRICKFALL_MAKER_DATA;
     maker::MakerServer server(options);
     ASSERT_TRUE(server.Start());
     CampaignRun run(CampaignRun::Host(server.Url()));
     const std::vector<std::string> apps = {"org.brickfall.lanterns", "org.brickfall.orbits", "org.brickfall.tilebloom"};
-    ASSERT_TRUE(
-        run.StepUntil([&] { return std::all_of(apps.begin(), apps.end(), [&](auto& id) { return run.Ready(id); }); }));
+    auto allReady = [&] { return std::all_of(apps.begin(), apps.end(), [&](auto& id) { return run.Ready(id); }); };
+    ASSERT_TRUE(run.StepUntil(allReady));
     EXPECT_EQ(SelfAd::Instance()->selfAdUnitList.size(), apps.size()) << "the game's own entry is no campaign";
     EXPECT_EQ(server.CountReceived("/remote_config/icon/brickfall.png"), 0u);
+    ASSERT_TRUE(run.Settle());
+    const std::filesystem::path kept = run.f->store.folder() / SelfAdListCache::kFileName;
+    ASSERT_TRUE(std::filesystem::exists(kept));
+    const std::string keptList = testsupport::ReadBytes(kept);
 
     for (maker::Behaviour spoiled : {maker::Behaviour::Garbage, maker::Behaviour::Huge, maker::Behaviour::Down}) {
+        SCOPED_TRACE(static_cast<int>(spoiled));
+        // With the list of the earlier run kept, its campaigns show from the cached pictures alone.
         server.SetBehaviour(spoiled);
+        const std::size_t pictures = server.CountReceived("/remote_config/pic/");
+        run.Restart(CampaignRun::Host(server.Url()));
+        ASSERT_TRUE(run.StepUntil(allReady));
+        ASSERT_TRUE(run.Settle());
+        EXPECT_EQ(server.CountReceived("/remote_config/pic/"), pictures);
+        EXPECT_EQ(testsupport::ReadBytes(kept), keptList) << "a spoiled reply is never kept";
+
+        // With none kept, no campaign: the back key opens the plain quit window.
+        std::filesystem::remove(kept);
         run.Restart(CampaignRun::Host(server.Url()));
         ASSERT_TRUE(run.Settle());
-        EXPECT_TRUE(SelfAd::Instance()->selfAdUnitList.empty()) << static_cast<int>(spoiled);
+        EXPECT_TRUE(SelfAd::Instance()->selfAdUnitList.empty());
         run.f->BackKey();
         UIQuitWindow* window = nullptr;
-        ASSERT_TRUE(run.StepUntil([&] { return (window = run.Find<UIQuitWindow>()) && window->IsShow(); }))
-            << static_cast<int>(spoiled);
+        ASSERT_TRUE(run.StepUntil([&] { return (window = run.Find<UIQuitWindow>()) && window->IsShow(); }));
+        testsupport::WriteBytes(kept, keptList);
     }
 }
 
