@@ -54,9 +54,9 @@ void UpdateListed(const std::vector<engine::Ref<T>>& items) {
 
 void BrickGrid::AddEmptyRows(int count) {
     for (int i = 0; i < count; ++i) {
-        mBoardBrickList.push_back(FittedRow(mSpareCodeRows, {}, 0));
-        mBoardValueList.push_back(FittedRow(mSpareValueRows, {}, 0));
-        mAllBricks.push_back(TakeBrickRow());
+        mBoardBrickList.emplace_back(COLUMN_NUM, 0);
+        mBoardValueList.emplace_back(COLUMN_NUM, 0);
+        mAllBricks.emplace_back(COLUMN_NUM);
     }
 }
 

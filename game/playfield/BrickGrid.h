@@ -71,7 +71,8 @@ public:
     BrickRows mSpareBrickRows;
 
     // ---- Rows ----
-    // Appends `count` rows of empty cells.
+    // Appends `count` rows of empty cells, made new: the forgotten rows stay in reserve for the rows
+    // that are laid.
     void AddEmptyRows(int count);
     // Appends a row: its codes and values, fitted to seven cells (a missing code is empty, a missing
     // value valueFill), are stored first; then lay(place, code, value) makes the object of each cell,

@@ -82,14 +82,22 @@ TEST(BrickGrid, CellsAreLaidAsStoredThoughLayingChangesTheStoredRow) {
     EXPECT_EQ(grid.mBoardBrickList[0], Row(7, 0));
 }
 
-TEST(BrickGrid, ForgottenRowsKeepTheirRoomForTheRowsToCome) {
+// Where a grid's rows keep their cells.
+std::set<const void*> Rooms(const BrickGrid& grid, std::size_t fromRow) {
+    std::set<const void*> rooms;
+    for (std::size_t row = fromRow; row < grid.mAllBricks.size(); ++row) {
+        rooms.insert(grid.mBoardBrickList[row].data());
+        rooms.insert(grid.mBoardValueList[row].data());
+        rooms.insert(grid.mAllBricks[row].data());
+    }
+    return rooms;
+}
+
+TEST(BrickGrid, ForgottenRowsKeepTheirRoomForTheRowsLaidNext) {
     BrickGrid grid(9);
     grid.AddEmptyRows(2);
     AddRow(grid, 2, {1, 2, 3}, {}, 3);
-    std::set<const void*> rooms;
-    for (const Row& row : grid.mBoardBrickList) rooms.insert(row.data());
-    for (const Row& row : grid.mBoardValueList) rooms.insert(row.data());
-    for (const BrickGrid::BrickRow& row : grid.mAllBricks) rooms.insert(row.data());
+    const std::set<const void*> rooms = Rooms(grid, 0);
 
     grid.Forget();
     EXPECT_TRUE(grid.mBoardBrickList.empty() && grid.mBoardValueList.empty() && grid.mAllBricks.empty());
@@ -97,16 +105,16 @@ TEST(BrickGrid, ForgottenRowsKeepTheirRoomForTheRowsToCome) {
     EXPECT_EQ(grid.mSpareValueRows.size(), 3u);
     EXPECT_EQ(grid.mSpareBrickRows.size(), 3u);
 
-    AddRow(grid, 0, {2, 2}, {1, 1}, 0);
     grid.AddEmptyRows(2);
-    std::set<const void*> again;
-    for (const Row& row : grid.mBoardBrickList) again.insert(row.data());
-    for (const Row& row : grid.mBoardValueList) again.insert(row.data());
-    for (const BrickGrid::BrickRow& row : grid.mAllBricks) again.insert(row.data());
-    EXPECT_EQ(again, rooms) << "every new row stands in the room of a forgotten one";
+    EXPECT_EQ(grid.mSpareCodeRows.size(), 3u) << "empty rows are made new";
+    for (const void* room : Rooms(grid, 0)) EXPECT_EQ(rooms.count(room), 0u);
+    for (int row = 2; row < 5; ++row) AddRow(grid, row, {2, 2}, {1, 1}, 0);
+    EXPECT_EQ(Rooms(grid, 2), rooms) << "every laid row stands in the room of a forgotten one";
     EXPECT_TRUE(grid.mSpareCodeRows.empty() && grid.mSpareValueRows.empty() && grid.mSpareBrickRows.empty());
-    EXPECT_EQ(grid.mBoardBrickList, (BrickGrid::Floors{{2, 2, 0, 0, 0, 0, 0}, Row(7, 0), Row(7, 0)}));
-    EXPECT_EQ(grid.mBoardValueList, (BrickGrid::Floors{{1, 1, 0, 0, 0, 0, 0}, Row(7, 0), Row(7, 0)}));
+    const Row laid{2, 2, 0, 0, 0, 0, 0};
+    EXPECT_EQ(grid.mBoardBrickList, (BrickGrid::Floors{Row(7, 0), Row(7, 0), laid, laid, laid}));
+    const Row values{1, 1, 0, 0, 0, 0, 0};
+    EXPECT_EQ(grid.mBoardValueList, (BrickGrid::Floors{Row(7, 0), Row(7, 0), values, values, values}));
 }
 
 TEST(BrickGrid, CellReportsReachOnlyCellsOfTheGrid) {
