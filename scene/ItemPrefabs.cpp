@@ -9,6 +9,7 @@
 #include "engine/tween/TweenAnimation.h"
 #include "game/data/LayerManager.h"
 #include "game/playfield/Board.h"
+#include "game/playfield/BrickGrid.h"
 #include "game/playfield/NewAddBall.h"
 #include "game/playfield/NewAddCoin.h"
 #include "game/playfield/NewColumnLaser.h"
@@ -53,7 +54,7 @@ TweenAnimation* MakeBeam(Scene& scene, GameObject* item, bool horizontal) {
     GameObject* beam = scene.CreateGameObject(horizontal ? "RowLaser" : "ColumnLaser", item->transform());
     auto* sprite = beam->AddComponent<SpriteRenderer>();
     sprite->SetSprite(horizontal ? "Textures/Effects/laser_beam_h" : "Textures/Effects/laser_beam_v");
-    const float length = horizontal ? kCell * Board::COLUMN_NUM : kCell * Board::LIVE_ROWS;
+    const float length = horizontal ? kCell * BrickGrid::COLUMN_NUM : kCell * Board::LIVE_ROWS;
     sprite->SetSize(horizontal ? Vector2{length, kBeamThickness} : Vector2{kBeamThickness, length});
     sprite->sortingOrder = sorting_orders::kBeam;
 

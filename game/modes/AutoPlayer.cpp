@@ -40,7 +40,7 @@ int AutoPlayer::Range(int min, int max) { return std::uniform_int_distribution<i
 
 float AutoPlayer::ChooseAngle(const UIGame& game) {
     const Board* board = game.mBoard;
-    return board ? AimTowards(board->mBrickParent, board->mAllBricks, game.mPlayer) : 90;
+    return board ? AimTowards(board->mBrickParent, board->mGrid.mAllBricks, game.mPlayer) : 90;
 }
 
 float AutoPlayer::AimTowards(const engine::Transform* brickParent, const BrickRows& bricks, const Player* player) {

@@ -21,25 +21,7 @@ namespace {
 // Every object that is not a brick has kind 1 on a level board (80-unit cells).
 constexpr int kItemType = 1;
 
-// A level floor as exactly seven cells; missing cells are empty.
-std::vector<int> SevenCells(const std::vector<int>& row) {
-    std::vector<int> cells(BoardLevel::COLUMN_NUM, 0);
-    for (int c = 0; c < BoardLevel::COLUMN_NUM && c < static_cast<int>(row.size()); ++c) cells[c] = row[c];
-    return cells;
-}
-
 }  // namespace
-
-void BoardLevel::ForgetCells() {
-    mBoardBrickList.clear();
-    mBoardValueList.clear();
-    mAllBricks.clear();
-    mDoubleLifeList.clear();
-    mFakerList.clear();
-    mRowLaserList.clear();
-    mColumnLaserList.clear();
-    mCrossLaserList.clear();
-}
 
 void BoardLevel::StartNewGame(const Floors& boardAllBrickList, const Floors& boardAllValueList) {
     mFinishedGame = false;
@@ -48,15 +30,15 @@ void BoardLevel::StartNewGame(const Floors& boardAllBrickList, const Floors& boa
     mMoveFloorCoroutine.Stop();
     engine::DOTween::Kill(gameObject());
     transform()->SetAnchoredPosition({0, START_Y});
-    ForgetCells();
+    mGrid.Forget();
     const int floors = static_cast<int>(mBoardAllBrickList.size());
     mCurrentFloorIndex = 0;
     for (int i = 0; i < MAX_SHOWN_FLOORS && i < floors; ++i) {
         mCurrentFloorIndex = i;
         // A value floor the text leaves out makes no bricks.
-        const std::vector<int> values =
-            i < static_cast<int>(mBoardAllValueList.size()) ? mBoardAllValueList[i] : std::vector<int>{};
-        CreateCurrentFloor(mBoardAllBrickList[i], values);
+        CreateCurrentFloor(mBoardAllBrickList[i], i < static_cast<int>(mBoardAllValueList.size())
+                                                      ? mBoardAllValueList[i]
+                                                      : std::span<const int>{});
     }
     mCurrentScore = 0;
     mBreakBrickNumPerShoot = 0;
@@ -82,23 +64,12 @@ engine::Routine BoardLevel::MoveToCurrentFloor(int floor, Callback finishCallbac
     });
 }
 
-void BoardLevel::CreateCurrentFloor(const std::vector<int>& floorList, const std::vector<int>& brickValueList) {
-    const std::vector<int> codes = SevenCells(floorList);
-    const std::vector<int> values = SevenCells(brickValueList);
-    mBoardBrickList.push_back(codes);
-    mBoardValueList.push_back(values);
-    std::vector<engine::Ref<NewBrick>> bricks(COLUMN_NUM);
-    const int row = mCurrentFloorIndex;
-    for (int column = 0; column < COLUMN_NUM; ++column) {
-        const brick_grid::CellPlacer place{mBrickParent, row, column};
-        const LevelCell level = LevelCellOf(codes[column], values[column], Cells());
+void BoardLevel::CreateCurrentFloor(std::span<const int> floorList, std::span<const int> brickValueList) {
+    const auto lay = [this](const CellPlacer& place, int code, int value) -> NewBrick* {
+        const LevelCell level = LevelCellOf(code, value, Cells());
         switch (level.kind) {
             case LevelCellKind::Brick:
-                if (NewBrick* brick = NewBrick::Create(level.shape)) {
-                    brick->Init(mBrickParent, row, column, values[column]);
-                    bricks[column] = brick;
-                }
-                break;
+                return place.PlaceBrick(NewBrick::Create(level.shape), value);
             case LevelCellKind::AddBall:
                 place.Place(NewAddBall::Create(kItemType));
                 break;
@@ -106,19 +77,19 @@ void BoardLevel::CreateCurrentFloor(const std::vector<int>& floorList, const std
                 place.Place(NewAddCoin::Create(kItemType));
                 break;
             case LevelCellKind::DoubleLife:
-                place.PlaceListed(NewDoubleLife::Create(kItemType), mDoubleLifeList);
+                place.PlaceListed(NewDoubleLife::Create(kItemType), mGrid.mDoubleLifeList);
                 break;
             case LevelCellKind::Faker:
-                place.PlaceListed(NewFaker::Create(kItemType), mFakerList);
+                place.PlaceListed(NewFaker::Create(kItemType), mGrid.mFakerList);
                 break;
             case LevelCellKind::RowLaser:
-                place.PlaceListed(NewRowlaser::Create(kItemType), mRowLaserList);
+                place.PlaceListed(NewRowlaser::Create(kItemType), mGrid.mRowLaserList);
                 break;
             case LevelCellKind::ColumnLaser:
-                place.PlaceListed(NewColumnLaser::Create(kItemType), mColumnLaserList);
+                place.PlaceListed(NewColumnLaser::Create(kItemType), mGrid.mColumnLaserList);
                 break;
             case LevelCellKind::CrossLaser:
-                place.PlaceListed(NewCrossLaser::Create(kItemType), mCrossLaserList);
+                place.PlaceListed(NewCrossLaser::Create(kItemType), mGrid.mCrossLaserList);
                 break;
             case LevelCellKind::IronBrick:
                 place.Place(NewIronBrick::Create(kItemType));
@@ -126,8 +97,10 @@ void BoardLevel::CreateCurrentFloor(const std::vector<int>& floorList, const std
             case LevelCellKind::Empty:
                 break;
         }
-    }
-    mAllBricks.push_back(std::move(bricks));
+        return nullptr;
+    };
+    // A cell without a value is 0: it makes no brick.
+    mGrid.AddRow(mBrickParent, mCurrentFloorIndex, floorList, brickValueList, 0, lay);
 }
 
 int BoardLevel::GetRemainRow() const {
@@ -137,46 +110,39 @@ int BoardLevel::GetRemainRow() const {
 bool BoardLevel::CheckFinishGame() {
     if (mFinishedGame) return true;
     if (mCurrentFloorIndex < static_cast<int>(mBoardAllBrickList.size()) - 1) return false;
-    if (brick_grid::HasLiveBrick(mAllBricks)) return false;
+    if (mGrid.HasLiveBrick()) return false;
     mFinishedGame = true;
     return true;
 }
 
 void BoardLevel::RemoveRowBrick(int rowFrom, int rowNum) {
-    if (rowNum > 0) brick_grid::BreakRows(mAllBricks, rowFrom, rowNum);
+    if (rowNum > 0) mGrid.BreakRows(rowFrom, rowNum);
     mBreakBrickNumPerShoot = 0;
     if (LevelScreen* screen = Screen()) screen->UpdateState(mCurrentScore, GetRemainRow(), true);
     CheckFinishGame();
 }
 
 void BoardLevel::BricksCutValue() {
-    for (NewBrick* brick : brick_grid::LiveBricks(mAllBricks)) brick->CutValue();
+    for (NewBrick* brick : mGrid.LiveBricks()) brick->CutValue();
     Speaker::Instance()->PlayBreakBrick();
 }
 
 void BoardLevel::BricksCutRow() {
-    for (int row = 0; row < static_cast<int>(mAllBricks.size()); ++row) {
-        if (GetRowBricks(row).empty()) continue;
-        RemoveRowBrick(row, 1);
-        return;
-    }
+    const int row = mGrid.FirstLiveRow();
+    if (row >= 0) RemoveRowBrick(row, 1);
 }
 
 void BoardLevel::SetAllBrickCollider(bool isOn) {
-    for (NewBrick* brick : brick_grid::LiveBricks(mAllBricks)) brick->SetColliderOn(isOn);
+    for (NewBrick* brick : mGrid.LiveBricks()) brick->SetColliderOn(isOn);
 }
 
 void BoardLevel::UpdateSituation() {
-    brick_grid::UpdateItems(mDoubleLifeList);
-    brick_grid::UpdateItems(mFakerList);
-    brick_grid::UpdateItems(mRowLaserList);
-    brick_grid::UpdateItems(mColumnLaserList);
-    brick_grid::UpdateItems(mCrossLaserList);
+    mGrid.UpdateItems();
     UpdateAllBrickWarningState();
 }
 
 void BoardLevel::UpdateAllBrickWarningState() {
-    for (NewBrick* brick : brick_grid::LiveBricks(mAllBricks)) brick->UpdateWarningState(mCurrentFloorIndex + 1);
+    for (NewBrick* brick : mGrid.LiveBricks()) brick->UpdateWarningState(mCurrentFloorIndex + 1);
 }
 
 void BoardLevel::DestroyAllChild() {
@@ -197,49 +163,16 @@ void BoardLevel::DestroyAllChild() {
         }
         if (broke) Speaker::Instance()->PlayBreakBrick();
     }
-    ForgetCells();
+    mGrid.Forget();
 }
 
 // ---- Cell reports ----------------------------------------------------------------------------------
 
-bool BoardLevel::HasCell(int row, int column) const {
-    return row >= 0 && row < static_cast<int>(mBoardBrickList.size()) && column >= 0 && column < COLUMN_NUM;
-}
-
 void BoardLevel::RemoveBrickItem(int row, int column) {
-    if (brick_grid::BrickAt(mAllBricks, row, column)) {
+    if (mGrid.BrickAt(row, column)) {
         mCurrentScore += BREAK_POINTS * mBreakBrickNumPerShoot + BREAK_POINTS;
         ++mBreakBrickNumPerShoot;
         if (LevelScreen* screen = Screen()) screen->UpdateState(mCurrentScore, GetRemainRow(), true);
     }
-    if (!HasCell(row, column)) return;
-    mBoardBrickList[row][column] = 0;
-    mBoardValueList[row][column] = 0;
-    mAllBricks[row][column] = nullptr;
-}
-
-void BoardLevel::RemoveOtherItem(int row, int column) {
-    if (HasCell(row, column)) mBoardBrickList[row][column] = 0;
-}
-
-void BoardLevel::UpdateBrickValue(int row, int column) {
-    if (HasCell(row, column)) --mBoardValueList[row][column];
-}
-
-void BoardLevel::SetBrickValue(int row, int column, int value) {
-    if (HasCell(row, column)) mBoardValueList[row][column] = value;
-}
-
-// ---- Queries -------------------------------------------------------------------------------------
-
-void BoardLevel::GetRowBricks(int rowIndex, std::vector<NewBrick*>& bricks) const {
-    brick_grid::RowBricks(mAllBricks, rowIndex, bricks);
-}
-
-void BoardLevel::GetColumnBricks(int columnIndex, std::vector<NewBrick*>& bricks) const {
-    brick_grid::ColumnBricks(mAllBricks, columnIndex, MAX_SHOWN_FLOORS, bricks);
-}
-
-void BoardLevel::GetCrossBricks(int rowIndex, int columnIndex, std::vector<NewBrick*>& bricks) const {
-    brick_grid::CrossBricks(mAllBricks, rowIndex, columnIndex, MAX_SHOWN_FLOORS, bricks);
+    mGrid.RemoveBrickItem(row, column);
 }

@@ -6,48 +6,31 @@
 // entry.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "common/Callback.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/LifeToken.h"
 #include "engine/routine/Routine.h"
 #include "game/data/LevelCell.h"
 #include "game/playfield/FieldBoard.h"
 
-class NewBrick;
-class NewDoubleLife;
-class NewFaker;
-class NewRowlaser;
-class NewColumnLaser;
-class NewCrossLaser;
 class LevelScreen;
 
 class BoardLevel : public engine::Component, public FieldBoard {
 public:
-    using Floors = std::vector<std::vector<int>>;
-
-    static constexpr int COLUMN_NUM = 7;
     static constexpr float CELL_SIZE = 80;
-    static constexpr float START_Y = 790;
     // Floors shown at once; the column and cross lasers reach as many of the newest rows.
     static constexpr int MAX_SHOWN_FLOORS = 10;
     static constexpr int BREAK_POINTS = 10;
 
-    engine::Transform* mBrickParent = nullptr;
-    int mCurrentFloorIndex = 0;
+    BoardLevel() : FieldBoard(MAX_SHOWN_FLOORS) {}
+
     int mCurrentScore = 0;
     int mBreakBrickNumPerShoot = 0;
+    // The level's floors; those on the board are in the grid.
     Floors mBoardAllBrickList;
     Floors mBoardAllValueList;
-    Floors mBoardBrickList;
-    Floors mBoardValueList;
-    std::vector<std::vector<engine::Ref<NewBrick>>> mAllBricks;
-    std::vector<engine::Ref<NewDoubleLife>> mDoubleLifeList;
-    std::vector<engine::Ref<NewFaker>> mFakerList;
-    std::vector<engine::Ref<NewRowlaser>> mRowLaserList;
-    std::vector<engine::Ref<NewColumnLaser>> mColumnLaserList;
-    std::vector<engine::Ref<NewCrossLaser>> mCrossLaserList;
     engine::RoutineHandle mMoveFloorCoroutine;
     engine::RoutineHandle mFinishedGameCoroutine;  // the finishing routine, on a board that has one
     bool mFinishedGame = false;
@@ -55,7 +38,7 @@ public:
     // Lays out the level (its type and value floors) and starts the entry move.
     void StartNewGame(const Floors& boardAllBrickList, const Floors& boardAllValueList);
     // Creates row mCurrentFloorIndex from one type floor and its value floor.
-    void CreateCurrentFloor(const std::vector<int>& floorList, const std::vector<int>& brickValueList);
+    void CreateCurrentFloor(std::span<const int> floorList, std::span<const int> brickValueList);
     int GetRemainRow() const;
     bool CheckFinishGame();
     virtual void RemoveRowBrick(int rowFrom, int rowNum);
@@ -66,18 +49,8 @@ public:
     void UpdateAllBrickWarningState();
     void DestroyAllChild();
 
-    // What the cell objects and the launcher ask and tell the board.
-    int GetCurrentFloor() const override { return mCurrentFloorIndex; }
+    // A brick broke: it scores before its cell is cleared.
     void RemoveBrickItem(int row, int column) override;
-    void RemoveOtherItem(int row, int column) override;
-    void UpdateBrickValue(int row, int column) override;
-    void SetBrickValue(int row, int column, int value) override;
-    using FieldBoard::GetColumnBricks;
-    using FieldBoard::GetCrossBricks;
-    using FieldBoard::GetRowBricks;
-    void GetRowBricks(int rowIndex, std::vector<NewBrick*>& bricks) const override;
-    void GetColumnBricks(int columnIndex, std::vector<NewBrick*>& bricks) const override;
-    void GetCrossBricks(int rowIndex, int columnIndex, std::vector<NewBrick*>& bricks) const override;
 
 protected:
     // The cell codes this board accepts.
@@ -87,8 +60,4 @@ protected:
     // Waits (0.3 s first for a single floor, then while a pop-up floats over the screen), then, unless
     // the game is over, moves the board down by floor rows.
     engine::Routine MoveToCurrentFloor(int floor, Callback finishCallback);
-
-private:
-    void ForgetCells();
-    bool HasCell(int row, int column) const;
 };

@@ -14,7 +14,6 @@ public:
 
     using FieldBoard::GetBombBricks;
     void GetBombBricks(int rowIndex, int columnIndex, std::vector<NewBrick*>& bricks) const override;
-    std::vector<NewBrick*> GetAroundBricks(int rowIndex, int columnIndex) const;
     // A level never brings another floor: the launcher ends the game instead.
     void NextFloor() override {}
 

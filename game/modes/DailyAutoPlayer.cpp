@@ -39,7 +39,7 @@ AutoPlayer::ShownGame DailyAutoPlayer::GameOf(UIControl& control) const {
 float DailyAutoPlayer::AimAngle(UIControl& control) {
     const UIGameChallenge* game = control.uiGameChallenge;
     const BoardChallenge* board = game ? game->mBoard : nullptr;
-    return board ? AimTowards(board->mBrickParent, board->mAllBricks, game->mPlayer) : 90;
+    return board ? AimTowards(board->mBrickParent, board->mGrid.mAllBricks, game->mPlayer) : 90;
 }
 
 bool DailyAutoPlayer::Read(bool shown) {

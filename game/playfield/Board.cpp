@@ -34,44 +34,11 @@ int CountCode(const std::vector<int>& row, int code) {
     return static_cast<int>(std::count(row.begin(), row.end(), code));
 }
 
-// A stored row of any length as a row of exactly seven cells; missing cells take `fill`.
-std::vector<int> SevenCells(const std::vector<int>* row, int fill) {
-    std::vector<int> cells(Board::COLUMN_NUM, fill);
-    if (!row) return cells;
-    for (int c = 0; c < Board::COLUMN_NUM && c < static_cast<int>(row->size()); ++c) cells[c] = (*row)[c];
-    return cells;
-}
-
-// The same in place: the row keeps its room when it has seven cells already.
-std::vector<int> SevenCells(std::vector<int> row, int fill) {
-    row.resize(Board::COLUMN_NUM, fill);
-    return row;
-}
-
-// Moves every row of `rows`, emptied, to `spares`.
-template <class Row>
-void KeepRows(std::vector<Row>& rows, std::vector<Row>& spares) {
-    for (Row& row : rows) {
-        row.clear();
-        spares.push_back(std::move(row));
-    }
-    rows.clear();
-}
-
-// An empty row with room from `spares`, or a new one when there is none.
-template <class Row>
-Row TakeRow(std::vector<Row>& spares) {
-    if (spares.empty()) return {};
-    Row row = std::move(spares.back());
-    spares.pop_back();
-    return row;
-}
-
 // Draws random columns until one satisfies the test; the caller makes sure one does.
 template <class Test>
 int DrawColumn(const std::vector<int>& floorList, Test test) {
     for (;;) {
-        const int column = Random::Range(0, Board::COLUMN_NUM);
+        const int column = Random::Range(0, BrickGrid::COLUMN_NUM);
         if (test(floorList[column])) return column;
     }
 }
@@ -84,18 +51,7 @@ void Board::ResetBoard() {
     StopAllCoroutines();
     engine::DOTween::Kill(gameObject());
     transform()->SetAnchoredPosition({0, START_Y});
-    ForgetCells();
-}
-
-void Board::ForgetCells() {
-    KeepRows(mBoardBrickList, mSpareCodeRows);
-    KeepRows(mBoardValueList, mSpareValueRows);
-    KeepRows(mAllBricks, mSpareBrickRows);
-    mDoubleLifeList.clear();
-    mFakerList.clear();
-    mRowLaserList.clear();
-    mColumnLaserList.clear();
-    mCrossLaserList.clear();
+    mGrid.Forget();
 }
 
 void Board::StartCheckPointNewGame(int checkPoint) {
@@ -104,11 +60,7 @@ void Board::StartCheckPointNewGame(int checkPoint) {
         checkPoint = 1;
     }
     ResetBoard();
-    for (int i = 0; i < checkPoint - 1; ++i) {
-        mBoardBrickList.emplace_back(COLUMN_NUM, 0);
-        mBoardValueList.emplace_back(COLUMN_NUM, 0);
-        mAllBricks.emplace_back(COLUMN_NUM);
-    }
+    mGrid.AddEmptyRows(checkPoint - 1);
     mCurrentFloorIndex = checkPoint - 1;
     DoCreateCurrentFloor();
     mLastFloorBrickNum = GetCurrentFloorBrickNum();
@@ -128,8 +80,7 @@ void Board::StartNewGame(const Floors& boardBrickList, const Floors& boardValueL
     for (std::size_t i = 0; i < boardBrickList.size(); ++i) {
         mCurrentFloorIndex = static_cast<int>(i);
         // Values that were never saved are those the floor was made with.
-        const std::vector<int>* values = i < boardValueList.size() ? &boardValueList[i] : nullptr;
-        CreateCurrentFloor(SevenCells(&boardBrickList[i], 0), SevenCells(values, static_cast<int>(i) + 1));
+        CreateCurrentFloor(boardBrickList[i], i < boardValueList.size() ? boardValueList[i] : std::span<const int>{});
     }
     mLastFloorBrickNum = GetCurrentFloorBrickNum();
     MoveToCurrentFloor(mCurrentFloorIndex + 1, [] {
@@ -144,24 +95,22 @@ void Board::ContinueGame(int rowFrom) {
 }
 
 void Board::BricksCutValue() {
-    ForEachLiveBrick([](NewBrick* brick) { brick->CutValue(); });
+    mGrid.ForEachLiveBrick([](NewBrick* brick) { brick->CutValue(); });
     Speaker::Instance()->PlayBreakBrick();
     SaveProgress();
 }
 
 void Board::BricksCutRow() {
-    for (int row = 0; row < static_cast<int>(mAllBricks.size()); ++row) {
-        if (GetRowBricks(row).empty()) continue;
-        RemoveRowBrick(row, 1);
-        SaveProgress();
-        return;
-    }
+    const int row = mGrid.FirstLiveRow();
+    if (row < 0) return;
+    RemoveRowBrick(row, 1);
+    SaveProgress();
 }
 
 void Board::DestroyAllChild() {
     StopAllCoroutines();
     engine::DOTween::Kill(gameObject());
-    for (NewBrick* brick : LiveBricks()) brick->BrickDead(nullptr, false);
+    for (NewBrick* brick : mGrid.LiveBricks()) brick->BrickDead(nullptr, false);
     if (mBrickParent) {
         for (engine::Transform* child : mBrickParent->children()) {
             engine::GameObject* object = child->gameObject();
@@ -173,7 +122,7 @@ void Board::DestroyAllChild() {
             }
         }
     }
-    ForgetCells();
+    mGrid.Forget();
 }
 
 void Board::SaveProgress() {
@@ -181,12 +130,12 @@ void Board::SaveProgress() {
     if (!user) return;
     BoardScreen* screen = Screen();
     const int balls = screen ? screen->CurrentBallsNum() : user->GetDataUser().ballNum;
-    user->SaveBoard(balls, mBoardBrickList, mBoardValueList);
+    user->SaveBoard(balls, mGrid.mBoardBrickList, mGrid.mBoardValueList);
 }
 
 bool Board::ShowCheckPoint() {
     if (mCurrentFloorIndex == 0) return false;
-    if (HasLiveBrick()) return false;
+    if (mGrid.HasLiveBrick()) return false;
     const int checkPoint = mCurrentFloorIndex + 1;
     if (DataUser* user = DataUser::Instance()) user->SetCheckPoint(checkPoint);
     engine::Debug::Log("New CheckPoint = " + std::to_string(checkPoint));
@@ -194,7 +143,8 @@ bool Board::ShowCheckPoint() {
 }
 
 int Board::GetCurrentFloorBrickNum() const {
-    return mBoardBrickList.empty() ? 0 : CountCode(mBoardBrickList.back(), CODE_BRICK);
+    const BrickGrid::Floors& codes = mGrid.mBoardBrickList;
+    return codes.empty() ? 0 : CountCode(codes.back(), CODE_BRICK);
 }
 
 // ---- Play ----------------------------------------------------------------------------------------
@@ -207,11 +157,9 @@ void Board::NextFloor() {
 }
 
 void Board::DoCreateCurrentFloor() {
-    std::vector<int> floorList = TakeRow(mSpareCodeRows);
-    MakeFloorList(floorList);
-    std::vector<int> values = TakeRow(mSpareValueRows);
-    MakeFloorValueList(floorList, values);
-    CreateCurrentFloor(std::move(floorList), std::move(values));
+    MakeFloorList(mNewFloorCodes);
+    MakeFloorValueList(mNewFloorCodes, mNewFloorValues);
+    CreateCurrentFloor(mNewFloorCodes, mNewFloorValues);
 }
 
 void Board::MoveToCurrentFloor(int floor, Callback finishCallback) {
@@ -227,29 +175,19 @@ void Board::MoveToCurrentFloor(int floor, Callback finishCallback) {
 
 void Board::UpdateSituation() {
     Speaker::Instance()->PlayNextFloor();
-    UpdateDoubleLifesState();
-    UpdateFakersState();
-    UpdateRowLasersState();
-    UpdateColumnLasersState();
-    UpdateCrossLasersState();
+    mGrid.UpdateItems();
     UpdateAllBrickWarningState();
     SaveProgress();
 }
 
 void Board::UpdateAllBrickWarningState() {
     const int currentFloor = mCurrentFloorIndex + 1;
-    ForEachLiveBrick([currentFloor](NewBrick* brick) { brick->UpdateWarningState(currentFloor); });
+    mGrid.ForEachLiveBrick([currentFloor](NewBrick* brick) { brick->UpdateWarningState(currentFloor); });
 }
 
 void Board::SetAllBrickCollider(bool isOn) {
-    ForEachLiveBrick([isOn](NewBrick* brick) { brick->SetColliderOn(isOn); });
+    mGrid.ForEachLiveBrick([isOn](NewBrick* brick) { brick->SetColliderOn(isOn); });
 }
-
-void Board::UpdateDoubleLifesState() { brick_grid::UpdateItems(mDoubleLifeList); }
-void Board::UpdateFakersState() { brick_grid::UpdateItems(mFakerList); }
-void Board::UpdateRowLasersState() { brick_grid::UpdateItems(mRowLaserList); }
-void Board::UpdateColumnLasersState() { brick_grid::UpdateItems(mColumnLaserList); }
-void Board::UpdateCrossLasersState() { brick_grid::UpdateItems(mCrossLaserList); }
 
 void Board::DoWaitFor(float time, Callback callback) { StartCoroutine(WaitFor(time, std::move(callback))); }
 
@@ -259,69 +197,11 @@ engine::Routine Board::WaitFor(float time, Callback callback) {
 }
 
 void Board::RemoveRowBrick(int rowFrom, int rowNum) {
-    if (rowNum > 0) brick_grid::BreakRows(mAllBricks, rowFrom, rowNum);
+    if (rowNum > 0) mGrid.BreakRows(rowFrom, rowNum);
     if (BoardScreen* screen = Screen()) {
         screen->UpdateState(mCurrentFloorIndex);
         screen->ShowCheckPoint();
     }
-}
-
-// ---- Cell reports ----------------------------------------------------------------------------------
-
-bool Board::HasCell(int row, int column) const {
-    return row >= 0 && row < static_cast<int>(mBoardBrickList.size()) && column >= 0 && column < COLUMN_NUM;
-}
-
-void Board::RemoveBrickItem(int row, int column) {
-    if (!HasCell(row, column)) return;
-    mBoardBrickList[row][column] = CODE_EMPTY;
-    mBoardValueList[row][column] = 0;
-    mAllBricks[row][column] = nullptr;
-}
-
-void Board::RemoveOtherItem(int row, int column) {
-    if (HasCell(row, column)) mBoardBrickList[row][column] = CODE_EMPTY;
-}
-
-void Board::UpdateBrickValue(int row, int column) {
-    if (HasCell(row, column)) --mBoardValueList[row][column];
-}
-
-void Board::SetBrickValue(int row, int column, int value) {
-    if (HasCell(row, column)) mBoardValueList[row][column] = value;
-}
-
-// ---- Queries -------------------------------------------------------------------------------------
-
-NewBrick* Board::BrickAt(int row, int column) const { return brick_grid::BrickAt(mAllBricks, row, column); }
-
-std::vector<NewBrick*> Board::LiveBricks() const { return brick_grid::LiveBricks(mAllBricks); }
-
-template <class Visit>
-void Board::ForEachLiveBrick(Visit visit) const {
-    for (int row = 0; row < static_cast<int>(mAllBricks.size()); ++row) {
-        for (int column = 0; column < COLUMN_NUM; ++column) {
-            if (NewBrick* brick = BrickAt(row, column)) visit(brick);
-        }
-    }
-}
-
-bool Board::HasLiveBrick() const { return brick_grid::HasLiveBrick(mAllBricks); }
-
-void Board::GetRowBricks(int rowIndex, std::vector<NewBrick*>& bricks) const {
-    brick_grid::RowBricks(mAllBricks, rowIndex, bricks);
-}
-
-void Board::GetColumnBricks(int columnIndex, std::vector<NewBrick*>& bricks) const {
-    brick_grid::ColumnBricks(mAllBricks, columnIndex, COLUMN_REACH, bricks);
-}
-
-void Board::GetCrossBricks(int rowIndex, int columnIndex, std::vector<NewBrick*>& bricks) const {
-    brick_grid::CrossBricks(mAllBricks, rowIndex, columnIndex, COLUMN_REACH, bricks);
-}
-
-std::vector<NewBrick*> Board::GetAroundBricks(int rowIndex, int columnIndex) const {
-    return brick_grid::AroundBricks(mAllBricks, rowIndex, columnIndex);
 }
 
 // ---- Item guides -----------------------------------------------------------------------------------
@@ -349,7 +229,7 @@ std::vector<int> Board::GetFloorList() const {
 }
 
 void Board::MakeFloorList(std::vector<int>& floorList) const {
-    floorList.assign(COLUMN_NUM, CODE_EMPTY);
+    floorList.assign(BrickGrid::COLUMN_NUM, CODE_EMPTY);
     AddBricks(floorList, GetRandomBrickNum());
     AddTools(floorList);
 }
@@ -439,12 +319,12 @@ std::vector<int> Board::GetFloorValueList(const std::vector<int>& floorList) con
 void Board::MakeFloorValueList(const std::vector<int>& floorList, std::vector<int>& values) const {
     const int f = mCurrentFloorIndex;
     const int n = f + 1;
-    values.assign(COLUMN_NUM, n);
+    values.assign(BrickGrid::COLUMN_NUM, n);
     if (f < 16 || n % 5 != 0) return;
     // The brick columns still to draw from, in column order (at most seven: no list to allocate).
-    std::array<int, COLUMN_NUM> brickColumns{};
+    std::array<int, BrickGrid::COLUMN_NUM> brickColumns{};
     int count = 0;
-    for (int column = 0; column < COLUMN_NUM; ++column) {
+    for (int column = 0; column < BrickGrid::COLUMN_NUM; ++column) {
         if (floorList[column] == CODE_BRICK) brickColumns[count++] = column;
     }
     if (count == 0) return;
@@ -462,52 +342,39 @@ void Board::MakeFloorValueList(const std::vector<int>& floorList, std::vector<in
     }
 }
 
-void Board::CreateCurrentFloor(std::vector<int> floorList, std::vector<int> brickValueList) {
-    mBoardBrickList.push_back(SevenCells(std::move(floorList), CODE_EMPTY));
-    mBoardValueList.push_back(SevenCells(std::move(brickValueList), mCurrentFloorIndex + 1));
-    // The cells as they were made; the objects below may change the stored rows while they are laid.
-    std::array<int, COLUMN_NUM> codes{};
-    std::array<int, COLUMN_NUM> values{};
-    std::copy_n(mBoardBrickList.back().begin(), COLUMN_NUM, codes.begin());
-    std::copy_n(mBoardValueList.back().begin(), COLUMN_NUM, values.begin());
-    std::vector<engine::Ref<NewBrick>> bricks = TakeRow(mSpareBrickRows);
-    bricks.resize(COLUMN_NUM);
-    const int row = mCurrentFloorIndex;
-    for (int column = 0; column < COLUMN_NUM; ++column) {
-        const brick_grid::CellPlacer place{mBrickParent, row, column};
-        switch (codes[column]) {
+void Board::CreateCurrentFloor(std::span<const int> floorList, std::span<const int> brickValueList) {
+    static constexpr int type = NewBrick::ENDLESS_TYPE;
+    const auto lay = [this](const CellPlacer& place, int code, int value) -> NewBrick* {
+        switch (code) {
             case CODE_BRICK:
-                if (NewBrick* brick = NewBrick::Create(NewBrick::ENDLESS_TYPE, &mPool)) {
-                    brick->Init(mBrickParent, row, column, values[column]);
-                    bricks[column] = brick;
-                }
-                break;
+                return place.PlaceBrick(NewBrick::Create(type, &mPool), value);
             case CODE_ADD_BALL:
-                place.Place(NewAddBall::Create(NewBrick::ENDLESS_TYPE, &mPool));
+                place.Place(NewAddBall::Create(type, &mPool));
                 break;
             case CODE_ADD_COIN:
-                place.Place(NewAddCoin::Create(NewBrick::ENDLESS_TYPE, &mPool));
+                place.Place(NewAddCoin::Create(type, &mPool));
                 break;
             case CODE_DOUBLE_LIFE:
-                place.PlaceListed(NewDoubleLife::Create(NewBrick::ENDLESS_TYPE, &mPool), mDoubleLifeList);
+                place.PlaceListed(NewDoubleLife::Create(type, &mPool), mGrid.mDoubleLifeList);
                 break;
             case CODE_FAKER:
-                place.PlaceListed(NewFaker::Create(NewBrick::ENDLESS_TYPE, &mPool), mFakerList);
+                place.PlaceListed(NewFaker::Create(type, &mPool), mGrid.mFakerList);
                 break;
             case CODE_ROW_LASER:
-                place.PlaceListed(NewRowlaser::Create(NewBrick::ENDLESS_TYPE, &mPool), mRowLaserList);
+                place.PlaceListed(NewRowlaser::Create(type, &mPool), mGrid.mRowLaserList);
                 break;
             case CODE_COLUMN_LASER:
-                place.PlaceListed(NewColumnLaser::Create(NewBrick::ENDLESS_TYPE, &mPool), mColumnLaserList);
+                place.PlaceListed(NewColumnLaser::Create(type, &mPool), mGrid.mColumnLaserList);
                 break;
             case CODE_CROSS_LASER:
-                place.PlaceListed(NewCrossLaser::Create(NewBrick::ENDLESS_TYPE, &mPool), mCrossLaserList);
+                place.PlaceListed(NewCrossLaser::Create(type, &mPool), mGrid.mCrossLaserList);
                 break;
             default:
                 break;  // empty, or a code this board does not make
         }
-    }
-    mAllBricks.push_back(std::move(bricks));
+        return nullptr;
+    };
+    mGrid.AddRow(mBrickParent, mCurrentFloorIndex, floorList, brickValueList, mCurrentFloorIndex + 1, lay);
 }
 
 // ---- The endless screen --------------------------------------------------------------------------------

@@ -1,30 +1,53 @@
-// The board as its cell objects and the launcher see it, whatever the mode: the cell reports of
-// bricks and items, the line queries of the lasers and property bricks, and the end of a volley.
-// The endless board implements it here; the level boards implement it beside their screens.
+// The board as its cell objects and the launcher see it, whatever the mode: where its cells stand,
+// its newest row, the cell reports of bricks and items, the line queries of the lasers and property
+// bricks, and the end of a volley. The board's grid takes the reports and answers the queries; a
+// board adds what its mode makes of them (the level boards score each broken brick) and how it grows.
 #pragma once
 
 #include <vector>
 
+#include "game/playfield/BrickGrid.h"
+
+namespace engine {
+class Transform;
+}
 class NewBrick;
 
 class FieldBoard {
 public:
+    using Floors = BrickGrid::Floors;
+
+    // Where the board rectangle stands when a game starts (its anchored vertical position).
+    static constexpr float START_Y = 790;
+
+    // The column and cross lasers reach only the newest columnReach rows.
+    explicit FieldBoard(int columnReach) : mGrid(columnReach) {}
     virtual ~FieldBoard() = default;
 
+    // The container the cell objects stand in.
+    engine::Transform* mBrickParent = nullptr;
     // The index of the newest row.
-    virtual int GetCurrentFloor() const = 0;
+    int mCurrentFloorIndex = 0;
+    // Every cell's code, value, brick and listed item.
+    BrickGrid mGrid;
+
+    int GetCurrentFloor() const { return mCurrentFloorIndex; }
 
     // Cell reports: a brick broke, an item left, a brick lost a point or took a new number.
-    virtual void RemoveBrickItem(int row, int column) = 0;
-    virtual void RemoveOtherItem(int row, int column) = 0;
-    virtual void UpdateBrickValue(int row, int column) = 0;
-    virtual void SetBrickValue(int row, int column, int value) = 0;
+    virtual void RemoveBrickItem(int row, int column) { mGrid.RemoveBrickItem(row, column); }
+    void RemoveOtherItem(int row, int column) { mGrid.RemoveOtherItem(row, column); }
+    void UpdateBrickValue(int row, int column) { mGrid.UpdateBrickValue(row, column); }
+    void SetBrickValue(int row, int column, int value) { mGrid.SetBrickValue(row, column, value); }
 
     // The live bricks a row, column or cross laser reaches, written over `bricks` (the caller keeps
     // the list and hands it in again, so a hit in play allocates nothing once the list is grown).
-    virtual void GetRowBricks(int rowIndex, std::vector<NewBrick*>& bricks) const = 0;
-    virtual void GetColumnBricks(int columnIndex, std::vector<NewBrick*>& bricks) const = 0;
-    virtual void GetCrossBricks(int rowIndex, int columnIndex, std::vector<NewBrick*>& bricks) const = 0;
+    void GetRowBricks(int rowIndex, std::vector<NewBrick*>& bricks) const { mGrid.RowBricks(rowIndex, bricks); }
+    void GetColumnBricks(int columnIndex, std::vector<NewBrick*>& bricks) const {
+        mGrid.ColumnBricks(columnIndex, bricks);
+    }
+    void GetCrossBricks(int rowIndex, int columnIndex, std::vector<NewBrick*>& bricks) const {
+        mGrid.CrossBricks(rowIndex, columnIndex, bricks);
+    }
     // The bricks a bomb brick in this cell breaks with it; only the one-shot board has any.
     virtual void GetBombBricks(int /*rowIndex*/, int /*columnIndex*/, std::vector<NewBrick*>& bricks) const {
         bricks.clear();

@@ -3,6 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenAnimation.h"
 #include "game/playfield/Board.h"
+#include "game/playfield/BrickGrid.h"
 #include "game/playfield/FieldBoard.h"
 #include "game/playfield/NewBrick.h"
 
@@ -10,9 +11,9 @@ void LaserItem::FitRowBeam(engine::TweenAnimation* beam) const {
     if (!beam) return;
     const float cell = CellSize();
     engine::Transform* t = beam->transform();
-    t->SetLocalPosition({cell * static_cast<float>(Board::COLUMN_NUM - 1 - 2 * mColumn) * 0.5f, 0, 0});
+    t->SetLocalPosition({cell * static_cast<float>(BrickGrid::COLUMN_NUM - 1 - 2 * mColumn) * 0.5f, 0, 0});
     if (auto* sprite = t->gameObject()->GetComponent<engine::SpriteRenderer>()) {
-        sprite->SetSize({cell * Board::COLUMN_NUM, sprite->size().y});
+        sprite->SetSize({cell * BrickGrid::COLUMN_NUM, sprite->size().y});
     }
 }
 

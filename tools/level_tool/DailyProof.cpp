@@ -51,7 +51,7 @@ bool DailyProof::Won() const { return Game().mFinishedGame || (Game().mBoard && 
 int DailyProof::LowestDepth() const {
     const BoardChallenge* board = Game().mBoard;
     int depth = 0;
-    for (const NewBrick* brick : brick_grid::LiveBricks(board->mAllBricks))
+    for (const NewBrick* brick : board->mGrid.LiveBricks())
         depth = std::max(depth, board->mCurrentFloorIndex - brick->mRow);
     return depth;
 }
@@ -60,7 +60,7 @@ double DailyProof::Value() const {
     if (Lost()) return kLoss;
     if (Won()) return kWin;
     double strength = 0;
-    for (const NewBrick* brick : brick_grid::LiveBricks(Game().mBoard->mAllBricks)) strength += brick->mRank;
+    for (const NewBrick* brick : Game().mBoard->mGrid.LiveBricks()) strength += brick->mRank;
     const int danger = std::max(0, LowestDepth() - kSafeDepth);
     return -strength - kDangerWeight * danger * danger + kBallWeight * Game().mCurrentBallsNum;
 }

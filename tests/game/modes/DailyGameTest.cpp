@@ -76,7 +76,7 @@ struct DailyGame {
     // Every ball of a volley takes the same path: the angle from the launcher to a brick of the
     // lowest row that has any, slightly off its centre so that the balls glance off it.
     float AimAtALowestBrick() const {
-        for (std::size_t row = 0; row < board()->mAllBricks.size(); ++row) {
+        for (std::size_t row = 0; row < board()->mGrid.mAllBricks.size(); ++row) {
             const std::vector<NewBrick*> bricks = board()->GetRowBricks(static_cast<int>(row));
             if (bricks.empty()) continue;
             const engine::Vector3 to = bricks.front()->transform()->position();
@@ -119,7 +119,7 @@ TEST(DailyGameTest, TheCalendarsPlayButtonOpensTheDaysLevelFromTheLevelTable) {
     ASSERT_FALSE(floors.empty());
     EXPECT_EQ(g.board()->mBoardAllBrickList, floors);
     const int shown = std::min<int>(10, static_cast<int>(floors.size()));
-    EXPECT_EQ(g.board()->mAllBricks.size(), static_cast<std::size_t>(shown));
+    EXPECT_EQ(g.board()->mGrid.mAllBricks.size(), static_cast<std::size_t>(shown));
     EXPECT_EQ(g.board()->GetRemainRow(), static_cast<int>(floors.size()) - shown);
     EXPECT_EQ(g.game()->mCurrentBallsNum, 100);
     EXPECT_FALSE(g.DayComplete());
@@ -129,7 +129,7 @@ TEST(DailyGameTest, ALevelEntersFloorByFloorIsWonOnceClearedMarksTheDayAndPaysOn
     DailyGame g;
     // Twelve floors: the tenth, and the two that enter after the first ten, are full rows.
     g.PlayLevel(Level(12, {9, 10, 11}, "1"), Level(12, {9, 10, 11}, "1"));
-    EXPECT_EQ(g.board()->mAllBricks.size(), 10u);
+    EXPECT_EQ(g.board()->mGrid.mAllBricks.size(), 10u);
     EXPECT_EQ(g.board()->GetRemainRow(), 2);
     EXPECT_EQ(g.game()->mRemainRow->text, UIGameOneShot::RemainRowText(2));
     const int coins = g.Coins();
@@ -138,13 +138,13 @@ TEST(DailyGameTest, ALevelEntersFloorByFloorIsWonOnceClearedMarksTheDayAndPaysOn
     // once every floor has entered and no brick is left.
     int volleys = 0;
     while (!g.win() && volleys < 9) {
-        const std::size_t before = g.board()->mAllBricks.size();
+        const std::size_t before = g.board()->mGrid.mAllBricks.size();
         const bool cleared = before == 12 && g.board()->GetRowBricks(9).empty() &&
                              g.board()->GetRowBricks(10).empty() && g.board()->GetRowBricks(11).empty();
         ASSERT_FALSE(cleared) << "a cleared level is won at the end of its volley";
         ASSERT_TRUE(g.Volley(g.AimAtALowestBrick()));
         ++volleys;
-        EXPECT_EQ(g.board()->mAllBricks.size(), std::min<std::size_t>(before + 1, 12)) << "one floor per volley";
+        EXPECT_EQ(g.board()->mGrid.mAllBricks.size(), std::min<std::size_t>(before + 1, 12)) << "one floor per volley";
         EXPECT_EQ(g.board()->GetRemainRow(), std::max(0, 2 - volleys));
         EXPECT_EQ(g.f.control->uiOneMoreChance.Get(), nullptr);
         g.f.StepSeconds(0.6f);
@@ -179,7 +179,7 @@ TEST(DailyGameTest, ALevelEntersFloorByFloorIsWonOnceClearedMarksTheDayAndPaysOn
     ASSERT_TRUE(g.f.StepUntil([&] { return g.calendar()->IsShow() && !g.game()->IsShow() && !g.win(); }));
     g.f.StepSeconds(1.0f);
     EXPECT_EQ(g.Coins(), coins + UIDailyChallengeWin::REWARD);
-    EXPECT_TRUE(g.board()->mAllBricks.empty()) << "the game left is given up";
+    EXPECT_TRUE(g.board()->mGrid.mAllBricks.empty()) << "the game left is given up";
 }
 
 TEST(DailyGameTest, ABrickAtTheDeadLineLosesThroughTheOneMoreChanceAndTheLosePopUp) {
@@ -202,7 +202,7 @@ TEST(DailyGameTest, ABrickAtTheDeadLineLosesThroughTheOneMoreChanceAndTheLosePop
     g.f.StepSeconds(1.0f);
     EXPECT_TRUE(g.game()->IsShow());
     EXPECT_EQ(g.game()->gameOverFloorIndex, -1);
-    EXPECT_EQ(g.board()->mAllBricks.size(), 10u);
+    EXPECT_EQ(g.board()->mGrid.mAllBricks.size(), 10u);
     EXPECT_EQ(g.board()->GetRemainRow(), 2);
     EXPECT_EQ(g.board()->GetRowBricks(0).size(), 7u);
 
@@ -213,7 +213,7 @@ TEST(DailyGameTest, ABrickAtTheDeadLineLosesThroughTheOneMoreChanceAndTheLosePop
     ASSERT_TRUE(g.f.StepUntil([&] { return g.calendar()->IsShow() && !g.game()->IsShow() && !g.lose(); }));
     EXPECT_FALSE(g.DayComplete());
     EXPECT_EQ(g.Coins(), coins);
-    EXPECT_TRUE(g.board()->mAllBricks.empty());
+    EXPECT_TRUE(g.board()->mGrid.mAllBricks.empty());
 }
 
 // Each power-up bought on the daily screen takes its price and is reported under the level modes' key.

@@ -75,10 +75,10 @@ TEST(EndlessScreenTest, QuittingAndStartingAgainResumesTheSavedGame) {
     f.Drag(60);
     ASSERT_TRUE(f.WaitForIdle());
     const DataUserSave saved = StoredUser();
-    const auto values = f.board()->mBoardValueList;
+    const auto values = f.board()->mGrid.mBoardValueList;
     f.Restart();
-    EXPECT_EQ(f.board()->mBoardBrickList, saved.boardList);
-    EXPECT_EQ(f.board()->mBoardValueList, values);
+    EXPECT_EQ(f.board()->mGrid.mBoardBrickList, saved.boardList);
+    EXPECT_EQ(f.board()->mGrid.mBoardValueList, values);
     EXPECT_EQ(f.game()->mCurrentBallsNum, saved.ballNum);
     EXPECT_EQ(f.board()->mCurrentFloorIndex, static_cast<int>(saved.boardList.size()) - 1);
     f.StepSeconds(0.9f);

@@ -72,14 +72,15 @@ TEST(OneShotBoardTest, ALevelIsLaidOutFromItsText) {
             EXPECT_EQ(CellObject(board, row, column), expected[row][column]) << "row " << row << " column " << column;
             // Only numbered bricks hold a slot: iron and items never keep a level from being cleared.
             const bool brick = expected[row][column].rfind("brick", 0) == 0;
-            EXPECT_EQ(board.mAllBricks[row][column].Get() != nullptr, brick) << "row " << row << " column " << column;
+            EXPECT_EQ(board.mGrid.mAllBricks[row][column].Get() != nullptr, brick)
+                << "row " << row << " column " << column;
         }
     }
-    EXPECT_EQ(board.mDoubleLifeList.size(), 1u);
-    EXPECT_EQ(board.mFakerList.size(), 2u);
-    EXPECT_EQ(board.mRowLaserList.size(), 1u);
-    EXPECT_EQ(board.mColumnLaserList.size(), 1u);
-    EXPECT_EQ(board.mCrossLaserList.size(), 1u);
+    EXPECT_EQ(board.mGrid.mDoubleLifeList.size(), 1u);
+    EXPECT_EQ(board.mGrid.mFakerList.size(), 2u);
+    EXPECT_EQ(board.mGrid.mRowLaserList.size(), 1u);
+    EXPECT_EQ(board.mGrid.mColumnLaserList.size(), 1u);
+    EXPECT_EQ(board.mGrid.mCrossLaserList.size(), 1u);
     EXPECT_EQ(f.game()->mTargetBrickNum, 6);
     EXPECT_EQ(f.game()->mCurrentBallsNum, 100);
     EXPECT_EQ(f.player()->mBallsNumText->text, "x100");
@@ -88,7 +89,7 @@ TEST(OneShotBoardTest, ALevelIsLaidOutFromItsText) {
 TEST(OneShotBoardTest, TenFloorsAtMostAreShownAndComeDownOnceToTheirPlace) {
     OneShotFixture f;
     f.PlayLevel(Floors(12, "1;0;0;0;0;0;0"), Floors(12, "2;0;0;0;0;0;0"), "1,12,12,10");
-    EXPECT_EQ(f.board()->mAllBricks.size(), 10u);
+    EXPECT_EQ(f.board()->mGrid.mAllBricks.size(), 10u);
     EXPECT_EQ(f.board()->mCurrentFloorIndex, 9);
     EXPECT_EQ(f.board()->GetRemainRow(), 2);
     EXPECT_EQ(f.game()->mRemainRow->text, "Remain Rows\n<size=35>2</size>");

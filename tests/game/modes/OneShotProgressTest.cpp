@@ -128,7 +128,7 @@ TEST(OneShotProgressTest, RetryKeepsTheLevelAndEveryOtherWayOutMovesOn) {
         if (button == "home") {
             EXPECT_TRUE(f.control->uiHome->IsShow());
             EXPECT_FALSE(f.game()->IsShow());
-            EXPECT_TRUE(f.board()->mAllBricks.empty()) << "the level left is cleared away";
+            EXPECT_TRUE(f.board()->mGrid.mAllBricks.empty()) << "the level left is cleared away";
             // Home's one-shot button opens the next level.
             f.control->uiHome->ShowGameOneShot();
             f.StepSeconds(1.0f);
@@ -191,7 +191,7 @@ TEST(OneShotProgressTest, TheOfferLeavesTheEndlessGameUnsavedAndOpensTheMode) {
     EXPECT_EQ(f.control->uiGame->uiTipOneShot.Get(), nullptr);
     EXPECT_TRUE(DataUser::Instance()->GetDataUser().boardList.empty()) << "the endless game is not kept";
     EXPECT_EQ(f.control->uiGameOneshot->mPlayer->mBallsNumText->text, "x100");
-    EXPECT_FALSE(f.control->uiGameOneshot->mBoard->mAllBricks.empty());
+    EXPECT_FALSE(f.control->uiGameOneshot->mBoard->mGrid.mAllBricks.empty());
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ struct BoardField {
         StepSeconds(1);
     }
 
-    NewBrick* BrickAt(int row, int column) const { return board->mAllBricks.at(row).at(column).Get(); }
+    NewBrick* BrickAt(int row, int column) const { return board->mGrid.mAllBricks.at(row).at(column).Get(); }
 
     template <class T>
     T* ItemAt(int row, int column) const {

@@ -15,11 +15,11 @@ constexpr int kSeeds = 300;
 void PrepareRow(Board* board, int f, int previousBricks, int lastFloorBricks) {
     board->mCurrentFloorIndex = f;
     board->mLastFloorBrickNum = lastFloorBricks;
-    board->mBoardBrickList.clear();
+    board->mGrid.mBoardBrickList.clear();
     if (f > 0) {
-        std::vector<int> below(Board::COLUMN_NUM, 0);
+        std::vector<int> below(BrickGrid::COLUMN_NUM, 0);
         std::fill_n(below.begin(), previousBricks, 1);
-        board->mBoardBrickList.push_back(below);
+        board->mGrid.mBoardBrickList.push_back(below);
     }
 }
 

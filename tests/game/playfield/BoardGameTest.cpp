@@ -27,7 +27,7 @@ std::vector<ParticleSystem*> ActiveBursts(const BoardField& f, const std::string
 }
 
 void BreakAll(BoardField& f) {
-    for (auto& row : f.board->mAllBricks) {
+    for (auto& row : f.board->mGrid.mAllBricks) {
         for (auto& ref : row) {
             while (NewBrick* brick = ref.Get()) brick->BrickHit();
         }
@@ -39,8 +39,8 @@ TEST(BoardGame, AFreshGameAtCheckpointOneHasOneBrickOfOneAndMovesDownOneFloor) {
     Random::InitState(7);
     f.board->StartCheckPointNewGame(1);
 
-    ASSERT_EQ(f.board->mBoardBrickList.size(), 1u);
-    const std::vector<int>& codes = f.board->mBoardBrickList[0];
+    ASSERT_EQ(f.board->mGrid.mBoardBrickList.size(), 1u);
+    const std::vector<int>& codes = f.board->mGrid.mBoardBrickList[0];
     EXPECT_EQ(Count(codes, Board::CODE_BRICK), 1);
     EXPECT_EQ(Count(codes, Board::CODE_ADD_BALL), 1);
     EXPECT_EQ(Count(codes, 0), 5);
@@ -65,15 +65,15 @@ TEST(BoardGame, AFreshGameAtCheckpointTwelveStartsOnEmptyRowsWithTheBonusAndMove
     for (int seed = 0; seed < 5; ++seed) {
         Random::InitState(static_cast<std::uint32_t>(seed));
         f.board->StartCheckPointNewGame(12);
-        ASSERT_EQ(f.board->mBoardBrickList.size(), 12u);
+        ASSERT_EQ(f.board->mGrid.mBoardBrickList.size(), 12u);
         for (int row = 0; row < 11; ++row) {
-            EXPECT_EQ(f.board->mBoardBrickList[row], std::vector<int>(7, 0));
-            EXPECT_EQ(f.board->mBoardValueList[row], std::vector<int>(7, 0));
+            EXPECT_EQ(f.board->mGrid.mBoardBrickList[row], std::vector<int>(7, 0));
+            EXPECT_EQ(f.board->mGrid.mBoardValueList[row], std::vector<int>(7, 0));
         }
         EXPECT_EQ(f.board->mCurrentFloorIndex, 11);
-        const int bricks = Count(f.board->mBoardBrickList[11], Board::CODE_BRICK);
+        const int bricks = Count(f.board->mGrid.mBoardBrickList[11], Board::CODE_BRICK);
         EXPECT_TRUE(bricks == 2 || bricks == 3) << bricks;
-        EXPECT_EQ(f.board->mBoardValueList[11], std::vector<int>(7, 12));
+        EXPECT_EQ(f.board->mGrid.mBoardValueList[11], std::vector<int>(7, 12));
         f.StepSeconds(0.4f);
         EXPECT_GT(BoardY(f), -410);
         f.StepSeconds(0.5f);
@@ -89,9 +89,9 @@ TEST(BoardGame, NextFloorAddsARowAtOnceAndMovesHalfASecondLater) {
     f.board->StartCheckPointNewGame(1);
     f.StepSeconds(1);
     f.board->NextFloor();
-    EXPECT_EQ(f.board->mBoardBrickList.size(), 2u);
+    EXPECT_EQ(f.board->mGrid.mBoardBrickList.size(), 2u);
     EXPECT_EQ(f.game->mCurrentScore, 2);
-    EXPECT_EQ(f.board->mBoardValueList[1], std::vector<int>(7, 2));
+    EXPECT_EQ(f.board->mGrid.mBoardValueList[1], std::vector<int>(7, 2));
     f.StepSeconds(0.45f);
     EXPECT_EQ(BoardY(f), 690);
     f.StepSeconds(0.6f);
@@ -103,12 +103,12 @@ TEST(BoardGame, TheBoardIsSavedAtEveryFloorMoveAndNotDuringAVolley) {
     f.game->mCurrentBallsNum = 4;
     f.Resume({Row({1, 0, 2, 0, 0, 0, 0})}, {Row({5, 1, 1, 1, 1, 1, 1})});
     DataUser* user = DataUser::Instance();
-    EXPECT_EQ(user->GetDataUser().boardList, f.board->mBoardBrickList);
-    EXPECT_EQ(user->GetBoardValueList(), f.board->mBoardValueList);
+    EXPECT_EQ(user->GetDataUser().boardList, f.board->mGrid.mBoardBrickList);
+    EXPECT_EQ(user->GetBoardValueList(), f.board->mGrid.mBoardValueList);
     EXPECT_EQ(user->GetDataUser().ballNum, 4);
 
     f.BrickAt(0, 0)->BrickHit();
-    EXPECT_EQ(f.board->mBoardValueList[0][0], 4);
+    EXPECT_EQ(f.board->mGrid.mBoardValueList[0][0], 4);
     EXPECT_EQ(user->GetBoardValueList()[0][0], 5) << "a volley in progress is not saved";
 
     f.game->mCurrentBallsNum = 5;
@@ -117,7 +117,7 @@ TEST(BoardGame, TheBoardIsSavedAtEveryFloorMoveAndNotDuringAVolley) {
     const Floors stored = user->GetBoardValueList();
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(stored[0][0], 4);
-    EXPECT_EQ(user->GetDataUser().boardList, f.board->mBoardBrickList);
+    EXPECT_EQ(user->GetDataUser().boardList, f.board->mGrid.mBoardBrickList);
     EXPECT_EQ(user->GetDataUser().ballNum, 5);
 }
 
@@ -128,9 +128,9 @@ TEST(BoardGame, AResumedGameRebuildsItsRowsFromTheSavedCodesAndValues) {
     const Floors values = {Row({5, 1, 1, 1, 1, 1, 1}), Row({2, 2, 40, 2, 2, 2, 2})};
     f.board->StartNewGame(codes, values);
 
-    ASSERT_EQ(f.board->mBoardBrickList.size(), 3u);
-    EXPECT_EQ(f.board->mBoardBrickList[1], Row({0, 8, 1, 0, 0, 0, 0}));
-    EXPECT_EQ(f.board->mBoardValueList[2], std::vector<int>(7, 3));
+    ASSERT_EQ(f.board->mGrid.mBoardBrickList.size(), 3u);
+    EXPECT_EQ(f.board->mGrid.mBoardBrickList[1], Row({0, 8, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(f.board->mGrid.mBoardValueList[2], std::vector<int>(7, 3));
     EXPECT_EQ(f.board->mCurrentFloorIndex, 2);
     EXPECT_EQ(f.board->mLastFloorBrickNum, 2);
     EXPECT_EQ(f.game->mCurrentScore, 3);
@@ -139,9 +139,9 @@ TEST(BoardGame, AResumedGameRebuildsItsRowsFromTheSavedCodesAndValues) {
     EXPECT_TRUE(f.BrickAt(1, 2)->mIsDouble);
     EXPECT_EQ(f.BrickAt(2, 3)->mRank, 3);
     EXPECT_NE(f.ItemAt<NewAddBall>(0, 2), nullptr);
-    ASSERT_EQ(f.board->mRowLaserList.size(), 1u);
-    EXPECT_EQ(f.board->mRowLaserList[0].Get(), f.ItemAt<NewRowlaser>(1, 1));
-    EXPECT_EQ(f.board->mAllBricks[1][1].Get(), nullptr) << "items hold no brick reference";
+    ASSERT_EQ(f.board->mGrid.mRowLaserList.size(), 1u);
+    EXPECT_EQ(f.board->mGrid.mRowLaserList[0].Get(), f.ItemAt<NewRowlaser>(1, 1));
+    EXPECT_EQ(f.board->mGrid.mAllBricks[1][1].Get(), nullptr) << "items hold no brick reference";
     f.StepSeconds(0.9f);
     EXPECT_EQ(BoardY(f), 790 - 300);
 }
@@ -193,9 +193,9 @@ TEST(BoardGame, HalvingKeepsOneAtOneAndRoundsUp) {
         ASSERT_NE(f.BrickAt(0, column), nullptr);
         EXPECT_EQ(f.BrickAt(0, column)->mRank, expected[column]);
         EXPECT_EQ(f.BrickAt(0, column)->mRankText->text, std::to_string(expected[column]));
-        EXPECT_EQ(f.board->mBoardValueList[0][column], expected[column]);
+        EXPECT_EQ(f.board->mGrid.mBoardValueList[0][column], expected[column]);
     }
-    EXPECT_EQ(DataUser::Instance()->GetBoardValueList()[0], f.board->mBoardValueList[0]);
+    EXPECT_EQ(DataUser::Instance()->GetBoardValueList()[0], f.board->mGrid.mBoardValueList[0]);
     EXPECT_EQ(ActiveBursts(f, "ef_hit_blockbreak").size(), 4u) << "every brick bursts, the brick of 1 too";
 }
 
@@ -211,17 +211,17 @@ TEST(BoardGame, BreakingTheBottomRowTakesTheLowestRowThatHoldsBricks) {
     for (const Case& c : cases) {
         BoardField f;
         f.Resume(c.codes, {});
-        const Floors before = f.board->mBoardBrickList;
+        const Floors before = f.board->mGrid.mBoardBrickList;
         f.board->BricksCutRow();
         for (int row = 0; row < static_cast<int>(before.size()); ++row) {
             for (int column = 0; column < 7; ++column) {
                 const bool broken = row == c.brokenRow && before[row][column] == Board::CODE_BRICK;
-                EXPECT_EQ(f.board->mBoardBrickList[row][column], broken ? 0 : before[row][column]);
+                EXPECT_EQ(f.board->mGrid.mBoardBrickList[row][column], broken ? 0 : before[row][column]);
                 EXPECT_EQ(f.BrickAt(row, column) != nullptr, !broken && before[row][column] == Board::CODE_BRICK);
             }
         }
         if (c.brokenRow >= 0) {
-            EXPECT_EQ(DataUser::Instance()->GetDataUser().boardList, f.board->mBoardBrickList);
+            EXPECT_EQ(DataUser::Instance()->GetDataUser().boardList, f.board->mGrid.mBoardBrickList);
         }
     }
 }
@@ -236,7 +236,7 @@ TEST(BoardGame, AContinueBreaksThreeRowsFromTheGameOverRow) {
     EXPECT_TRUE(f.board->GetRowBricks(1).empty() && f.board->GetRowBricks(2).empty() &&
                 f.board->GetRowBricks(3).empty());
     EXPECT_NE(f.BrickAt(4, 4), nullptr);
-    EXPECT_EQ(DataUser::Instance()->GetDataUser().boardList, f.board->mBoardBrickList);
+    EXPECT_EQ(DataUser::Instance()->GetDataUser().boardList, f.board->mGrid.mBoardBrickList);
 }
 
 TEST(BoardGame, ClearingTheBoardRemovesEveryCellObjectAndStopsAPendingMove) {
@@ -246,7 +246,8 @@ TEST(BoardGame, ClearingTheBoardRemovesEveryCellObjectAndStopsAPendingMove) {
     f.board->DestroyAllChild();
     f.Step(1);
     EXPECT_EQ(f.board->mBrickParent->childCount(), 0);
-    EXPECT_TRUE(f.board->mBoardBrickList.empty() && f.board->mAllBricks.empty() && f.board->mRowLaserList.empty());
+    EXPECT_TRUE(f.board->mGrid.mBoardBrickList.empty() && f.board->mGrid.mAllBricks.empty() &&
+                f.board->mGrid.mRowLaserList.empty());
     const Floors saved = DataUser::Instance()->GetDataUser().boardList;
     f.StepSeconds(1);
     EXPECT_EQ(DataUser::Instance()->GetDataUser().boardList, saved) << "the move of the cleared game never comes";

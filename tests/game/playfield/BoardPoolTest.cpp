@@ -183,7 +183,7 @@ TEST(BoardPool, ANewFloorIsMadeFromWhatLeftTheBoardAndStandsLastInItsContainer) 
     int madeOfKeptOnly = 0;
     for (int floor = 0; floor < 12; ++floor) {
         // Every brick broken and every extra ball collected, then the next floor.
-        for (auto& row : f.board->mAllBricks) {
+        for (auto& row : f.board->mGrid.mAllBricks) {
             for (auto& ref : row) {
                 while (NewBrick* brick = ref.Get()) brick->BrickHit();
             }
@@ -195,7 +195,7 @@ TEST(BoardPool, ANewFloorIsMadeFromWhatLeftTheBoardAndStandsLastInItsContainer) 
         const std::size_t keptBricks = f.board->mPool.KeptCount(kBrickTemplate);
         const std::size_t objects = f.scene->ObjectCount();
         f.board->NextFloor();
-        const std::vector<int>& codes = f.board->mBoardBrickList.back();
+        const std::vector<int>& codes = f.board->mGrid.mBoardBrickList.back();
         const std::size_t made = static_cast<std::size_t>(std::count(codes.begin(), codes.end(), Board::CODE_BRICK));
         // Kept bricks first; only the ones beyond them are made new.
         EXPECT_EQ(f.board->mPool.KeptCount(kBrickTemplate), keptBricks - std::min(keptBricks, made)) << floor;
@@ -209,7 +209,7 @@ TEST(BoardPool, ANewFloorIsMadeFromWhatLeftTheBoardAndStandsLastInItsContainer) 
         // The new row's objects come last among the board's children, column by column.
         const auto& children = f.board->mBrickParent->children();
         std::size_t last = children.size();
-        for (int column = Board::COLUMN_NUM - 1; column >= 0; --column) {
+        for (int column = BrickGrid::COLUMN_NUM - 1; column >= 0; --column) {
             if (codes[static_cast<std::size_t>(column)] == Board::CODE_EMPTY) continue;
             ASSERT_GT(last, 0u);
             const auto* item = children[--last]->gameObject()->GetComponent<BoardItem>();
@@ -234,29 +234,30 @@ TEST(BoardPool, AGameStartedAgainStoresItsFloorsInTheRowsOfTheLastOne) {
         Random::InitState(7);
         f.board->StartCheckPointNewGame(1);
         for (int floor = 1; floor < kFloors; ++floor) f.board->NextFloor();
-        Played p{f.board->mBoardBrickList, f.board->mBoardValueList, {}};
-        for (const auto& row : f.board->mBoardBrickList) p.rooms.insert(row.data());
-        for (const auto& row : f.board->mBoardValueList) p.rooms.insert(row.data());
-        for (const auto& row : f.board->mAllBricks) p.rooms.insert(row.data());
+        Played p{f.board->mGrid.mBoardBrickList, f.board->mGrid.mBoardValueList, {}};
+        for (const auto& row : f.board->mGrid.mBoardBrickList) p.rooms.insert(row.data());
+        for (const auto& row : f.board->mGrid.mBoardValueList) p.rooms.insert(row.data());
+        for (const auto& row : f.board->mGrid.mAllBricks) p.rooms.insert(row.data());
         return p;
     };
     const Played first = play();
     ASSERT_EQ(first.codes.size(), static_cast<std::size_t>(kFloors));
     f.board->DestroyAllChild();
-    EXPECT_EQ(f.board->mSpareCodeRows.size(), static_cast<std::size_t>(kFloors));
-    EXPECT_EQ(f.board->mSpareValueRows.size(), static_cast<std::size_t>(kFloors));
-    EXPECT_EQ(f.board->mSpareBrickRows.size(), static_cast<std::size_t>(kFloors));
+    EXPECT_EQ(f.board->mGrid.mSpareCodeRows.size(), static_cast<std::size_t>(kFloors));
+    EXPECT_EQ(f.board->mGrid.mSpareValueRows.size(), static_cast<std::size_t>(kFloors));
+    EXPECT_EQ(f.board->mGrid.mSpareBrickRows.size(), static_cast<std::size_t>(kFloors));
     const Played again = play();
-    EXPECT_TRUE(f.board->mSpareCodeRows.empty() && f.board->mSpareValueRows.empty() && f.board->mSpareBrickRows.empty())
+    EXPECT_TRUE(f.board->mGrid.mSpareCodeRows.empty() && f.board->mGrid.mSpareValueRows.empty() &&
+                f.board->mGrid.mSpareBrickRows.empty())
         << "the new game took every kept row";
     EXPECT_EQ(again.codes, first.codes);
     EXPECT_EQ(again.values, first.values);
     EXPECT_EQ(again.rooms, first.rooms) << "every row of the new game is a row of the last one";
     // Each brick row holds this game's bricks where its codes say, and nothing elsewhere.
     for (int row = 0; row < kFloors; ++row) {
-        for (int column = 0; column < Board::COLUMN_NUM; ++column) {
+        for (int column = 0; column < BrickGrid::COLUMN_NUM; ++column) {
             const NewBrick* brick =
-                f.board->mAllBricks[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].Get();
+                f.board->mGrid.mAllBricks[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].Get();
             const bool isBrick =
                 again.codes[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] == Board::CODE_BRICK;
             EXPECT_EQ(brick != nullptr, isBrick) << row << " " << column;

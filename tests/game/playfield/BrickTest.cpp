@@ -107,7 +107,7 @@ TEST(Brick, ABallTakesOnePointOffAndAFallingBallNothing) {
     f.BallBody(kBallLayer, centre - Vector3(0, 0.8f, 0), {0, 8});
     f.StepSeconds(0.3f);
     EXPECT_EQ(brick->mRank, 2);
-    EXPECT_EQ(f.board->mBoardValueList[0][3], 2);
+    EXPECT_EQ(f.board->mGrid.mBoardValueList[0][3], 2);
 }
 
 TEST(Brick, BreakingBurstsInItsColourAndClearsItsCell) {
@@ -115,8 +115,8 @@ TEST(Brick, BreakingBurstsInItsColourAndClearsItsCell) {
     f.Resume({Row({0, 1, 0, 0, 0, 0, 0})}, {Row({9, 9, 9, 9, 9, 9, 9})});
     NewBrick* brick = f.BrickAt(0, 1);
     for (int i = 0; i < 9; ++i) brick->BrickHit();
-    EXPECT_EQ(f.board->mBoardBrickList[0][1], 0);
-    EXPECT_EQ(f.board->mBoardValueList[0][1], 0);
+    EXPECT_EQ(f.board->mGrid.mBoardBrickList[0][1], 0);
+    EXPECT_EQ(f.board->mGrid.mBoardValueList[0][1], 0);
     EXPECT_EQ(f.BrickAt(0, 1), nullptr);
     int bursts = 0;
     for (GameObject* root : f.scene->RootObjects()) {

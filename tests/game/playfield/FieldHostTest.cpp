@@ -46,15 +46,15 @@ TEST(FieldHost, ABrickBreakingInAModeWithoutItsScreenLeavesTheEndlessBoardAlone)
 
     f.control->OpenGameMode(GameMode::daily);
     brick->BrickHit();
-    EXPECT_EQ(f.board->mBoardBrickList[0][0], Board::CODE_BRICK) << "the daily board would have been told";
+    EXPECT_EQ(f.board->mGrid.mBoardBrickList[0][0], Board::CODE_BRICK) << "the daily board would have been told";
     EXPECT_EQ(brick->mRank, 0) << "the brick itself broke";
 
     f.control->OpenGameMode(GameMode::normal);
     NewBrick* second = NewBrick::Create(NewBrick::ENDLESS_TYPE);
     second->Init(f.board->mBrickParent, 0, 1, 1);
-    f.board->mBoardBrickList[0][1] = Board::CODE_BRICK;
+    f.board->mGrid.mBoardBrickList[0][1] = Board::CODE_BRICK;
     second->BrickHit();
-    EXPECT_EQ(f.board->mBoardBrickList[0][1], Board::CODE_EMPTY) << "the endless board is told in its own mode";
+    EXPECT_EQ(f.board->mGrid.mBoardBrickList[0][1], Board::CODE_EMPTY) << "the endless board is told in its own mode";
     EXPECT_GT(f.CountOf<ParticleSystem>(), 0) << "and the burst shows";
 }
 

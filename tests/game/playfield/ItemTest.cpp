@@ -74,8 +74,8 @@ TEST(ItemPickup, TheFirstBallCollectsItOnceAndAFallingBallNever) {
         const bool ball = c.code == Board::CODE_ADD_BALL;
         EXPECT_EQ(f.game->mCurrentBallsNum, ball ? 6 : 5);
         EXPECT_EQ(user->GetDataUser().coins, ball ? coins : coins + 1);
-        EXPECT_EQ(f.board->mBoardBrickList[0][2], 0);
-        EXPECT_EQ(f.board->mBoardBrickList[0][4], c.code);
+        EXPECT_EQ(f.board->mGrid.mBoardBrickList[0][2], 0);
+        EXPECT_EQ(f.board->mGrid.mBoardBrickList[0][4], c.code);
         EXPECT_EQ(f.board->mBrickParent->childCount(), 1);
         EXPECT_EQ(ActiveBursts(f, c.burst), 1);
     }
@@ -94,7 +94,7 @@ TEST(ItemPickup, ACollectedPickupIgnoresAFurtherContactAndTheDeadLineGivesNothin
     NewAddCoin* coin = f.ItemAt<NewAddCoin>(0, 1);
     coin->AddCoinDead();
     EXPECT_EQ(DataUser::Instance()->GetDataUser().coins, coins);
-    EXPECT_EQ(f.board->mBoardBrickList[0], std::vector<int>(7, 0));
+    EXPECT_EQ(f.board->mGrid.mBoardBrickList[0], std::vector<int>(7, 0));
     EXPECT_EQ(ActiveBursts(f, "ef_hit_addcoinbreak"), 1);
 }
 
@@ -115,16 +115,16 @@ TEST(ItemLaser, EveryPassHitsTheRowAndTheLaserGoesAtTheNextFloorMove) {
     laser->RowLaserHit(nullptr);
     EXPECT_EQ(f.BrickAt(0, 1), nullptr);
     EXPECT_EQ(f.BrickAt(0, 3)->mRank, 2);
-    EXPECT_EQ(f.board->mBoardValueList[0], Row({0, 0, 1, 2, 1, 1, 1}));
+    EXPECT_EQ(f.board->mGrid.mBoardValueList[0], Row({0, 0, 1, 2, 1, 1, 1}));
     f.StepSeconds(0.6f);
     EXPECT_EQ(laser->mRowLaserAnimation->transform()->localScale().y, 0) << "and closes again";
 
-    EXPECT_EQ(f.board->mBoardBrickList[0][2], Board::CODE_ROW_LASER) << "stays for the rest of the volley";
+    EXPECT_EQ(f.board->mGrid.mBoardBrickList[0][2], Board::CODE_ROW_LASER) << "stays for the rest of the volley";
     f.board->NextFloor();
     f.StepSeconds(0.6f);
-    EXPECT_EQ(f.board->mBoardBrickList[0][2], 0);
+    EXPECT_EQ(f.board->mGrid.mBoardBrickList[0][2], 0);
     EXPECT_EQ(f.ItemAt<NewRowlaser>(0, 2), nullptr);
-    EXPECT_EQ(f.board->mRowLaserList.at(0).Get(), nullptr);
+    EXPECT_EQ(f.board->mGrid.mRowLaserList.at(0).Get(), nullptr);
 }
 
 TEST(ItemLaser, TheColumnAndCrossLasersReachOnlyTheNewestNineRows) {
@@ -180,7 +180,7 @@ TEST(ItemBallChanger, ABallTakesADoubleLifeOnceAndAnUnusedItemStays) {
 
     f.board->NextFloor();
     f.StepSeconds(0.6f);
-    EXPECT_EQ(f.board->mBoardBrickList[0], Row({0, 0, 0, 5, 0, 0, 0}));
+    EXPECT_EQ(f.board->mGrid.mBoardBrickList[0], Row({0, 0, 0, 5, 0, 0, 0}));
     EXPECT_EQ(f.ItemAt<NewDoubleLife>(0, 0), nullptr);
     EXPECT_NE(f.ItemAt<NewDoubleLife>(0, 3), nullptr);
     EXPECT_EQ(f.ItemAt<NewFaker>(0, 5), nullptr);

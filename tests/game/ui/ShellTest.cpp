@@ -123,7 +123,7 @@ TEST(ShellTest, LeavingThroughPauseKeepsTheBoardAndComingBackResumesItWithTheBan
     f.StepSeconds(0.6f);
     f.Drag(70);
     ASSERT_TRUE(f.WaitForIdle());
-    const DataUser::Floors rows = f.board()->mBoardBrickList;
+    const DataUser::Floors rows = f.board()->mGrid.mBoardBrickList;
 
     f.Click(f.game(), "Hud/PauseButton");
     f.Step(1);
@@ -139,7 +139,7 @@ TEST(ShellTest, LeavingThroughPauseKeepsTheBoardAndComingBackResumesItWithTheBan
     engine::LogCapture log;
     f.EnterEndless();
     EXPECT_TRUE(log.Contains("Last time boardList.Count = " + std::to_string(rows.size())));
-    EXPECT_EQ(f.board()->mBoardBrickList, rows);
+    EXPECT_EQ(f.board()->mGrid.mBoardBrickList, rows);
     f.StepSeconds(0.9f);
     EXPECT_TRUE(f.game()->mResumeChallengeAnim->tween()->IsPlaying() ||
                 f.game()->mResumeChallengeAnim->tween()->IsComplete());
@@ -645,7 +645,7 @@ TEST(ShellTest, TheOneShotOfferOverTheContinuePopUpOpensTheModeAndLeavesTheLostG
     EXPECT_FALSE(f.game()->IsShow());
     EXPECT_TRUE(StoredUser().boardList.empty()) << "the lost game is not kept";
     EXPECT_EQ(f.control->uiGameOneshot->mPlayer->mBallsNumText->text, "x100");
-    EXPECT_FALSE(f.control->uiGameOneshot->mBoard->mAllBricks.empty()) << "the first level is laid out";
+    EXPECT_FALSE(f.control->uiGameOneshot->mBoard->mGrid.mAllBricks.empty()) << "the first level is laid out";
 }
 
 }  // namespace
