@@ -3,10 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "ads/AssetDownloader.h"
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 #include "engine/store/AtomicFile.h"
 
@@ -43,19 +42,12 @@ void SelfAdListCache::Keep(const std::string& folder, const SelfAdListCache& kep
 std::optional<SelfAdListCache> SelfAdListCache::Read(const std::string& folder) {
     if (folder.empty()) return std::nullopt;
     const std::filesystem::path path = std::filesystem::path(folder) / kFileName;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    const std::optional<std::string> text = engine::DataFile::ReadOrWarn(path, kMaxFileBytes, "SelfAd");
+    if (!text) {
         engine::Debug::Log("SelfAd no campaign list is kept from an earlier run");
         return std::nullopt;
     }
-    if (std::filesystem::file_size(path, ec) > kMaxFileBytes || ec) {
-        engine::Debug::LogWarning("SelfAd the kept campaign list is too large or unreadable; ignored");
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json file = nlohmann::json::parse(text.str(), nullptr, false);
+    const nlohmann::json file = nlohmann::json::parse(*text, nullptr, false);
     auto member = [&file](const char* name) -> const std::string* {
         if (!file.is_object()) return nullptr;
         const auto it = file.find(name);

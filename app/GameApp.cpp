@@ -19,6 +19,7 @@
 #include "engine/core/MainLoop.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TerminalText.h"
 #include "engine/device/DeviceSettings.h"
 #include "engine/device/LocalNotifications.h"
 #include "engine/device/RemoteSettings.h"
@@ -115,7 +116,7 @@ int RunGame(const CommandLine& cl) {
         std::string error;
         script = InputScript::Load(cl.inputScript, error);
         if (!script) {
-            std::fprintf(stderr, "brickfall: %s\n", error.c_str());
+            std::fprintf(stderr, "brickfall: %s\n", TerminalText::Safe(error).c_str());
             return 2;
         }
     }
@@ -236,7 +237,7 @@ int RunGame(const CommandLine& cl) {
             engine::Ref<UIControl> host(control);
             InputScriptPlayer::Hooks hooks;
             hooks.screenshot = [&renderer](const std::string& path) {
-                return renderer && renderer->SaveScreenshot(path);
+                return renderer && renderer->SaveScreenshot(path, Renderer::ShotFile::New);
             };
             hooks.show = [host](const std::string& name) { ShowPopup(host.Get(), name); };
             hooks.onTop = [&scene, host] { return ScreenOnTop(scene, host.Get()); };
@@ -266,7 +267,8 @@ int RunGame(const CommandLine& cl) {
             if (!cl.screenshot.empty() && (!renderer || !renderer->SaveScreenshot(cl.screenshot))) exitCode = 1;
             if (player && player->screenshotsFailed() > 0) exitCode = 1;
             if (player && !player->expectationFailed().empty()) {
-                std::fprintf(stderr, "brickfall: %s %s\n", cl.inputScript.c_str(), player->expectationFailed().c_str());
+                std::fprintf(stderr, "brickfall: %s\n",
+                             TerminalText::Safe(cl.inputScript + " " + player->expectationFailed()).c_str());
                 exitCode = 1;
             }
         }

@@ -9,6 +9,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/TerminalText.h"
 #include "engine/device/DesktopNotifier.h"
 #include "engine/device/NotificationSchedule.h"
 #include "engine/store/AtomicFile.h"
@@ -79,7 +80,7 @@ int DeliverNotifications(const CommandLine& cl) {
     for (const LocalNotification& n : due) notifier.Show(n);
     notifier.WaitUntilShown();
     for (const LocalNotification& n : due)
-        std::printf("brickfall: notification %d delivered: %s\n", n.id, n.text.c_str());
+        std::printf("brickfall: notification %d delivered: %s\n", n.id, engine::TerminalText::Safe(n.text).c_str());
     return exitCode;
 }
 

@@ -15,9 +15,13 @@ frames=$3
 shots=$4
 shift 4
 data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+# A script's screenshots are only ever new files: the run writes them into a fresh folder, and they
+# then replace those of an earlier run.
+fresh=$(mktemp -d)
+trap 'rm -rf "$data" "$fresh"' EXIT
 mkdir -p "$shots"
-cd "$shots"
+shots=$(cd "$shots" && pwd)
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-"$program" --headless --frames "$frames" --data-dir "$data" --input-script "$script" "$@"
-echo "walk-through $(basename "$script"): every step reached its screen; screenshots in $(pwd)"
+(cd "$fresh" && "$program" --headless --frames "$frames" --data-dir "$data" --input-script "$script" "$@")
+find "$fresh" -maxdepth 1 -name '*.png' -exec mv -f {} "$shots"/ \;
+echo "walk-through $(basename "$script"): every step reached its screen; screenshots in $shots"

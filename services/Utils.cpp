@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "engine/core/Application.h"
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 #include "engine/device/DeviceSettings.h"
 #include "engine/render/Sprite.h"
@@ -39,6 +40,9 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     }
 }
 
+// What a downloaded picture may weigh (the downloader's cap).
+constexpr std::size_t kMaxPictureFileBytes = 4 * 1024 * 1024;
+
 // One picture being decoded on a loader thread. The thread is SDL's own, so the error text SDL keeps
 // per thread is freed when it ends. The surface goes with the state if nobody took it.
 struct PictureLoad {
@@ -54,8 +58,14 @@ struct PictureLoad {
 int DecodePicture(void* data) {
     auto* held = static_cast<std::shared_ptr<PictureLoad>*>(data);
     PictureLoad& load = **held;
-    load.surface = IMG_Load(load.path.c_str());
-    if (!load.surface) load.error = IMG_GetError();
+    // A cached picture: read as a file of the data folder (no link, no FIFO), up to the download cap.
+    const engine::DataFile::Text file = engine::DataFile::Read(load.path, kMaxPictureFileBytes);
+    if (!file.Ok()) {
+        load.error = file.status == engine::DataFile::Text::Status::Missing ? "no such file" : file.problem;
+    } else {
+        load.surface = IMG_Load_RW(SDL_RWFromConstMem(file.text.data(), static_cast<int>(file.text.size())), 1);
+        if (!load.surface) load.error = IMG_GetError();
+    }
     load.done = true;
     delete held;
     return 0;

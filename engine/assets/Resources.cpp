@@ -1,9 +1,8 @@
 #include "engine/assets/Resources.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
@@ -57,14 +56,15 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
         Debug::LogWarning("resource not found: " + path);
         return std::nullopt;
     }
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) {
-        Debug::LogWarning("resource cannot be read: " + *file);
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return ReadFile(*file);
+}
+
+std::optional<std::string> Resources::ReadFile(const std::string& file) {
+    DataFile::Text read = DataFile::Read(file, kMaxFileBytes, DataFile::Links::Follow);
+    if (read.Ok()) return std::move(read.text);
+    Debug::LogWarning("resource cannot be read: " + file + " (" +
+                      (read.status == DataFile::Text::Status::Missing ? std::string("missing") : read.problem) + ")");
+    return std::nullopt;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // then in the source tree; `SetRoot` (from --assets-dir) overrides both.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,10 @@ public:
     static std::optional<std::string> Resolve(const std::string& path, std::initializer_list<const char*> extensions = {
                                                                            ".txt", ".json", ".csv", ".bytes"});
     static std::optional<std::string> LoadText(const std::string& path);
+    // What one file of the assets may weigh (the biggest the game ships is a few hundred KB).
+    static constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
+    // The bytes of a file of the assets (a path Resolve gave), up to the cap; a refusal is logged.
+    static std::optional<std::string> ReadFile(const std::string& file);
     static std::string FullPath(const std::string& relative);  // root + "/" + relative, unchecked
 };
 

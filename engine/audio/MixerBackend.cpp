@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -52,7 +53,9 @@ MixerBackend::~MixerBackend() {
 
 SoundData* MixerBackend::Load(const std::string& path, float& lengthSeconds) {
     // The stream is closed here: SDL_mixer 2.6 leaks it when it cannot recognise the data.
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    const std::optional<std::string> bytes = Resources::ReadFile(path);
+    if (!bytes) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!chunk) {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/DataFile.h"
+#include "engine/core/TerminalText.h"
+
 namespace engine {
 namespace {
 
@@ -11,6 +14,7 @@ struct LogState {
     std::FILE* file = nullptr;
     LogLevel stderrLevel = LogLevel::Info;
     std::vector<LogCapture*> captures;
+    std::string printed;  // the line made safe for a terminal, reused from line to line
 };
 
 LogState& State() {
@@ -39,11 +43,16 @@ void Debug::LogError(std::string_view line) { Write(LogLevel::Error, line); }
 void Debug::Write(LogLevel level, std::string_view line) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    if (level >= s.stderrLevel) {
-        std::fprintf(stderr, "[%s] %.*s\n", LevelTag(level), static_cast<int>(line.size()), line.data());
+    // Lines carry outside text (addresses, replies, file names): the file is read on a terminal too.
+    const bool printing = level >= s.stderrLevel || s.file;
+    if (printing) {
+        s.printed.clear();
+        TerminalText::Append(s.printed, line);
     }
+    const int length = static_cast<int>(s.printed.size());
+    if (level >= s.stderrLevel) std::fprintf(stderr, "[%s] %.*s\n", LevelTag(level), length, s.printed.data());
     if (s.file) {
-        std::fprintf(s.file, "[%s] %.*s\n", LevelTag(level), static_cast<int>(line.size()), line.data());
+        std::fprintf(s.file, "[%s] %.*s\n", LevelTag(level), length, s.printed.data());
         std::fflush(s.file);
     }
     for (LogCapture* c : s.captures) c->mLines.emplace_back(line);
@@ -53,8 +62,18 @@ void Debug::OpenFile(const std::string& path) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     if (s.file) std::fclose(s.file);
-    s.file = std::fopen(path.c_str(), "a");
-    if (!s.file) std::fprintf(stderr, "[W] cannot open log file %s\n", path.c_str());
+    s.file = nullptr;
+    DataFile file = DataFile::Open(path, DataFile::Mode::Append);
+    if (file.IsOpen()) {
+        s.file = ::fdopen(file.Descriptor(), "a");
+        if (s.file) file.Release();
+    }
+    if (!s.file) {
+        const std::string line = "[W] the log file " + path + " is not used (" +
+                                 (file.IsOpen() ? std::string("cannot open it as a stream") : file.Problem()) +
+                                 "); logging to the terminal only";
+        std::fprintf(stderr, "%s\n", TerminalText::Safe(line).c_str());
+    }
 }
 
 void Debug::CloseFile() {

@@ -1,5 +1,9 @@
 #include "engine/db/InstalledDatabase.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <system_error>
 
@@ -17,10 +21,17 @@ struct Health {
     std::string problem;
 };
 
+// The most a shipped database is copied up to (the game's is a few hundred KB).
+constexpr std::uint64_t kMaxCopyBytes = 64ull * 1024 * 1024;
+
+// The shipped file may be a link into the installation; the copy in the data folder is never one, and
+// nothing but a regular file is opened there (SQLite would wait on a FIFO).
 Health Examine(SqliteConnection& connection, const fs::path& file, SqliteConnection::Mode mode,
-               const std::string& requiredTable) {
+               const std::string& requiredTable, DataFile::Links links = DataFile::Links::Refuse) {
     Health health;
-    if (!connection.Open(file, mode) || !connection.Check()) {
+    if (links == DataFile::Links::Refuse) health.problem = DataFile::Refusal(file);
+    if (!health.problem.empty()) return health;
+    if (!connection.Open(file, mode, links) || !connection.Check()) {
         health.problem = connection.Error();
         connection.Close();
         return health;
@@ -35,17 +46,57 @@ Health Examine(SqliteConnection& connection, const fs::path& file, SqliteConnect
     return health;
 }
 
-// The copy is written beside its final name and renamed over it. It is not synced: it can always be
-// made again from the shipped file, and a copy torn by a power cut fails the check at the next start.
+// Copies the shipped file into a new file at partial, which must not exist.
+bool CopyInto(const fs::path& shipped, const fs::path& partial, std::string& error) {
+    DataFile from = DataFile::Open(shipped, DataFile::Mode::Read, DataFile::Links::Follow);
+    if (!from.IsOpen()) {
+        error = shipped.string() + ": " + from.Problem();
+        return false;
+    }
+    if (from.Size() > kMaxCopyBytes) {
+        error = shipped.string() + " is bigger than the " + std::to_string(kMaxCopyBytes >> 20) + " MB a copy may be";
+        return false;
+    }
+    DataFile to = DataFile::Open(partial, DataFile::Mode::CreateNew);
+    if (!to.IsOpen()) {
+        error = partial.string() + ": " + to.Problem();
+        return false;
+    }
+    char buffer[64 * 1024];
+    for (std::uint64_t copied = 0; copied <= kMaxCopyBytes;) {
+        const ssize_t n = ::read(from.Descriptor(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = shipped.string() + ": " + std::strerror(errno);
+            return false;
+        }
+        if (n == 0) return true;
+        if (!to.Write(std::string_view(buffer, static_cast<std::size_t>(n)))) {
+            error = partial.string() + ": " + to.Problem();
+            return false;
+        }
+        copied += static_cast<std::uint64_t>(n);
+    }
+    error = shipped.string() + " grew past the " + std::to_string(kMaxCopyBytes >> 20) + " MB a copy may be";
+    return false;
+}
+
+// The copy is written beside its final name, as a new file (whatever was left or put at that name is
+// removed first, never written through), and renamed over it. It is not synced: it can always be made
+// again from the shipped file, and a copy torn by a power cut fails the check at the next start.
 bool CopyShipped(const fs::path& shipped, const fs::path& installed, std::string& error) {
     std::error_code ec;
     fs::create_directories(installed.parent_path(), ec);
     fs::path partial = installed;
     partial += ".partial";
-    fs::copy_file(shipped, partial, fs::copy_options::overwrite_existing, ec);
-    if (!ec) fs::rename(partial, installed, ec);
-    if (ec) {
-        error = ec.message();
+    fs::remove(partial, ec);
+    bool copied = CopyInto(shipped, partial, error);
+    if (copied) {
+        fs::rename(partial, installed, ec);
+        if (ec) error = ec.message();
+        copied = !ec;
+    }
+    if (!copied) {
         fs::remove(partial, ec);
         return false;
     }
@@ -64,7 +115,8 @@ bool InstalledDatabase::Open(SqliteConnection& connection) const {
     const bool haveShipped = !shipped.empty() && fs::is_regular_file(shipped, ec);
     Health shippedHealth;
     if (haveShipped) {
-        shippedHealth = Examine(probe, shipped, SqliteConnection::Mode::ReadOnly, requiredTable);
+        shippedHealth =
+            Examine(probe, shipped, SqliteConnection::Mode::ReadOnly, requiredTable, DataFile::Links::Follow);
         probe.Close();
     }
     if (!shipped.empty() && !shippedHealth.usable) {
@@ -74,19 +126,21 @@ bool InstalledDatabase::Open(SqliteConnection& connection) const {
 
     if (writeNothing) {
         const std::string table = shippedHealth.usable ? requiredTable : std::string();
-        const bool haveCopy = fs::exists(installed, ec);
+        const bool haveCopy = fs::exists(fs::symlink_status(installed, ec));
         const Health copy =
             haveCopy ? Examine(connection, installed, SqliteConnection::Mode::ReadOnly, table) : Health{};
         if (copy.usable && (!shippedHealth.usable || copy.version >= shippedHealth.version)) return true;
         connection.Close();
         if (shippedHealth.usable) {
-            return Examine(connection, shipped, SqliteConnection::Mode::ReadOnly, requiredTable).usable;
+            return Examine(connection, shipped, SqliteConnection::Mode::ReadOnly, requiredTable,
+                           DataFile::Links::Follow)
+                .usable;
         }
         Debug::LogError("no level database can be read without writing to " + installed.parent_path().string());
         return false;
     }
 
-    if (fs::exists(installed, ec)) {
+    if (fs::exists(fs::symlink_status(installed, ec))) {
         const std::string table = shippedHealth.usable ? requiredTable : std::string();
         const Health copy = Examine(connection, installed, SqliteConnection::Mode::ReadWrite, table);
         if (copy.usable && (!shippedHealth.usable || copy.version >= shippedHealth.version)) return true;
@@ -112,7 +166,8 @@ bool InstalledDatabase::Open(SqliteConnection& connection) const {
         }
         Debug::LogError("cannot install the database " + installed.string() + " (" + error +
                         "); reading the shipped one instead");
-        return Examine(connection, shipped, SqliteConnection::Mode::ReadOnly, requiredTable).usable;
+        return Examine(connection, shipped, SqliteConnection::Mode::ReadOnly, requiredTable, DataFile::Links::Follow)
+            .usable;
     }
 
     // Nothing ships: an empty database of our own, which its users fill or create tables in.

@@ -19,10 +19,11 @@ SqliteConnection& SqliteConnection::operator=(SqliteConnection&& other) noexcept
     return *this;
 }
 
-bool SqliteConnection::Open(const std::filesystem::path& file, Mode mode) {
+bool SqliteConnection::Open(const std::filesystem::path& file, Mode mode, DataFile::Links links) {
     Close();
     mError.clear();
     int flags = SQLITE_OPEN_NOMUTEX;
+    if (links == DataFile::Links::Refuse) flags |= SQLITE_OPEN_NOFOLLOW;
     switch (mode) {
         case Mode::ReadOnly:
             flags |= SQLITE_OPEN_READONLY;

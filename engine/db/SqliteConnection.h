@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/DataFile.h"
 #include "engine/db/SqliteStatement.h"
 
 struct sqlite3;
@@ -27,7 +28,9 @@ public:
 
     // Closes what was open first. False, with the reason in Error(), when the file cannot be opened.
     // SQLite reads lazily: a damaged file may open and fail only at its first statement (see Check).
-    bool Open(const std::filesystem::path& file, Mode mode = Mode::ReadWrite);
+    // A link in the file's place is refused unless links says Follow (a file the program ships).
+    bool Open(const std::filesystem::path& file, Mode mode = Mode::ReadWrite,
+              DataFile::Links links = DataFile::Links::Refuse);
     void Close();
     bool IsOpen() const { return mDb != nullptr; }
     const std::filesystem::path& File() const { return mFile; }

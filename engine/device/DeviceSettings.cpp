@@ -2,9 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -94,16 +92,9 @@ void DeviceSettings::SetCurrent(DeviceSettings settings) { CurrentSettings() = s
 DeviceSettings DeviceSettings::Load(const std::filesystem::path& dataFolder) {
     DeviceSettings settings;
     const std::filesystem::path path = dataFolder / kFileName;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return settings;
-    if (std::filesystem::file_size(path, ec) > kMaxFileBytes || ec) {
-        Debug::LogWarning("device settings: " + path.string() + " is too large or unreadable; defaults used");
-        return settings;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+    const std::optional<std::string> text = DataFile::ReadOrWarn(path, kMaxFileBytes, "device settings");
+    if (!text) return settings;  // defaults
+    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
     if (!json.is_object()) {
         Debug::LogWarning("device settings: " + path.string() + " is not a JSON object; defaults used");
         return settings;

@@ -5,10 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 
 namespace engine::NotificationSchedule {
@@ -153,25 +152,18 @@ std::string Write(const std::vector<LocalNotification>& entries) {
 
 Parsed Load(const std::filesystem::path& folder) {
     const std::filesystem::path path = folder / kFileName;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    const DataFile::Text file = DataFile::Read(path, kMaxFileBytes);
+    if (file.status == DataFile::Text::Status::Missing) {
         Parsed empty;
         empty.readable = true;
         return empty;
     }
-    Parsed parsed;
-    if (!std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) > kMaxFileBytes || ec) {
-        parsed.problem = "not a file of at most " + std::to_string(kMaxFileBytes) + " bytes";
+    if (!file.Ok()) {
+        Parsed parsed;
+        parsed.problem = file.problem;
         return parsed;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-        parsed.problem = "cannot be read";
-        return parsed;
-    }
-    return Parse(text.str());
+    return Parse(file.text);
 }
 
 std::size_t TakeDue(std::vector<LocalNotification>& schedule, std::int64_t now, std::vector<LocalNotification>& due) {

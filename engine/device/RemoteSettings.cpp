@@ -1,8 +1,6 @@
 #include "engine/device/RemoteSettings.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/device/SettingsReply.h"
@@ -98,17 +96,10 @@ void RemoteSettings::Hold(Values values, Source source) {
 std::optional<RemoteSettings::Values> RemoteSettings::ReadCache() const {
     if (mOptions.cacheFolder.empty()) return std::nullopt;
     const std::filesystem::path path = mOptions.cacheFolder / kCacheFileName;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    if (std::filesystem::file_size(path, ec) > mOptions.maxReplyBytes || ec) {
-        Debug::LogWarning("remote settings: the cached copy is too large or unreadable; ignored");
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+    const std::optional<std::string> text = DataFile::ReadOrWarn(path, mOptions.maxReplyBytes, "remote settings");
+    if (!text) return std::nullopt;
     std::string why;
-    auto values = SettingsReply::Parse(text.str(), &why);
+    auto values = SettingsReply::Parse(*text, &why);
     if (!values) Debug::LogWarning("remote settings: the cached copy is ignored (" + why + ")");
     return values;
 }

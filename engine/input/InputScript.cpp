@@ -108,6 +108,9 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             }
             add(w[2] == "minimise" ? Event::Minimise : Event::Restore, frame);
         } else {
+            if (!IsScreenshotName(w[2])) {
+                return fail("screenshot takes a relative .png path without '..' (a new file), not '" + w[2] + "'");
+            }
             add(Event::Screenshot, frame, {}, w[2]);
         }
     }
@@ -116,15 +119,35 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
     return script;
 }
 
+bool InputScript::IsScreenshotName(std::string_view name) {
+    if (name.empty() || name.front() == '/' || !name.ends_with(".png") || name.size() == 4) return false;
+    for (std::size_t start = 0; start <= name.size();) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        if (name.substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    return std::none_of(name.begin(), name.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read the input script " + path;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::optional<InputScript> script = Parse(text.str(), error);
+    // Read as a stream (the player may hand over a pipe), up to the cap.
+    std::string text;
+    char buffer[64 * 1024];
+    while (text.size() <= kMaxFileBytes && in.read(buffer, sizeof buffer).gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    }
+    if (text.size() > kMaxFileBytes) {
+        error = "the input script " + path + " is bigger than the " + std::to_string(kMaxFileBytes >> 20) +
+                " MB a script may hold";
+        return std::nullopt;
+    }
+    std::optional<InputScript> script = Parse(text, error);
     if (!script) error = path + " " + error;
     return script;
 }

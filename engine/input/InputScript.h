@@ -16,11 +16,17 @@
 // template name, for pictures of pop-ups that no input reaches yet. `expect` names what must be on top
 // of the screen once its frame has run (a screen or pop-up by its class name); `window` sends the
 // platform's event of the window minimised or restored, read in its own frame.
+//
+// A script may come from someone else (a shared bug report), so its screenshots are only ever new
+// files: a relative path without "..", ending in ".png", written where the program runs and refused
+// when the name is taken.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Vector.h"
@@ -46,6 +52,11 @@ struct InputScript {
     static std::optional<InputScript> Parse(const std::string& text, std::string& error);
     // Parse of a file's text; error names the file when it cannot be read.
     static std::optional<InputScript> Load(const std::string& path, std::string& error);
+
+    // The most a script file may hold (an hour's record is a few MB).
+    static constexpr std::size_t kMaxFileBytes = 64 * 1024 * 1024;
+    // A name a screenshot line may write: relative, no ".." in it, ending in ".png".
+    static bool IsScreenshotName(std::string_view name);
 };
 
 }  // namespace engine

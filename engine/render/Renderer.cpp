@@ -3,8 +3,14 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
-#include <algorithm>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Screen.h"
@@ -16,6 +22,36 @@
 #include "engine/render/Window.h"
 
 namespace engine {
+namespace {
+
+bool WritePng(SDL_Surface* surface, const std::string& path, Renderer::ShotFile target, std::string& error) {
+    if (target == Renderer::ShotFile::Any) {
+        if (IMG_SavePNG(surface, path.c_str()) == 0) return true;
+        error = SDL_GetError();
+        return false;
+    }
+    DataFile file = DataFile::Open(path, DataFile::Mode::CreateNew);
+    if (!file.IsOpen()) {
+        error = file.Error() == EEXIST ? "the name is taken, and a script's screenshot is only ever a new file"
+                                       : file.Problem();
+        return false;
+    }
+    std::FILE* stream = ::fdopen(file.Descriptor(), "wb");
+    SDL_RWops* out = stream ? SDL_RWFromFP(stream, SDL_TRUE) : nullptr;
+    if (stream) file.Release();  // the stream owns it now
+    bool ok = false;
+    if (!out) {
+        error = stream ? SDL_GetError() : std::strerror(errno);
+        if (stream) std::fclose(stream);
+    } else {
+        ok = IMG_SavePNG_RW(surface, out, 1) == 0;
+        if (!ok) error = SDL_GetError();
+    }
+    if (!ok) ::unlink(path.c_str());  // the file this call made, half written
+    return ok;
+}
+
+}  // namespace
 
 Renderer::Renderer(Scene& scene, const RendererOptions& options) : mScene(scene) {
     if (options.offscreen) {
@@ -152,22 +188,28 @@ void Renderer::Render() {
     if (mWindow) SDL_RenderPresent(mRenderer);
 }
 
-bool Renderer::SaveScreenshot(const std::string& path) {
+bool Renderer::SaveScreenshot(const std::string& path, ShotFile file) {
     if (!mRenderer) {
         Debug::LogError("no frame to write to " + path + ": nothing was drawn");
         return false;
     }
+    std::string error;
     bool ok = false;
     if (mSurface) {
-        ok = IMG_SavePNG(mSurface, path.c_str()) == 0;
+        ok = WritePng(mSurface, path, file, error);
     } else {
         // The back buffer after a present is undefined, so draw the last frame again and read it.
         DrawScene();
         SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, mWidth, mHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (shot) {
+        if (!shot) {
+            error = SDL_GetError();
+        } else {
             const SDL_Rect area{0, 0, mWidth, mHeight};
-            ok = SDL_RenderReadPixels(mRenderer, &area, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-                 IMG_SavePNG(shot, path.c_str()) == 0;
+            if (SDL_RenderReadPixels(mRenderer, &area, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
+                error = SDL_GetError();
+            } else {
+                ok = WritePng(shot, path, file, error);
+            }
             SDL_FreeSurface(shot);
         }
         SDL_RenderPresent(mRenderer);
@@ -175,7 +217,7 @@ bool Renderer::SaveScreenshot(const std::string& path) {
     if (ok) {
         Debug::Log("screenshot written to " + path);
     } else {
-        Debug::LogError("cannot write the screenshot " + path + ": " + SDL_GetError());
+        Debug::LogError("cannot write the screenshot " + path + ": " + error);
     }
     return ok;
 }

@@ -51,8 +51,12 @@ public:
     // False when neither the window nor the offscreen surface could be made.
     bool IsReady() const { return mRenderer != nullptr && mContext != nullptr; }
     bool offscreen() const { return mSurface != nullptr; }
+    enum class ShotFile {
+        Any,  // the path may name an existing file, which is replaced (the player's own --screenshot)
+        New,  // only a file this call makes: a name taken by a file, a link or anything else is refused
+    };
     // Writes the last frame drawn as a PNG; false (logged) when it cannot.
-    bool SaveScreenshot(const std::string& path);
+    bool SaveScreenshot(const std::string& path, ShotFile file = ShotFile::Any);
 
     SDL_Renderer* sdlRenderer() const { return mRenderer; }
     SDL_Surface* offscreenSurface() const { return mSurface; }

@@ -58,7 +58,13 @@ const std::map<std::string, SpriteBorder>& Borders() {
 }
 
 SDL_Surface* LoadPixels(const std::string& file) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
+    const std::optional<std::string> bytes = Resources::ReadFile(file);
+    if (!bytes) return nullptr;
+    // Typed by the file's extension, as a picture loaded by its name is.
+    const std::size_t dot = file.rfind('.');
+    const std::string type = dot == std::string::npos ? std::string() : file.substr(dot + 1);
+    SDL_Surface* loaded = IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1,
+                                           type.empty() ? nullptr : type.c_str());
     if (!loaded) {
         Debug::LogWarning("cannot read the picture " + file + ": " + IMG_GetError());
         return nullptr;

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
-#include <fstream>
 #include <memory>
 #include <mutex>
+#include <sstream>
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/MoveAside.h"
 #include "engine/net/WebClient.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/thread/Worker.h"
@@ -47,7 +49,17 @@ private:
     bool Collecting() const { return !mOptions.collectorUrl.empty(); }
 
     void LoadOutbox() {
-        std::ifstream in(mOptions.folder / AnalyticsLog::kOutboxFileName);
+        const fs::path path = mOptions.folder / AnalyticsLog::kOutboxFileName;
+        const DataFile::Text file = DataFile::Read(path, mOptions.maxOutboxBytes);
+        if (file.status == DataFile::Text::Status::Refused) {
+            Debug::LogWarning("analytics: the outbox " + path.string() + " is not read (" + file.problem + ")");
+        } else if (file.status == DataFile::Text::Status::TooBig) {
+            std::string error;
+            const auto aside = MoveAside(path, "too-big", &error);
+            Debug::LogWarning("analytics: the outbox " + path.string() + " is " + file.problem + "; " +
+                              (aside ? "set aside as " + aside->string() : "not read (" + error + ")"));
+        }
+        std::istringstream in(file.text);
         for (std::string line; std::getline(in, line);) {
             if (!line.empty()) mOutbox.push_back(line);
         }
@@ -58,29 +70,36 @@ private:
 
     void Store(const std::string& line) {
         const fs::path logPath = mOptions.folder / AnalyticsLog::kLogFileName;
-        std::error_code ec;
-        const std::uintmax_t size = fs::exists(logPath, ec) ? fs::file_size(logPath, ec) : 0;
-        if (size > 0 && size + line.size() + 1 > mOptions.maxLogBytes) {
+        const std::string text = line + '\n';
+        DataFile log = DataFile::Open(logPath, DataFile::Mode::Append);
+        if (log.IsOpen() && log.Size() > 0 && log.Size() + text.size() > mOptions.maxLogBytes) {
+            log = {};
+            std::error_code ec;
             fs::rename(logPath, fs::path(logPath) += ".1", ec);
             if (ec) Debug::LogWarning("analytics: cannot set the full log aside: " + ec.message());
+            log = DataFile::Open(logPath, DataFile::Mode::Append);
         }
-        std::ofstream log(logPath, std::ios::app | std::ios::binary);
-        log << line << '\n';
-        log.close();
-        if (!log) Debug::LogWarning("analytics: cannot write " + logPath.string());
+        Written(log.IsOpen() && log.Write(text), logPath, log.Problem(), mLogFailing);
         if (!Collecting()) return;
         const bool wasEmpty = mOutbox.empty();
         mOutbox.push_back(line);
         if (TrimOutbox()) {
             RewriteOutbox();
         } else {
-            std::ofstream outbox(mOptions.folder / AnalyticsLog::kOutboxFileName, std::ios::app | std::ios::binary);
-            outbox << line << '\n';
+            const fs::path outbox = mOptions.folder / AnalyticsLog::kOutboxFileName;
+            std::string problem;
+            Written(DataFile::Append(outbox, text, problem), outbox, problem, mOutboxFailing);
         }
         mUnsent = mOutbox.size();
         if (wasEmpty && Clock::now() >= mNextSend) mNextSend = Clock::now() + mOptions.batchDelay;
         if (mOutbox.size() >= mOptions.batchEvents && !mBackingOff) mNextSend = Clock::now();
         ScheduleSend();
+    }
+
+    // One line when a file starts failing, not one per event.
+    static void Written(bool ok, const fs::path& path, const std::string& problem, bool& failing) {
+        if (!ok && !failing) Debug::LogWarning("analytics: cannot write " + path.string() + " (" + problem + ")");
+        failing = !ok;
     }
 
     // Drops the oldest events beyond the cap; true when some went.
@@ -153,6 +172,8 @@ private:
     bool mSending = false;      // a batch is with the web client
     std::size_t mInFlight = 0;  // how many of the oldest events it holds
     bool mClosing = false;
+    bool mLogFailing = false;
+    bool mOutboxFailing = false;
     // Last: the client's steps and the worker's jobs use the members above. The worker goes first, then
     // the client, which has nothing left to do by then.
     WebClient mClient;

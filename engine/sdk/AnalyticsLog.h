@@ -21,6 +21,9 @@ struct AnalyticsLogOptions {
     std::string collectorUrl;  // empty: events stay in the local log only
     std::size_t batchEvents = 50;
     std::size_t maxKeptEvents = 5000;
+    // What the outbox is read up to at the start: its events at a generous 1.6 KB each. A bigger file is
+    // not one this log wrote; it is set aside.
+    std::size_t maxOutboxBytes = 8 * 1024 * 1024;
     std::chrono::milliseconds batchDelay{2000};   // how long new events wait for company
     std::chrono::milliseconds retryDelay{30000};  // after a failed send
     long timeoutMs = 5000;

@@ -8,25 +8,12 @@
 #include <cstdio>
 #include <random>
 
+#include "engine/core/DataFile.h"
+
 namespace engine::AtomicFile {
 namespace fs = std::filesystem;
 
 namespace {
-
-bool WriteAll(int fd, std::string_view text) {
-    const char* data = text.data();
-    size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, data, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        left -= static_cast<size_t>(n);
-    }
-    return true;
-}
 
 std::string TempPrefix(std::string_view fileName) { return std::string(fileName) + ".tmp"; }
 
@@ -42,15 +29,15 @@ std::string TempName(std::string_view fileName) {
 
 // Writes and syncs text into a file that must not exist yet; closes it in every case.
 Result WriteExclusive(const fs::path& path, std::string_view text, const char* createStep) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return {false, errno, createStep};
+    DataFile file = DataFile::Open(path, DataFile::Mode::CreateNew);
+    if (!file.IsOpen()) return {false, file.Error(), createStep};
     Result result{true, 0, {}};
-    if (!WriteAll(fd, text)) {
-        result = {false, errno, "write"};
-    } else if (::fsync(fd) != 0) {
+    if (!file.Write(text)) {
+        result = {false, file.Error(), "write"};
+    } else if (::fsync(file.Descriptor()) != 0) {
         result = {false, errno, "sync"};
     }
-    if (::close(fd) != 0 && result.ok) result = {false, errno, "close"};
+    if (::close(file.Release()) != 0 && result.ok) result = {false, errno, "close"};
     return result;
 }
 

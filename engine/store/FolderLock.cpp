@@ -8,17 +8,22 @@
 #include <cstring>
 #include <string>
 
+#include "engine/core/DataFile.h"
+
 namespace engine {
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
     const std::filesystem::path path = folder / kFileName;
-    mFd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Never through a link or into a FIFO planted in its place: the lock file is truncated below.
+    DataFile file = DataFile::Open(path, DataFile::Mode::ReadWrite);
     // A lock file left by another user (a run under sudo) still locks: flock needs no write access.
-    if (mFd < 0 && errno == EACCES) mFd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (mFd < 0) {
-        mProblem = "cannot open " + path.string() + ": " + std::strerror(errno);
+    if (!file.IsOpen() && file.Error() == EACCES) file = DataFile::Open(path, DataFile::Mode::Read);
+    if (!file.IsOpen()) {
+        mRefused = !DataFile::Refusal(path).empty();
+        mProblem = "cannot open " + path.string() + ": " + file.Problem();
         return;
     }
+    mFd = file.Release();
     int result = 0;
     do {
         result = ::flock(mFd, LOCK_EX | LOCK_NB);

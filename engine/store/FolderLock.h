@@ -29,12 +29,16 @@ public:
     const std::string& Problem() const { return mProblem; }
     // Who holds the folder when it is in use: "process 1234", or "another process".
     const std::string& Holder() const { return mHolder; }
+    // Not held because the lock file's name is taken by something that is not a regular file (a link,
+    // a FIFO, a folder): it is neither followed nor used, and removing it lets the next start lock.
+    bool Refused() const { return mRefused; }
 
 private:
     int mFd = -1;
     State mState = State::Failed;
     std::string mProblem;
     std::string mHolder;
+    bool mRefused = false;
 };
 
 }  // namespace engine

@@ -1,12 +1,11 @@
 #include "engine/store/PrefsStore.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/MoveAside.h"
 #include "engine/store/AtomicFile.h"
@@ -15,22 +14,6 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Reads at most limit + 1 bytes, so that a file growing past the cap is noticed without reading it all.
-bool ReadUpTo(int fd, std::size_t limit, std::string& out) {
-    out.clear();
-    char buffer[64 * 1024];
-    while (out.size() <= limit) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (n == 0) break;
-        out.append(buffer, static_cast<std::size_t>(n));
-    }
-    return true;
-}
 
 std::string BiggerThanCap() {
     return "bigger than the " + std::to_string(PrefsStore::kMaxFileBytes >> 20) + " MB a store may hold; not read";
@@ -52,6 +35,10 @@ PrefsStore::PrefsStore(fs::path folder, Access access)
         if (mLock->state() == FolderLock::State::InUse) {
             mNoSaving = "the folder " + mFolder.string() + " is " + mLock->Problem();
             Debug::LogWarning("PrefsStore: " + mNoSaving + "; this store reads it but does not save");
+        } else if (mLock->Refused()) {
+            mNoSaving = mLock->Problem();
+            Debug::LogError("PrefsStore: " + mNoSaving + "; this run does not save. To fix it, remove '" +
+                            (mFolder / FolderLock::kFileName).string() + "', which is not a lock file this game made");
         } else if (!held || writeError != 0) {
             mNoSaving =
                 held ? "cannot write into " + mFolder.string() + ": " + std::strerror(writeError) : mLock->Problem();
@@ -69,30 +56,19 @@ PrefsStore::PrefsStore(fs::path folder, Access access)
 
 void PrefsStore::Load() {
     const fs::path path = FilePath();
-    // Non-blocking, so that a FIFO in the file's place cannot hang the start.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        if (errno != ENOENT) KeepUnreadable(std::strerror(errno));
-        return;
+    // Not through a link, and a FIFO in the file's place cannot hang the start.
+    DataFile::Text file = DataFile::Read(path, kMaxFileBytes);
+    switch (file.status) {
+        case DataFile::Text::Status::Missing:
+            return;
+        case DataFile::Text::Status::Refused:
+            return KeepUnreadable(file.problem);
+        case DataFile::Text::Status::TooBig:
+            return MoveAside(BiggerThanCap());
+        case DataFile::Text::Status::Read:
+            break;
     }
-    struct stat info {};
-    std::string text;
-    std::string unreadable;
-    bool tooBig = false;
-    if (::fstat(fd, &info) != 0) {
-        unreadable = std::strerror(errno);
-    } else if (!S_ISREG(info.st_mode)) {
-        unreadable = "not a regular file";
-    } else if (static_cast<std::uint64_t>(info.st_size) > kMaxFileBytes) {
-        tooBig = true;
-    } else if (!ReadUpTo(fd, kMaxFileBytes, text)) {
-        unreadable = std::strerror(errno);
-    } else {
-        tooBig = text.size() > kMaxFileBytes;
-    }
-    ::close(fd);
-    if (!unreadable.empty()) return KeepUnreadable(unreadable);
-    if (tooBig) return MoveAside(BiggerThanCap());
+    const std::string text = std::move(file.text);
 
     StoreText::Parsed parsed = StoreText::Parse(text);
     if (!parsed.readable) return MoveAside(parsed.problem);
@@ -106,10 +82,15 @@ void PrefsStore::Load() {
 void PrefsStore::KeepUnreadable(const std::string& reason) {
     const std::string path = FilePath().string();
     mNoSaving = "cannot read " + path + ": " + reason;
-    Debug::LogError("PrefsStore: " + mNoSaving +
-                    ". The file is kept as it is and this run does not save, so nothing in it is lost. To fix it, "
-                    "give your user read and write access to it again (a run under sudo may have left it owned by "
-                    "root), e.g. chown $(id -un) '" +
+    const std::string kept = ". The file is kept as it is and this run does not save, so nothing in it is lost. ";
+    if (!DataFile::Refusal(path).empty()) {
+        Debug::LogError("PrefsStore: " + mNoSaving + kept + "To fix it, put the store itself in its place: '" + path +
+                        "' must be a regular file of the folder");
+        return;
+    }
+    Debug::LogError("PrefsStore: " + mNoSaving + kept +
+                    "To fix it, give your user read and write access to it again (a run under sudo may have left it "
+                    "owned by root), e.g. chown $(id -un) '" +
                     path + "' && chmod u+rw '" + path + "'");
 }
 

@@ -2,25 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Utf8.h"
+
 namespace engine::StoreText {
 namespace {
-
-// Length of the well-formed UTF-8 sequence at text[i] (RFC 3629, what the JSON reader accepts), 0 if none.
-size_t Utf8Length(std::string_view text, size_t i) {
-    auto byte = [&](size_t k) { return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0u; };
-    auto tail = [&](size_t k) { return (byte(k) & 0xC0u) == 0x80u; };
-    const unsigned c = byte(0);
-    if (c >= 0xC2 && c <= 0xDF) return tail(1) ? 2 : 0;
-    if (c >= 0xE0 && c <= 0xEF) {
-        const unsigned lo = c == 0xE0 ? 0xA0 : 0x80, hi = c == 0xED ? 0x9F : 0xBF;
-        return byte(1) >= lo && byte(1) <= hi && tail(2) ? 3 : 0;
-    }
-    if (c >= 0xF0 && c <= 0xF4) {
-        const unsigned lo = c == 0xF0 ? 0x90 : 0x80, hi = c == 0xF4 ? 0x8F : 0xBF;
-        return byte(1) >= lo && byte(1) <= hi && tail(2) && tail(3) ? 4 : 0;
-    }
-    return 0;
-}
 
 // Appends text as a JSON string. Written by hand because the store's values are whole records and a
 // flush happens on every change: runs of plain bytes are copied in one go. Bytes that are not UTF-8
@@ -41,7 +26,7 @@ void AppendJsonString(std::string& out, std::string_view text) {
 
         const auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
-            const size_t length = Utf8Length(text, i);
+            const size_t length = Utf8::SequenceLength(text, i);
             if (length > 0) {
                 out.append(text.data() + i, length);
                 i += length;

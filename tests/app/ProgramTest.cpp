@@ -226,15 +226,54 @@ TEST_F(HeadlessRun, AScriptWithABadLineIsRefusedBeforeTheGameStarts) {
     EXPECT_FALSE(std::filesystem::exists(mFolder.Path() / "prefs.json"));
 }
 
+// Runs the program in another folder while it lives: a script's screenshots go where it runs.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const std::filesystem::path& folder) : mBefore(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~WorkingFolder() { std::filesystem::current_path(mBefore); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    std::filesystem::path mBefore;
+};
+
 TEST_F(HeadlessRun, AScriptWalksTheScreensAndWritesEachScreenshot) {
-    const std::filesystem::path home = mFolder.Path() / "home.png", options = mFolder.Path() / "options.png";
-    const std::string script = Write("walk.txt", "200 screenshot " + home.string() +
-                                                     "\n210 tap 360 1040\n260 screenshot " + options.string() + "\n");
+    const std::filesystem::path shots = mFolder.Path() / "shots";
+    std::filesystem::create_directory(shots);
+    const std::string script =
+        Write("walk.txt", "200 screenshot home.png\n210 tap 360 1040\n260 screenshot options.png\n");
+    const WorkingFolder there(shots);
     engine::LogCapture log;
     ASSERT_EQ(Run({"--frames", "270", "--input-script", script}), 0);
-    EXPECT_TRUE(std::filesystem::exists(home));
-    EXPECT_TRUE(std::filesystem::exists(options));
+    EXPECT_TRUE(std::filesystem::exists(shots / "home.png"));
+    EXPECT_TRUE(std::filesystem::exists(shots / "options.png"));
     EXPECT_TRUE(log.Contains("CurrentTopDialog = UIHome")) << "the tap opened the options over home";
+}
+
+// A script from someone else cannot write over a file: a screenshot whose name is taken, by a file or
+// by a link to one elsewhere, is not written and the run ends with exit code 1 (the player's own
+// --screenshot may replace its file).
+TEST_F(HeadlessRun, AScriptsScreenshotIsOnlyEverANewFile) {
+    const std::filesystem::path shots = mFolder.Path() / "shots", elsewhere = mFolder.Path() / "elsewhere.txt";
+    std::filesystem::create_directory(shots);
+    testsupport::WriteBytes(elsewhere, "not a picture");
+    testsupport::WriteBytes(shots / "taken.png", "an earlier file");
+    std::filesystem::create_symlink(elsewhere, shots / "link.png");
+    const WorkingFolder there(shots);
+    for (const char* name : {"taken.png", "link.png"}) {
+        SCOPED_TRACE(name);
+        const std::string script = Write("shoot.txt", std::string("20 screenshot ") + name + "\n");
+        engine::LogCapture log;
+        EXPECT_EQ(Run({"--frames", "30", "--input-script", script}), 1);
+        EXPECT_TRUE(log.Contains(std::string("cannot write the screenshot ") + name));
+    }
+    EXPECT_EQ(testsupport::ReadBytes(shots / "taken.png"), "an earlier file");
+    EXPECT_EQ(testsupport::ReadBytes(elsewhere), "not a picture");
+    ASSERT_EQ(Run({"--frames", "30", "--screenshot", (shots / "taken.png").string()}), 0);
+    EXPECT_EQ(testsupport::ReadBytes(shots / "taken.png").substr(1, 3), "PNG") << "the player's own choice";
 }
 
 // An `expect` line checks what is on top once its frame has run; the first that does not hold ends

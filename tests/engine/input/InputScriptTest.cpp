@@ -99,6 +99,40 @@ TEST(InputScriptTest, TheFirstBadLineIsRefusedWithItsNumber) {
     }
 }
 
+// A script may come from someone else: its screenshots name new PNG files under the folder the program
+// runs in, never a path out of it.
+TEST(InputScriptTest, AScreenshotNamesARelativePngPathWithoutDotDot) {
+    const struct {
+        const char* name;
+        bool taken;
+    } names[] = {
+        {"home.png", true},
+        {"shots/02-home.png", true},
+        {"./a.png", true},
+        {"a..b.png", true},
+        {"/tmp/home.png", false},
+        {"../home.png", false},
+        {"shots/../../x.png", false},
+        {"shots/..", false},
+        {"home.PNG.txt", false},
+        {"home", false},
+        {".png", false},
+        {"a\x1b[31m.png", false},
+    };
+    for (const auto& c : names) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        const auto script = InputScript::Parse(std::string("5 screenshot ") + c.name + "\n", error);
+        EXPECT_EQ(script.has_value(), c.taken) << error;
+        EXPECT_EQ(InputScript::IsScreenshotName(c.name), c.taken);
+        if (!c.taken) {
+            EXPECT_EQ(error,
+                      std::string("line 1: screenshot takes a relative .png path without '..' (a new file), not '") +
+                          c.name + "'");
+        }
+    }
+}
+
 // What the recorder writes from a game's input is a script that replays the same presses.
 TEST(InputRecorderTest, WritesTheSeedTheScreenAndWhatThePlayerDidAsAScript) {
     testsupport::TempFolder folder;
