@@ -2,9 +2,14 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <string_view>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -50,6 +55,27 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return transfer->cancel && transfer->cancel->load() ? 1 : 0;
 }
 
+// "scheme://host:port" of an address, lower case, the port filled in from the scheme when the
+// address has none; empty when it does not parse.
+std::string OriginOf(const std::string& url) {
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), &curl_url_cleanup);
+    if (!parts || curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
+    auto part = [&](CURLUPart which, unsigned flags) {
+        char* text = nullptr;
+        if (curl_url_get(parts.get(), which, &text, flags) != CURLUE_OK) return std::string();
+        std::string value(text);
+        curl_free(text);
+        return value;
+    };
+    const std::string scheme = part(CURLUPART_SCHEME, 0), host = part(CURLUPART_HOST, 0),
+                      port = part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
+    if (scheme.empty() || host.empty() || port.empty()) return {};
+    std::string origin = scheme + "://" + host + ":" + port;
+    std::transform(origin.begin(), origin.end(), origin.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return origin;
+}
+
 void StartCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -68,12 +94,7 @@ WebResponse PerformWebRequest(const WebRequest& request, const std::atomic<bool>
     Transfer transfer{&response.body, request.maxBytes, false, cancel};
     char errorText[CURL_ERROR_SIZE] = {};
     CURL* c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, static_cast<long>(request.maxRedirects));
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, request.timeoutMs);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, request.connectTimeoutMs);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -94,8 +115,45 @@ WebResponse PerformWebRequest(const WebRequest& request, const std::atomic<bool>
         curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.body.data());
         curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
     }
-    const CURLcode code = curl_easy_perform(c);
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
+    // Redirects are followed here, hop by hop, so that each is seen: only those that stay on the
+    // request's own origin (scheme, host and port) are taken, and the time limit spans them all.
+    const std::string origin = OriginOf(request.url);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(request.timeoutMs);
+    std::string url = request.url;
+    bool posting = request.method == WebRequest::Method::Post;
+    CURLcode code = CURLE_OK;
+    for (int redirects = 0;; ++redirects) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, std::max<long>(1, static_cast<long>(left.count())));
+        response.body.clear();
+        errorText[0] = '\0';
+        code = curl_easy_perform(c);
+        curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
+        char* next = nullptr;
+        if (code != CURLE_OK || response.status < 300 || response.status > 399 ||
+            curl_easy_getinfo(c, CURLINFO_REDIRECT_URL, &next) != CURLE_OK || next == nullptr) {
+            break;
+        }
+        if (redirects == request.maxRedirects) {
+            response.error = "more than " + std::to_string(request.maxRedirects) + " redirects";
+            response.body.clear();
+            return response;
+        }
+        if (origin.empty() || OriginOf(next) != origin) {
+            response.error = "redirect to another origin refused: " + std::string(next).substr(0, 200);
+            Debug::LogWarning("Web request to " + request.url.substr(0, 200) + ": " + response.error);
+            response.body.clear();
+            return response;
+        }
+        url = next;
+        // As browsers do: a POST sent on by 301, 302 or 303 becomes a GET; 307 and 308 keep it.
+        if (posting && response.status <= 303) {
+            curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+            posting = false;
+        }
+    }
     if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         response.error = "reply larger than " + std::to_string(request.maxBytes) + " bytes";
         response.body.clear();

@@ -1,6 +1,8 @@
 // One HTTP exchange as the game asks for it and as it ended. A transfer only follows http and https
-// links (redirects included, up to a cap), verifies the peer of https links, and stops at a time
-// limit and at a size cap, so a slow or huge reply can never stall or swamp the game.
+// links, takes redirects up to a cap and only to the request's own origin (scheme, host and port:
+// any other is refused and the transfer fails, with a warning in the log), verifies the peer of https
+// links, and stops at a time limit and at a size cap, so a slow or huge reply can never stall or swamp
+// the game.
 #pragma once
 
 #include <atomic>
@@ -15,7 +17,7 @@ struct WebRequest {
     std::string url;
     std::string body;                              // sent with a POST
     std::string contentType = "application/json";  // of the body
-    long timeoutMs = 10000;                        // the whole transfer
+    long timeoutMs = 10000;                        // the whole transfer, redirects included
     long connectTimeoutMs = 5000;
     int maxRedirects = 3;
     std::size_t maxBytes = std::size_t{1} << 20;  // a longer reply is cut off and fails

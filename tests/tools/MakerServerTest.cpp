@@ -1,11 +1,15 @@
 #include "tools/maker_server/MakerServer.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -34,6 +38,13 @@ maker::MakerServerOptions SampleData() {
     return options;
 }
 
+// The sample data, with the collected events appended to events.jsonl in folder.
+maker::MakerServerOptions CollectingInto(const testsupport::TempFolder& folder) {
+    maker::MakerServerOptions options = SampleData();
+    options.eventsFile = folder.Path() / "events.jsonl";
+    return options;
+}
+
 struct Listener : engine::Component {
     std::optional<engine::WebResponse> response;
 };
@@ -55,6 +66,14 @@ engine::WebResponse Get(const std::string& url, long timeoutMs = 5000, std::size
     request.timeoutMs = timeoutMs;
     request.maxBytes = maxBytes;
     return Fetch(request);
+}
+
+engine::WebResponse PostEvents(const MakerServer& server, const std::string& body) {
+    engine::WebRequest post;
+    post.method = engine::WebRequest::Method::Post;
+    post.url = server.Url("/collect");
+    post.body = body;
+    return Fetch(post);
 }
 
 TEST(MakerServer, TheGameFetchesEveryKindOfDocumentThroughItsDownloadQueue) {
@@ -158,8 +177,7 @@ TEST(MakerServer, ASpoiledServerBreaksNothingAndTheCachedPictureStillServes) {
 
 TEST(MakerServer, CollectsTheEventsTheGamePosts) {
     testsupport::TempFolder folder;
-    maker::MakerServerOptions options = SampleData();
-    options.eventsFile = folder.Path() / "events.jsonl";
+    maker::MakerServerOptions options = CollectingInto(folder);
     MakerServer server(options);
     ASSERT_TRUE(server.Start());
 
@@ -182,11 +200,7 @@ TEST(MakerServer, CollectsTheEventsTheGamePosts) {
     EXPECT_EQ(lines[1]["backend"], "facebook");
 
     // Anything but an array of events is refused and not kept.
-    engine::WebRequest post;
-    post.method = engine::WebRequest::Method::Post;
-    post.url = server.Url("/collect");
-    post.body = R"({"key":"x"})";
-    EXPECT_EQ(Fetch(post).status, 400);
+    EXPECT_EQ(PostEvents(server, R"({"key":"x"})").status, 400);
     EXPECT_EQ(server.CollectedEvents(), 2u);
 }
 
@@ -265,6 +279,124 @@ TEST(MakerServer, PortZeroTakesAFreePortAndAStoppedServerIsDown) {
     EXPECT_FALSE(down.ok || down.answered);
 }
 
+std::string Nested(int depth, const std::string& inside) {
+    return std::string(static_cast<std::size_t>(depth), '[') + inside +
+           std::string(static_cast<std::size_t>(depth), ']');
+}
+
+TEST(MakerServer, RefusesABatchNestedTooDeepAndServesOn) {
+    testsupport::TempFolder folder;
+    maker::MakerServerOptions options = CollectingInto(folder);
+    MakerServer server(options);
+    ASSERT_TRUE(server.Start());
+    const int limit = MakerServer::kMaxJsonDepth;
+    const std::string deepObject = R"({"a":)" + Nested(limit - 2, "1") + "}";
+    struct Case {
+        std::string body;
+        long status;
+    };
+    const Case cases[] = {
+        {Nested(limit, ""), 200},       // as deep as allowed: one event, an array
+        {"[" + deepObject + "]", 200},  // the same depth through an object
+        {Nested(limit + 1, ""), 400},   // one deeper
+        {R"([{"a":)" + Nested(limit - 1, "1") + "}]", 400},
+        {Nested(100000, ""), 400},        // 200 KB of brackets, under the size cap
+        {std::string(200000, '['), 400},  // never closed
+        {"[" + std::string(200000, '{'), 400},
+    };
+    std::size_t accepted = 0;
+    for (const Case& c : cases) {
+        const engine::WebResponse response = PostEvents(server, c.body);
+        EXPECT_EQ(response.status, c.status) << c.body.size() << " bytes: " << c.body.substr(0, 80);
+        if (c.status == 200) ++accepted;
+        EXPECT_EQ(server.CollectedEvents(), accepted);
+        EXPECT_TRUE(Get(server.Url("/settings.json")).ok) << c.body.substr(0, 80);
+    }
+    std::ifstream in(options.eventsFile);
+    std::size_t lines = 0;
+    for (std::string line; std::getline(in, line);) {
+        EXPECT_TRUE(nlohmann::json::accept(line)) << line;
+        ++lines;
+    }
+    EXPECT_EQ(lines, accepted);
+}
+
+TEST(MakerServer, KeepsOnlyTheLatestRequests) {
+    MakerServer server(SampleData());
+    ASSERT_TRUE(server.Start());
+    const std::size_t total = MakerServer::kKeptRequests + 40;
+    const std::string padding(2000, 'p');
+    for (std::size_t i = 0; i < total; ++i) {
+        Get(server.Url("/watch/cat.php?n=" + std::to_string(i) + "&pad=" + padding));
+    }
+    const std::vector<MakerServer::Request> kept = server.Received();
+    EXPECT_EQ(server.ReceivedCount(), total);
+    ASSERT_EQ(kept.size(), MakerServer::kKeptRequests);
+    EXPECT_TRUE(kept.front().target.starts_with("/watch/cat.php?n=40&")) << kept.front().target.substr(0, 40);
+    EXPECT_TRUE(kept.back().target.starts_with("/watch/cat.php?n=" + std::to_string(total - 1) + "&"));
+    EXPECT_EQ(server.CountReceived("/watch/cat.php?n="), MakerServer::kKeptRequests);
+    EXPECT_EQ(server.CountReceived("/watch/cat.php?n=0&"), 0u);
+}
+
+TEST(MakerServer, TheEventsFileRotatesAtItsSize) {
+    testsupport::TempFolder folder;
+    maker::MakerServerOptions options = CollectingInto(folder);
+    options.eventsMaxBytes = 1000;
+    MakerServer server(options);
+    ASSERT_TRUE(server.Start());
+    std::filesystem::path old = options.eventsFile;
+    old += ".1";
+    // Each batch is one event of a line of 300 bytes; the first line of each file says which batch.
+    auto event = [](int n) {
+        const std::string head = R"({"key":")" + std::to_string(n) + R"(","value":")";
+        return head + std::string(300 - head.size() - 2, 'v') + R"("})";
+    };
+    struct Step {
+        int batch;
+        int firstInFile, firstInOld;  // -1: no such file
+    };
+    const Step steps[] = {{0, 0, -1}, {1, 0, -1}, {2, 0, -1}, {3, 3, 0}, {4, 3, 0}, {5, 3, 0}, {6, 6, 3}};
+    for (const Step& step : steps) {
+        ASSERT_EQ(PostEvents(server, "[" + event(step.batch) + "]").status, 200);
+        auto firstKey = [](const std::filesystem::path& path) {
+            std::ifstream in(path);
+            std::string line;
+            if (!std::getline(in, line)) return -1;
+            return std::stoi(nlohmann::json::parse(line).at("key").get<std::string>());
+        };
+        EXPECT_EQ(firstKey(options.eventsFile), step.firstInFile) << step.batch;
+        EXPECT_EQ(firstKey(old), step.firstInOld) << step.batch;
+        EXPECT_LE(std::filesystem::file_size(options.eventsFile), options.eventsMaxBytes);
+    }
+    // A batch larger than the cap goes in whole, into a file of its own.
+    std::string big = "[";
+    for (int n = 7; n < 12; ++n) big += event(n) + (n < 11 ? "," : "]");
+    ASSERT_EQ(PostEvents(server, big).status, 200);
+    EXPECT_EQ(std::filesystem::file_size(options.eventsFile), 5u * 301u);
+    EXPECT_EQ(std::filesystem::file_size(old), 301u);  // batch 6 alone
+    EXPECT_EQ(server.CollectedEvents(), 12u);
+}
+
+TEST(MakerServer, ManySilentConnectionsLeaveRoomForOthers) {
+    MakerServer server(SampleData());
+    ASSERT_TRUE(server.Start());
+    std::vector<int> silent;
+    for (int i = 0; i < 300; ++i) {
+        const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(sock, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<std::uint16_t>(server.Port()));
+        ASSERT_EQ(::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        silent.push_back(sock);
+    }
+    // Generous for a loaded machine; a server whose few threads wait on the silent ones takes far longer.
+    const engine::WebResponse response = Get(server.Url("/settings.json"), 15000);
+    EXPECT_TRUE(response.ok) << response.error;
+    for (const int sock : silent) ::close(sock);
+}
+
 TEST(MakerServerProgram, PrintsItsPortServesAndStopsOnTerminate) {
     int out[2];
     ASSERT_EQ(::pipe(out), 0);
@@ -273,7 +405,8 @@ TEST(MakerServerProgram, PrintsItsPortServesAndStopsOnTerminate) {
     if (child == 0) {
         ::dup2(out[1], 1);
         ::close(out[0]);
-        ::execl(BRICKFALL_MAKER_SERVER, BRICKFALL_MAKER_SERVER, "--port", "0", "--classify", "hit", nullptr);
+        ::execl(BRICKFALL_MAKER_SERVER, BRICKFALL_MAKER_SERVER, "--port", "0", "--classify", "hit",
+                "--events-max-bytes", "4096", nullptr);
         ::_exit(127);
     }
     ::close(out[1]);

@@ -1,5 +1,7 @@
 #include "MakerServer.h"
 
+#include "ConnectionPool.h"
+
 #include <httplib.h>
 #include <sys/socket.h>
 #include <nlohmann/json.hpp>
@@ -7,6 +9,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <deque>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -45,6 +49,14 @@ std::string Garbage() {
     return bytes;
 }
 
+// httplib's server with a longer queue of connections waiting to be accepted: the library listens
+// with room for 5, and a burst of connections past that waits for the client's resend of its
+// handshake (a second or more) however soon a thread is free.
+class Server : public httplib::Server {
+public:
+    void LengthenAcceptQueue() { ::listen(svr_sock_, SOMAXCONN); }
+};
+
 }  // namespace
 
 struct MakerServer::Impl {
@@ -54,19 +66,22 @@ struct MakerServer::Impl {
     MakerServerOptions options;
     std::atomic<Behaviour> behaviour;
     std::atomic<Classification> classification;
-    httplib::Server server;
+    Server server;
     std::thread thread;
     std::atomic<bool> stopping{false};
     std::atomic<bool> listenDone{false};
     int port = 0;
-    mutable std::mutex mutex;  // guards received, events and the events file
-    std::vector<Request> received;
+    mutable std::mutex mutex;      // guards received, receivedCount, events and the events file
+    std::deque<Request> received;  // the latest kKeptRequests
+    std::size_t receivedCount = 0;
     std::size_t events = 0;
 
     httplib::Server::HandlerResponse Spoil(const httplib::Request& request, httplib::Response& response) {
         {
             std::lock_guard lock(mutex);
             received.push_back({request.method, request.target});
+            if (received.size() > kKeptRequests) received.pop_front();
+            ++receivedCount;
         }
         switch (behaviour.load()) {
             case Behaviour::Normal:
@@ -121,21 +136,55 @@ struct MakerServer::Impl {
     }
 
     void Collect(const httplib::Request& request, httplib::Response& response) {
-        const nlohmann::json batch = nlohmann::json::parse(request.body, nullptr, false);
+        // The parser stops building at the first container nested too deep, so nothing deeper is
+        // ever held or written out.
+        bool tooDeep = false;
+        const nlohmann::json batch = nlohmann::json::parse(
+            request.body,
+            [&tooDeep](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+                const bool opens = event == nlohmann::json::parse_event_t::object_start ||
+                                   event == nlohmann::json::parse_event_t::array_start;
+                if (opens && depth >= kMaxJsonDepth) tooDeep = true;
+                return !tooDeep;
+            },
+            false);
+        if (tooDeep) {
+            std::fprintf(stderr, "maker server: refused a batch of %zu bytes nested deeper than %d\n",
+                         request.body.size(), kMaxJsonDepth);
+            response.status = 400;
+            response.set_content(R"({"error":"events nested too deep"})", "application/json");
+            return;
+        }
         if (!batch.is_array()) {
             response.status = 400;
             response.set_content(R"({"error":"a JSON array of events is expected"})", "application/json");
             return;
         }
+        std::string lines;
+        for (const auto& event : batch) lines += event.dump() + '\n';
         {
             std::lock_guard lock(mutex);
-            if (!options.eventsFile.empty()) {
-                std::ofstream out(options.eventsFile, std::ios::app | std::ios::binary);
-                for (const auto& event : batch) out << event.dump() << '\n';
-            }
+            if (!options.eventsFile.empty()) AppendEvents(lines);
             events += batch.size();
         }
         response.set_content(R"({"accepted":)" + std::to_string(batch.size()) + "}", "application/json");
+    }
+
+    // Under the mutex. A file that the lines would take past its cap is first moved to FILE.1.
+    void AppendEvents(const std::string& lines) {
+        std::error_code ec;
+        const std::uintmax_t size = fs::file_size(options.eventsFile, ec);
+        if (!ec && size > 0 && size + lines.size() > options.eventsMaxBytes) {
+            fs::path old = options.eventsFile;
+            old += ".1";
+            fs::rename(options.eventsFile, old, ec);
+            if (ec) {
+                std::fprintf(stderr, "maker server: cannot move %s aside (%s); appending to it\n",
+                             options.eventsFile.string().c_str(), ec.message().c_str());
+            }
+        }
+        std::ofstream out(options.eventsFile, std::ios::app | std::ios::binary);
+        out << lines;
     }
 
     void Route() {
@@ -147,6 +196,10 @@ struct MakerServer::Impl {
             ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
         });
         server.set_keep_alive_max_count(1);
+        server.set_keep_alive_timeout(kClientTimeoutSeconds);
+        server.set_read_timeout(kClientTimeoutSeconds);
+        server.set_write_timeout(kClientTimeoutSeconds);
+        server.new_task_queue = [] { return new ConnectionPool(kMaxConnectionThreads, std::chrono::seconds(10)); };
         server.set_payload_max_length(kMaxPostBytes);
         server.set_pre_routing_handler(
             [this](const httplib::Request& request, httplib::Response& response) { return Spoil(request, response); });
@@ -187,6 +240,7 @@ bool MakerServer::Start(std::string* why) {
         if (why) *why = "cannot listen on " + options.bind + ":" + std::to_string(options.port);
         return false;
     }
+    mImpl->server.LengthenAcceptQueue();
     mImpl->thread = std::thread([impl = mImpl.get()] {
         impl->server.listen_after_bind();
         impl->listenDone = true;
@@ -218,13 +272,18 @@ void MakerServer::SetClassification(Classification classification) { mImpl->clas
 
 std::vector<MakerServer::Request> MakerServer::Received() const {
     std::lock_guard lock(mImpl->mutex);
-    return mImpl->received;
+    return {mImpl->received.begin(), mImpl->received.end()};
 }
 
 std::size_t MakerServer::CountReceived(const std::string& prefix) const {
     std::lock_guard lock(mImpl->mutex);
     return static_cast<std::size_t>(std::count_if(mImpl->received.begin(), mImpl->received.end(),
                                                   [&](const Request& r) { return r.target.starts_with(prefix); }));
+}
+
+std::size_t MakerServer::ReceivedCount() const {
+    std::lock_guard lock(mImpl->mutex);
+    return mImpl->receivedCount;
 }
 
 std::size_t MakerServer::CollectedEvents() const {

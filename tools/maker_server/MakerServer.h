@@ -4,10 +4,14 @@
 // classification service ("/watch/cat.php") and collects analytics events (POST "/collect", a JSON
 // array of events; each is appended as one line to the events file). Test switches make every reply
 // slow, garbage, huge or an error status, so a client's handling of a bad server can be seen.
+// It stays bounded under any load: it keeps only the latest requests, the events file rotates at a
+// size, each connection is served on a thread of its own, and a connection its client leaves silent
+// for a few seconds is dropped.
 // HTTP comes from cpp-httplib (Debian's libcpp-httplib); it stays out of this header.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -34,6 +38,9 @@ struct MakerServerOptions {
     std::string bind = "127.0.0.1";
     int port = 0;                      // 0: any free port (see MakerServer::Port)
     std::filesystem::path eventsFile;  // where collected events are appended; empty: counted only
+    // Before a batch would take the events file past this size, the file is renamed to FILE.1
+    // (replacing the one before) and a new one begun; a single larger batch still goes in whole.
+    std::uintmax_t eventsMaxBytes = 4 * 1024 * 1024;
     Behaviour behaviour = Behaviour::Normal;
     Classification classification = Classification::FromData;
     int slowMs = 3000;
@@ -45,6 +52,14 @@ public:
     static constexpr const char* kCleanReply = R"({"is_hit":0,"is_teu":0})";
     static constexpr std::size_t kMaxServedFileBytes = 16 * 1024 * 1024;
     static constexpr std::size_t kMaxPostBytes = 1024 * 1024;
+    // A posted batch nested deeper than this is refused (events are flat objects in an array).
+    static constexpr int kMaxJsonDepth = 32;
+    // How many of the latest requests are kept for Received and CountReceived.
+    static constexpr std::size_t kKeptRequests = 256;
+    // Connection threads at most (past that, connections wait for one to free up), and how long a
+    // client may keep a connection waiting: for its request, between its bytes, or to take the reply.
+    static constexpr std::size_t kMaxConnectionThreads = 512;
+    static constexpr int kClientTimeoutSeconds = 2;
 
     struct Request {
         std::string method;
@@ -68,9 +83,12 @@ public:
     void SetBehaviour(Behaviour behaviour);
     void SetClassification(Classification classification);
 
+    // The latest requests (kKeptRequests at most), oldest first.
     std::vector<Request> Received() const;
-    // How many requests had a target starting with prefix.
+    // How many of the latest requests had a target starting with prefix.
     std::size_t CountReceived(const std::string& prefix) const;
+    // Every request since the start.
+    std::size_t ReceivedCount() const;
     std::size_t CollectedEvents() const;
 
     // "--behaviour" and "--classify" values; none for an unknown name.

@@ -18,6 +18,8 @@ const char* kUsage =
     "  --data DIR        the folder served (default: tools/maker_data of the source tree)\n"
     "  --bind ADDR       the address to listen on (default 127.0.0.1, this machine only)\n"
     "  --events FILE     where collected analytics events are appended (default: not kept)\n"
+    "  --events-max-bytes N  the size at which the events file is moved to FILE.1 (replacing the\n"
+    "                    one before) and begun anew (default 4194304, 4 MiB)\n"
     "  --classify KIND   the classification reply: data (the data folder's watch/cat.json, else\n"
     "                    clean; the default), clean, hit (a flagged install) or teu\n"
     "  --slow MS         every reply waits MS milliseconds first\n"
@@ -58,6 +60,13 @@ int main(int argc, char** argv) {
             options.bind = text;
         } else if (arg == "--events" && value(text)) {
             options.eventsFile = text;
+        } else if (arg == "--events-max-bytes" && value(text)) {
+            char* end = nullptr;
+            const unsigned long long bytes = std::strtoull(text.c_str(), &end, 10);
+            if (text.empty() || text[0] == '-' || *end != '\0' || bytes < 1 || bytes > (1ull << 40)) {
+                return Fail("--events-max-bytes takes 1 to 1099511627776");
+            }
+            options.eventsMaxBytes = bytes;
         } else if (arg == "--classify" && value(text)) {
             const auto kind = maker::MakerServer::ParseClassification(text);
             if (!kind) return Fail("--classify takes data, clean, hit or teu");
@@ -104,6 +113,6 @@ int main(int argc, char** argv) {
     sigwait(&stopSignals, &signal);
     server.Stop();
     std::fprintf(stderr, "brickfall_maker_server: stopped after %zu requests, %zu events collected\n",
-                 server.Received().size(), server.CollectedEvents());
+                 server.ReceivedCount(), server.CollectedEvents());
     return 0;
 }

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <map>
 #include <optional>
 #include <thread>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "support/LoopbackServer.h"
 
@@ -102,22 +105,68 @@ TEST(WebClient, AnErrorStatusKeepsItsReasonAndReplyApartFromTheBody) {
     EXPECT_EQ(down.errorBody, "");
 }
 
-TEST(WebClient, FollowsRedirectsUpToItsCap) {
-    // /hop/N sends the client on to /hop/N-1; /hop/0 answers.
-    LoopbackServer server([](const LoopbackServer::Request& request) {
+TEST(WebClient, FollowsRedirectsOnItsOwnOriginUpToItsCap) {
+    LoopbackServer elsewhere([](const LoopbackServer::Request&) { return LoopbackServer::Reply{200, "elsewhere", 0}; });
+    std::atomic<int> port{0};
+    // /hop/N sends the client on to /hop/N-1; /hop/0 answers. The others send it where their name says.
+    LoopbackServer server([&](const LoopbackServer::Request& request) {
+        const std::string here = "127.0.0.1:" + std::to_string(port.load());
+        const std::map<std::string, std::string> to = {
+            {"/absolute", "http://" + here + "/hop/0"},
+            {"/other-port", elsewhere.Url("/")},
+            {"/other-host", "http://localhost:" + std::to_string(port.load()) + "/hop/0"},
+            {"/other-scheme", "https://" + here + "/hop/0"},
+            {"/file", "file:///etc/hostname"},
+            {"/loop", "/loop"},
+            {"/see-other", "/hop/0"},
+        };
+        if (const auto found = to.find(request.path); found != to.end()) {
+            return LoopbackServer::Reply{request.path == "/see-other" ? 303 : 302, "", 0, found->second};
+        }
         const int left = std::stoi(request.path.substr(5));
         if (left == 0) return LoopbackServer::Reply{200, "arrived", 0, ""};
         return LoopbackServer::Reply{302, "", 0, "/hop/" + std::to_string(left - 1)};
     });
-    for (const auto& [hops, ok] : {std::pair{3, true}, std::pair{4, false}}) {
+    port = server.port();
+    struct Case {
+        std::string path;
+        bool ok;
+        std::size_t requests;  // how many reached the server
+        bool refused;          // another origin: refused with a warning
+    };
+    const Case cases[] = {
+        {"/hop/3", true, 4, false},        {"/hop/4", false, 4, false},     {"/absolute", true, 2, false},
+        {"/loop", false, 4, false},        {"/other-port", false, 1, true}, {"/other-host", false, 1, true},
+        {"/other-scheme", false, 1, true}, {"/file", false, 1, true},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
         engine::Scene scene;
         engine::WebRequest request;
-        request.url = server.Url("/hop/" + std::to_string(hops));
+        request.url = server.Url(c.path);
         request.maxRedirects = 3;
+        const std::size_t before = server.Received().size();
         const engine::WebResponse response = Fetch(scene, request);
-        EXPECT_EQ(response.ok, ok) << hops << ": " << response.error;
-        EXPECT_EQ(response.body, ok ? "arrived" : "") << hops;
+        EXPECT_EQ(response.ok, c.ok) << c.path << ": " << response.error;
+        EXPECT_EQ(response.answered, c.ok) << c.path;
+        EXPECT_EQ(response.body, c.ok ? "arrived" : "") << c.path;
+        EXPECT_EQ(server.Received().size() - before, c.requests) << c.path;
+        EXPECT_EQ(log.Contains("redirect to another origin refused"), c.refused) << c.path;
     }
+    EXPECT_TRUE(elsewhere.Received().empty());
+
+    // A POST sent on by 303 arrives as a GET.
+    engine::Scene scene;
+    engine::WebRequest post;
+    post.method = engine::WebRequest::Method::Post;
+    post.url = server.Url("/see-other");
+    post.body = "[]";
+    EXPECT_EQ(Fetch(scene, post).body, "arrived");
+    const auto received = server.Received();
+    ASSERT_GE(received.size(), 2u);
+    EXPECT_EQ(received[received.size() - 2].method, "POST");
+    EXPECT_EQ(received.back().method, "GET");
+    EXPECT_EQ(received.back().path, "/hop/0");
 }
 
 TEST(WebClient, PostsItsBody) {
