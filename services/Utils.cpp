@@ -43,7 +43,8 @@ engine::Routine LoadPicture(engine::Scene& scene, engine::Ref<engine::Image> ima
     co_await engine::WaitUntil{[&load] { return load.Done(); }};
     Debug::Log("SetTexture error: " + load.problem() + ", url: " + url);
     if (engine::Image* shown = image.Get()) {
-        if (engine::SurfacePtr pixels = load.TakePixels()) shown->sprite = engine::Sprite::Create(pixels.release(), url);
+        if (engine::SurfacePtr pixels = load.TakePixels())
+            shown->sprite = engine::Sprite::Create(pixels.release(), url);
     }
     if (finCallback) finCallback();
 }

@@ -47,12 +47,16 @@ PictureHeader Sized(PictureFormat format, std::uint32_t width, std::uint32_t hei
 
 bool PngDepthFits(std::uint32_t colourType, std::uint32_t depth) {
     switch (colourType) {
-        case 0: return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;  // grey
-        case 3: return depth == 1 || depth == 2 || depth == 4 || depth == 8;                 // palette
-        case 2:                                                                              // colour
-        case 4:                                                                              // grey and alpha
-        case 6: return depth == 8 || depth == 16;                                            // colour and alpha
-        default: return false;
+        case 0:
+            return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;  // grey
+        case 3:
+            return depth == 1 || depth == 2 || depth == 4 || depth == 8;  // palette
+        case 2:                                                           // colour
+        case 4:                                                           // grey and alpha
+        case 6:
+            return depth == 8 || depth == 16;  // colour and alpha
+        default:
+            return false;
     }
 }
 
@@ -217,12 +221,18 @@ PictureHeader ReadWebP(const Bytes& b) {
 
 const char* PictureFormatName(PictureFormat format) {
     switch (format) {
-        case PictureFormat::Png: return "PNG";
-        case PictureFormat::Jpeg: return "JPEG";
-        case PictureFormat::Gif: return "GIF";
-        case PictureFormat::Bmp: return "BMP";
-        case PictureFormat::WebP: return "WebP";
-        case PictureFormat::Unknown: break;
+        case PictureFormat::Png:
+            return "PNG";
+        case PictureFormat::Jpeg:
+            return "JPEG";
+        case PictureFormat::Gif:
+            return "GIF";
+        case PictureFormat::Bmp:
+            return "BMP";
+        case PictureFormat::WebP:
+            return "WebP";
+        case PictureFormat::Unknown:
+            break;
     }
     return "file";
 }

@@ -126,8 +126,8 @@ inline std::vector<HostilePicture> HostilePictures() {
         {"a WebP of 16384 x 16384", WebPOf(16384, 16384), "a format the game does not take"},
         {"an empty file", "", "an empty file"},
         {"a web page", "<html><body>Not found</body></html>", "no picture format"},
-        {"a PNG whose first chunk is no header", std::string("\x89PNG\r\n\x1a\n", 8) + PngChunk("IDAT", "xxxxxxxxxxxxx"),
-         "first chunk is no header"},
+        {"a PNG whose first chunk is no header",
+         std::string("\x89PNG\r\n\x1a\n", 8) + PngChunk("IDAT", "xxxxxxxxxxxxx"), "first chunk is no header"},
         {"a PNG of no pixels", PngOf(0, 720, 8, 2), "of no pixels"},
         {"a JPEG with its scan before a frame header", std::string("\xff\xd8\xff\xda\x00\x02", 6), "no frame header"},
     };

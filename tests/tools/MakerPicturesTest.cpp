@@ -19,8 +19,8 @@ TEST(MakerPictures, EveryCampaignPictureAndIconIsWithinThePictureLimitsAndDecode
     } folders[] = {{"remote_config/pic", 360, 640}, {"remote_config/icon", 128, 128}};
     int checked = 0;
     for (const auto& folder : folders) {
-        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(BRICKFALL_MAKER_DATA) /
-                                                                      folder.folder)) {
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(BRICKFALL_MAKER_DATA) / folder.folder)) {
             const std::string path = entry.path().string();
             const engine::PictureHeader header = engine::ReadPictureHeader(testsupport::ReadBytes(path));
             EXPECT_EQ(header.format, engine::PictureFormat::Png) << path;

@@ -28,7 +28,8 @@ using engine::SurfacePtr;
 // A w x h picture encoded by SDL_image as PNG (with or without alpha) or JPEG: files as a maker's
 // tool writes them.
 std::string Encoded(int w, int h, PictureFormat format, bool alpha = false) {
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, alpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB888));
+    SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, alpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB888));
     for (int y = 0; y < h; ++y) {
         const SDL_Rect row{0, y, w, 1};
         SDL_FillRect(surface.get(), &row, SDL_MapRGBA(surface->format, 40, static_cast<Uint8>(y * 255 / h), 200, 160));
@@ -114,10 +115,8 @@ TEST(PictureDecoder, RefusesUnreadAFileThatIsNoRegularFileOrLargerThanAPictureMa
         const char* name;
         const char* refusal;
     } cases[] = {
-        {"folder", "not a regular file"},
-        {"link", "cannot open it"},
-        {"fifo", "not a regular file"},
-        {"big", "over the 4194304 a picture may have"},
+        {"folder", "not a regular file"}, {"link", "cannot open it"},
+        {"fifo", "not a regular file"},   {"big", "over the 4194304 a picture may have"},
         {"missing", "cannot open it"},
     };
     for (const auto& c : cases) {
@@ -193,9 +192,8 @@ struct WatchedDecoder {
             watch->mostAtOnce = std::max(watch->mostAtOnce.load(), now);
             if (watch->calls++ == watch->holdAt) watch->released.wait();
             const engine::PictureHeader header = engine::ReadPictureHeader(bytes);
-            SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(header.width),
-                                                                  static_cast<int>(header.height), 32,
-                                                                  SDL_PIXELFORMAT_ARGB8888);
+            SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+                0, static_cast<int>(header.width), static_cast<int>(header.height), 32, SDL_PIXELFORMAT_ARGB8888);
             ++surface->refcount;
             {
                 std::lock_guard lock(watch->mutex);
@@ -231,7 +229,8 @@ TEST(PictureDecoder, DecodesOnOneWorkerOneAtATimeAndFreesWhatIsDroppedThere) {
     testsupport::WriteBytes(folder.Path() / "huge", testsupport::PngOf(30000, 30000, 8, 2));
 
     std::vector<engine::PendingPicture> pending;
-    for (const std::string& file : files) pending.push_back(pictures.Decode(file, engine::PictureDecoder::Keep::Pixels));
+    for (const std::string& file : files)
+        pending.push_back(pictures.Decode(file, engine::PictureDecoder::Keep::Pixels));
     pending.push_back(pictures.Decode((folder.Path() / "huge").string(), engine::PictureDecoder::Keep::Pixels));
     std::vector<engine::PendingPicture*> all;
     for (auto& p : pending) all.push_back(&p);
@@ -251,7 +250,8 @@ TEST(PictureDecoder, DecodesOnOneWorkerOneAtATimeAndFreesWhatIsDroppedThere) {
 
     // Pixels nobody takes are freed on the worker: held at a later picture, it has not freed them yet.
     decoder.watch->holdAt = 7;
-    auto dropped = std::make_unique<engine::PendingPicture>(pictures.Decode(files[0], engine::PictureDecoder::Keep::Pixels));
+    auto dropped =
+        std::make_unique<engine::PendingPicture>(pictures.Decode(files[0], engine::PictureDecoder::Keep::Pixels));
     engine::PendingPicture held = pictures.Decode(files[1], engine::PictureDecoder::Keep::Pixels);
     WaitUntilDone({dropped.get()});
     ASSERT_TRUE(dropped->Done());
