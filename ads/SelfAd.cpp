@@ -156,8 +156,9 @@ void SelfAd::CheckPicture(const std::shared_ptr<SelfAdAsset>& asset, const std::
     Velmora::Utils::ProbePicture(
         this, localPath, [asset, localPath, downloaded](bool isPicture, const std::string& error) {
             if (!isPicture) {
-                // A file that is no picture is never shown; dropping it lets a later run fetch it anew.
-                Log("SelfAd " + asset->assetUrl + " is not a picture (" + error + "); it is not shown");
+                // A file that is no picture the game takes is never shown; dropping it from the cache
+                // keeps later starts from checking it again (a later online run fetches it anew).
+                Log("SelfAd " + asset->assetUrl + " is refused (" + error + "); removed from the cache, not shown");
                 Velmora::Utils::DeleteFile(localPath);
                 return;
             }

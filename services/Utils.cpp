@@ -1,22 +1,18 @@
 #include "services/Utils.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <openssl/evp.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <utility>
 
+#include "engine/assets/PictureDecoder.h"
 #include "engine/core/Application.h"
-#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 #include "engine/device/DeviceSettings.h"
 #include "engine/render/Sprite.h"
@@ -40,68 +36,25 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     }
 }
 
-// What a downloaded picture may weigh (the downloader's cap).
-constexpr std::size_t kMaxPictureFileBytes = 4 * 1024 * 1024;
-
-// One picture being decoded on a loader thread. The thread is SDL's own, so the error text SDL keeps
-// per thread is freed when it ends. The surface goes with the state if nobody took it.
-struct PictureLoad {
-    std::string path;
-    std::atomic<bool> done{false};
-    SDL_Surface* surface = nullptr;
-    std::string error;
-    ~PictureLoad() {
-        if (surface) SDL_FreeSurface(surface);
-    }
-};
-
-int DecodePicture(void* data) {
-    auto* held = static_cast<std::shared_ptr<PictureLoad>*>(data);
-    PictureLoad& load = **held;
-    // A cached picture: read as a file of the data folder (no link, no FIFO), up to the download cap.
-    const engine::DataFile::Text file = engine::DataFile::Read(load.path, kMaxPictureFileBytes);
-    if (!file.Ok()) {
-        load.error = file.status == engine::DataFile::Text::Status::Missing ? "no such file" : file.problem;
-    } else {
-        load.surface = IMG_Load_RW(SDL_RWFromConstMem(file.text.data(), static_cast<int>(file.text.size())), 1);
-        if (!load.surface) load.error = IMG_GetError();
-    }
-    load.done = true;
-    delete held;
-    return 0;
-}
-
-// Starts decoding the file at path on a loader thread.
-std::shared_ptr<PictureLoad> StartDecode(std::string path) {
-    auto load = std::make_shared<PictureLoad>();
-    load->path = std::move(path);
-    auto* held = new std::shared_ptr<PictureLoad>(load);
-    if (SDL_Thread* thread = SDL_CreateThread(&DecodePicture, "picture", held)) {
-        SDL_DetachThread(thread);
-    } else {
-        delete held;
-        load->error = SDL_GetError();
-        load->done = true;
-    }
-    return load;
-}
-
-engine::Routine LoadPicture(engine::Ref<engine::Image> image, std::string url, Callback finCallback) {
-    auto load = StartDecode(url.substr(url.find("file://") + std::string("file://").size()));
-    co_await engine::WaitUntil{[&load] { return load->done.load(); }};
-    Debug::Log("SetTexture error: " + load->error + ", url: " + url);
-    if (load->surface) {
-        if (engine::Image* shown = image.Get()) {
-            shown->sprite = engine::Sprite::Create(std::exchange(load->surface, nullptr), url);
-        }
+engine::Routine LoadPicture(engine::Scene& scene, engine::Ref<engine::Image> image, std::string url,
+                            Callback finCallback) {
+    engine::PendingPicture load = engine::PictureDecoder::Of(scene).Decode(
+        url.substr(url.find("file://") + std::string("file://").size()), engine::PictureDecoder::Keep::Pixels);
+    co_await engine::WaitUntil{[&load] { return load.Done(); }};
+    Debug::Log("SetTexture error: " + load.problem() + ", url: " + url);
+    if (engine::Image* shown = image.Get()) {
+        if (engine::SurfacePtr pixels = load.TakePixels())
+            shown->sprite = engine::Sprite::Create(pixels.release(), url);
     }
     if (finCallback) finCallback();
 }
 
-engine::Routine ProbeRoutine(std::string path, std::function<void(bool, const std::string&)> done) {
-    auto load = StartDecode(path);
-    co_await engine::WaitUntil{[&load] { return load->done.load(); }};
-    done(load->surface != nullptr, load->error);
+engine::Routine ProbeRoutine(engine::Scene& scene, std::string path,
+                             std::function<void(bool, const std::string&)> done) {
+    engine::PendingPicture load =
+        engine::PictureDecoder::Of(scene).Decode(std::move(path), engine::PictureDecoder::Keep::Verdict);
+    co_await engine::WaitUntil{[&load] { return load.Done(); }};
+    done(load.problem().empty(), load.problem());
 }
 
 }  // namespace
@@ -109,7 +62,7 @@ engine::Routine ProbeRoutine(std::string path, std::function<void(bool, const st
 void Utils::ProbePicture(engine::Component* host, const std::string& localPath,
                          std::function<void(bool, const std::string&)> done) {
     if (!host) return;
-    host->StartCoroutine(ProbeRoutine(localPath, std::move(done)));
+    host->StartCoroutine(ProbeRoutine(*host->scene(), localPath, std::move(done)));
 }
 
 std::int64_t Utils::GetUnixTime() {
@@ -265,7 +218,8 @@ void Utils::SetTexture(engine::Image* rawImage, const std::string& textureLocalU
         return;
     }
     engine::Component* runner = host ? host : rawImage;
-    runner->StartCoroutine(LoadPicture(engine::Ref<engine::Image>(rawImage), url, std::move(finCallback)));
+    runner->StartCoroutine(
+        LoadPicture(*runner->scene(), engine::Ref<engine::Image>(rawImage), url, std::move(finCallback)));
 }
 
 const std::vector<std::string>& Utils::GetAllPackages() {

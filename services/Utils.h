@@ -71,16 +71,17 @@ public:
     // Fails (and leaves both files alone) when the target exists.
     static bool CopyFile(const std::string& fromPath, const std::string& toPath);
 
-    // Loads the picture at a local path or file:/// link off the frame thread, checks once a frame
-    // until it is in, shows it in the image if it loaded, and runs finCallback in every case. The
+    // Loads the picture at a local path or file:/// link on the scene's picture decoder (which checks
+    // its header against the decoder's limits first), checks once a frame until it is in, shows it in
+    // the image if it loaded, and runs finCallback in every case. The
     // image hosts the loading routine (or host, when given: a hidden image cannot), so nothing runs
     // if the host goes first.
     static void SetTexture(engine::Image* rawImage, const std::string& textureLocalUrl, Callback finCallback = {},
                            engine::Component* host = nullptr);
 
-    // Decodes the picture at a local path off the frame thread and reports on the frame thread
-    // whether it is one (with SDL's reason when not). The host runs the wait: nothing is reported
-    // if it goes first.
+    // Decodes the picture at a local path on the scene's picture decoder and reports on the frame
+    // thread whether it is one the game takes (with the reason when not: its header refused, or its
+    // bytes not decoding). The host runs the wait: nothing is reported if it goes first.
     static void ProbePicture(engine::Component* host, const std::string& localPath,
                              std::function<void(bool isPicture, const std::string& error)> done);
 

@@ -33,6 +33,7 @@
 #include "game/ui/UISkin.h"
 #include "services/Utils.h"
 #include "support/AnalyticsLogFolder.h"
+#include "support/HostilePictures.h"
 #include "support/SampleCampaigns.h"
 #include "support/StoredClassification.h"
 
@@ -325,6 +326,36 @@ TEST(Campaigns, AFetchedListRemovesTheCachedPicturesNoCampaignNamesAndKeepsTheRe
     EXPECT_TRUE(AssetDownloader::Instance()->IsAssetCached(server.Host() + kPictures + "alpha_p.png"));
     EXPECT_FALSE(AssetDownloader::Instance()->IsAssetCached(server.Host() + kPictures + "beta_p.png"));
     EXPECT_FALSE(AssetDownloader::Instance()->IsAssetCached(server.Host() + kIcons + "beta.png"));
+}
+
+TEST(Campaigns, AHostilePictureIsRefusedByItsHeaderDroppedFromTheCacheAndTheOtherCampaignStillShows) {
+    // The files that took gigabytes or crashed the game, as fetched and as found in the cache.
+    const std::vector<testsupport::HostilePicture> hostile = testsupport::HostilePictures();
+    for (const testsupport::HostilePicture& picture : {hostile[0], hostile[1], hostile[3]}) {
+        SCOPED_TRACE(picture.name);
+        std::map<std::string, std::string> files = AlphaAndBeta();
+        files[std::string(kPictures) + "alpha_p.png"] = picture.bytes;
+        SampleCampaignServer server(files);
+        const std::string address = server.Host() + kPictures + "alpha_p.png";
+        engine::LogCapture said;
+        CampaignRun run(CampaignRun::Host(server.Host()));
+        ASSERT_TRUE(run.StepUntil([&] { return run.Ready(kBeta); }));
+        ASSERT_TRUE(run.Settle());
+        EXPECT_FALSE(run.Ready(kAlpha));
+        EXPECT_FALSE(AssetDownloader::Instance()->IsAssetCached(address));
+        EXPECT_EQ(said.Count("SelfAd " + address + " is refused ("), 1);
+        EXPECT_TRUE(said.Contains(picture.refusal));
+
+        // Planted in the cache, it is refused at the next start (offline: from the cache alone) and removed.
+        testsupport::WriteBytes(AssetDownloader::CacheFilePath(address), picture.bytes);
+        said.Clear();
+        run.Restart(CampaignRun::Host(server.Host()), true);
+        ASSERT_TRUE(run.StepUntil([&] { return run.Ready(kBeta); }));
+        ASSERT_TRUE(run.Settle());
+        EXPECT_FALSE(run.Ready(kAlpha));
+        EXPECT_FALSE(AssetDownloader::Instance()->IsAssetCached(address));
+        EXPECT_EQ(said.Count("SelfAd " + address + " is refused ("), 1);
+    }
 }
 
 TEST(Campaigns, TheGiftIconShowsTheFirstRecommendedCampaignWhoseIconIsLoadedAndATapShowsIt) {
