@@ -18,6 +18,7 @@
 #include "game/ui/RewardedVideo.h"
 #include "game/ui/UIContinue.h"
 #include "game/ui/UIControl.h"
+#include "game/ui/UIGDPRConfirmDialog.h"
 #include "game/ui/UIHome.h"
 #include "game/ui/UILoadingScene.h"
 #include "game/ui/UIOneMoreChance.h"
@@ -102,11 +103,11 @@ bool AutoPlayer::TapAt(const engine::Transform& target) {
     return true;
 }
 
-// Around the game it acts as a player who never pays, with taps: from home it picks the endless
-// game, it puts the guide away, lets the one-more-chance countdown run out, declines the one-shot
-// offer, watches the continue pop-up's free video once when one is ready (to its end, then closes
-// it and collects the gift), puts the rating prompt away with the back key, and retries in the
-// continue pop-up. After each tap it gives the screens a moment to answer.
+// Around the game it acts as a player who never pays, with taps: on home it agrees to the consent
+// question and picks the endless game, it puts the guide away, lets the one-more-chance countdown run
+// out, declines the one-shot offer, watches the continue pop-up's free video once when one is ready
+// (to its end, then closes it and collects the gift), puts the rating prompt away with the back key,
+// and retries in the continue pop-up. After each tap it gives the screens a moment to answer.
 bool AutoPlayer::HandleScreens(UIControl& control) {
     if (mTapWait > 0) {
         mTapWait -= engine::Time::deltaTime;
@@ -135,7 +136,12 @@ bool AutoPlayer::HandleScreens(UIControl& control) {
     mRatePromptSeconds = 0;
     if (control.uiLoadingScene && control.uiLoadingScene->gameObject()->activeSelf()) return true;
     if (control.uiHome && control.uiHome->IsShow()) {
-        if (control.uiHome->floatSonDialog.empty()) Tap(*control.uiHome, HomeButton());
+        const std::vector<UIFloatDialog*>& over = control.uiHome->GetFloatSonDialog();
+        if (over.empty()) {
+            Tap(*control.uiHome, HomeButton());
+        } else if (const auto* consent = dynamic_cast<const UIGDPRConfirmDialog*>(over.back())) {
+            Tap(*consent, "Panel/Agree");
+        }
         return true;
     }
     if (UITipGuide* guide = control.uiGuide.Get()) {

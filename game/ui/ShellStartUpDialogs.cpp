@@ -1,5 +1,7 @@
 #include "game/ui/ShellStartUpDialogs.h"
 
+#include <utility>
+
 #include "game/ui/UICommonMsgDialog.h"
 #include "game/ui/UIGDPRConfirmDialog.h"
 
@@ -19,8 +21,9 @@ void ShellStartUpDialogs::ShowMessage(engine::Transform* canvas, const std::stri
     }
 }
 
-void ShellStartUpDialogs::ShowConsent(engine::Transform* canvas) {
+void ShellStartUpDialogs::ShowConsent(engine::Transform* canvas, Callback answered) {
     if (UIGDPRConfirmDialog* dialog = UIDialog::Create<UIGDPRConfirmDialog>(canvas, "UIGDPRConfirmDialog")) {
+        dialog->answered = std::move(answered);
         dialog->Show(true);
     }
 }
