@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/render/Camera.h"
-#include "engine/sdk/AdNetwork.h"
+#include "game/modes/ShellPopUpHands.h"
 #include "game/modes/UIGame.h"
 #include "game/modes/UITipOneShot.h"
 #include "game/playfield/Board.h"
@@ -18,7 +16,6 @@
 #include "game/ui/RewardedVideo.h"
 #include "game/ui/UIContinue.h"
 #include "game/ui/UIControl.h"
-#include "game/ui/UIGDPRConfirmDialog.h"
 #include "game/ui/UIHome.h"
 #include "game/ui/UILoadingScene.h"
 #include "game/ui/UIOneMoreChance.h"
@@ -92,19 +89,13 @@ bool AutoPlayer::Tap(const engine::Component& screen, std::string_view path) {
 }
 
 bool AutoPlayer::TapAt(const engine::Transform& target) {
-    const engine::Camera* camera = engine::Camera::main();
-    if (!camera) return false;
-    const engine::Vector3 at = camera->WorldToScreenPoint(target.position());
-    engine::ScriptedInput::Press(Pixel({at.x, at.y}));
-    engine::ScriptedInput::NextFrame();
-    engine::ScriptedInput::Release();
-    engine::ScriptedInput::NextFrame();
+    if (!TapButton(target)) return false;
     mTapWait = tapSettleSeconds;
     return true;
 }
 
-// Around the game it acts as a player who never pays, with taps: on home it agrees to the consent
-// question and picks the endless game, it puts the guide away, lets the one-more-chance countdown run
+// Around the game it acts as a player who never pays, with taps: it agrees to the consent question,
+// from home it picks the endless game, it puts the guide away, lets the one-more-chance countdown run
 // out, declines the one-shot offer, watches the continue pop-up's free video once when one is ready
 // (to its end, then closes it and collects the gift), puts the rating prompt away with the back key,
 // and retries in the continue pop-up. After each tap it gives the screens a moment to answer.
@@ -113,12 +104,9 @@ bool AutoPlayer::HandleScreens(UIControl& control) {
         mTapWait -= engine::Time::deltaTime;
         return true;
     }
-    if (engine::Scene* scene = engine::Scene::Current()) {
-        if (const engine::AdNetworks::Shown* shown = engine::AdNetworks::Of(*scene).Showing()) {
-            engine::GameObject* ads = scene->Find("AdCanvas");
-            if (shown->Finished() && ads) Tap(*ads->transform(), "AdCard/Panel/Close");
-            return true;
-        }
+    if (const ShellPopUpHold hold = ShellPopUpToAnswer(control); hold.holding) {
+        if (hold.press) TapAt(*hold.press);
+        return true;
     }
     if (UITipGetGift* gift = control.uiGetGiftAds.Get()) {
         if (gift->IsShow()) Tap(*gift, "Panel/OKBtn");
@@ -136,12 +124,9 @@ bool AutoPlayer::HandleScreens(UIControl& control) {
     mRatePromptSeconds = 0;
     if (control.uiLoadingScene && control.uiLoadingScene->gameObject()->activeSelf()) return true;
     if (control.uiHome && control.uiHome->IsShow()) {
-        const std::vector<UIFloatDialog*>& over = control.uiHome->GetFloatSonDialog();
-        if (over.empty()) {
-            Tap(*control.uiHome, HomeButton());
-        } else if (const auto* consent = dynamic_cast<const UIGDPRConfirmDialog*>(over.back())) {
-            Tap(*consent, "Panel/Agree");
-        }
+        // Once home has finished opening: what comes with it (the consent question) comes first.
+        const bool opened = !control.uiHome->afterShowCallback;
+        if (opened && control.uiHome->floatSonDialog.empty()) Tap(*control.uiHome, HomeButton());
         return true;
     }
     if (UITipGuide* guide = control.uiGuide.Get()) {

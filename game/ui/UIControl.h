@@ -51,6 +51,7 @@ class UITipVideoOpen;
 class UITipVideoUnavailable;
 class UITipRate;
 class UITipLinkCopied;
+class UIGDPRConfirmDialog;
 class UIGameOneShot;
 class UISelfAdBanner;
 
@@ -98,6 +99,7 @@ public:
     engine::Ref<UITipVideoUnavailable> uiVideoUnavailable;
     engine::Ref<UITipRate> uiRate;
     engine::Ref<UITipLinkCopied> uiLinkCopied;
+    engine::Ref<UIGDPRConfirmDialog> uiConsent;  // the consent question the ad layer's start-up opened
     std::vector<engine::Sprite*> mSkins;
     int mLoadingProgress = 0;
     // The mode the game opens in, as its button on home would open it (the command line's choice);

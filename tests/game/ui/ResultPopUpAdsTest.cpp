@@ -81,7 +81,8 @@ struct AdsRun {
         }
         f.Step(1);
         game->ShowOneShotWin();
-        EXPECT_TRUE(f.StepUntil([&] { return game->uiOneShotWin && game->uiOneShotWin->mDialogButtonClickReady; }, 3600));
+        EXPECT_TRUE(
+            f.StepUntil([&] { return game->uiOneShotWin && game->uiOneShotWin->mDialogButtonClickReady; }, 3600));
         return game->uiOneShotWin.Get();
     }
     UIGameChallenge* EnterDaily() {

@@ -18,7 +18,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataGDPRConfirm.h"
+#include "game/modes/AutoPlayer.h"
 #include "game/modes/EndlessFixture.h"
+#include "game/modes/OneShotAutoPlayer.h"
 #include "game/ui/AdsTestKit.h"
 #include "game/ui/UICommonMsgDialog.h"
 #include "game/ui/UIGDPRConfirmDialog.h"
@@ -87,6 +89,26 @@ TEST(StartUpServicesTest, AnAllowedNewcomerIsAskedForConsentOnceAndTheAdsWaitFor
         EXPECT_EQ(service.Requests(), 1u) << "the stored classification holds";
         EXPECT_EQ(Open<UIGDPRConfirmDialog>(f), nullptr) << "asked once";
         EXPECT_TRUE(AdSdk::Instance()->isInited) << "the stored answer starts the ads at once";
+    }
+}
+
+TEST(StartUpServicesTest, TheSelfPlayingBotsAgreeToTheConsentQuestionWhereverItComes) {
+    engine::Application::headless = true;
+    for (const bool oneShot : {false, true}) {
+        SCOPED_TRACE(oneShot ? "one-shot, opened on the command line" : "endless, from home");
+        ClassificationService service(R"({"is_hit":0,"is_teu":0})");
+        EndlessFixture f{EndlessFixture::StayHome{}};
+        if (oneShot) {
+            f.control->mOpeningMode = GameMode::rotate;
+            f.scene->CreateGameObject("OneShotAutoPlayer")->AddComponent<OneShotAutoPlayer>();
+        } else {
+            f.scene->CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
+        }
+        ClassificationService::StepWhileDownloading([&] { f.Step(1); });
+        ASSERT_TRUE(f.StepUntil([&] { return !DataGDPRConfirm::Instance()->GetGDPRFirstShow(); }, 1800))
+            << "asked and answered";
+        EXPECT_TRUE(DataGDPRConfirm::Instance()->GetGDPRAgreeState());
+        EXPECT_TRUE(AdSdk::Instance()->isInited);
     }
 }
 
