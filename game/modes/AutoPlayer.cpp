@@ -124,9 +124,7 @@ bool AutoPlayer::HandleScreens(UIControl& control) {
     mRatePromptSeconds = 0;
     if (control.uiLoadingScene && control.uiLoadingScene->gameObject()->activeSelf()) return true;
     if (control.uiHome && control.uiHome->IsShow()) {
-        // Once home has finished opening: what comes with it (the consent question) comes first.
-        const bool opened = !control.uiHome->afterShowCallback;
-        if (opened && control.uiHome->floatSonDialog.empty()) Tap(*control.uiHome, HomeButton());
+        if (control.uiHome->floatSonDialog.empty()) Tap(*control.uiHome, HomeButton());
         return true;
     }
     if (UITipGuide* guide = control.uiGuide.Get()) {

@@ -213,10 +213,6 @@ void UIControl::LoadingComplete() {
     // A mode asked for on the command line opens from home as its button would.
     if (mOpeningMode && uiHome) {
         uiHome->OpenGameMode(*mOpeningMode);
-        // Home may close before it has finished opening: what waits for it then comes once the
-        // mode's screen is up.
-        UIDialog* entry = EntryScreenOf(*mOpeningMode);
-        if (entry && uiHome->afterShowCallback) entry->afterShowCallback = std::move(uiHome->afterShowCallback);
     } else if (mOpeningMode) {
         OpenGameMode(*mOpeningMode);
     }
