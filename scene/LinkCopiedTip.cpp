@@ -4,6 +4,6 @@
 #include "scene/TipTemplate.h"
 
 void RegisterLinkCopiedTip() {
-    tip_template::RegisterMessage<UITipLinkCopied>(
-        "UITipLinkCopied", "Link Copied", "The game's link is on your clipboard.\nPaste it to share it!", true);
+    tip_template::RegisterMessage<UITipLinkCopied>("UITipLinkCopied", "Link Copied",
+                                                   "The link is on your clipboard.\nPaste it to share the game!", true);
 }

@@ -7,18 +7,13 @@
 
 namespace engine {
 namespace {
-
-std::string& Last() {
-    static std::string last;
-    return last;
-}
-
+std::string gLastText;  // read and written on the frame thread only
 }  // namespace
 
-const std::string& Clipboard::LastText() { return Last(); }
+const std::string& Clipboard::LastText() { return gLastText; }
 
 bool Clipboard::SetText(const std::string& text) {
-    Last() = text;
+    gLastText = text;
     if (Application::headless || SDL_WasInit(SDL_INIT_VIDEO) == 0) {
         Debug::Log("clipboard (none in this run): " + text);
         return true;
