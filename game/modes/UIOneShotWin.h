@@ -31,8 +31,7 @@ public:
     engine::TweenAnimation* mFullAnimation = nullptr;
     engine::Transform* mProcess = nullptr;
     engine::ParticleSystem* mFireParticle = nullptr;
-    // The cross-promotion gift icon comes with the promotion layer; none until then.
-    UIGiftIcon* uiGiftIcon = nullptr;
+    UIGiftIcon* uiGiftIcon = nullptr;  // the cross-promotion gift icon; may be absent
     int rewardCoin = HALF_REWARD;
     static constexpr float mProcessTransformMaxLength = 500.0f;
     bool mDialogButtonClickReady = false;
