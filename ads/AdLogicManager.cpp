@@ -45,9 +45,21 @@ void AdLogicManager::OnClassified() {
         ShowGDPRDialog(mConsentCanvas.Get());
     }
     if (WatchDog::Instance()->isDog) return;
+    // The networks take the consent when they are built, so they wait for the player's answer.
+    if (ConsentToAsk()) {
+        mAdsAfterConsent = true;
+        return;
+    }
+    StartAds();
+}
+
+void AdLogicManager::StartAds() {
+    mAdsAfterConsent = false;
     engine::Debug::Log("Init AdSdk");
     AdSdk::Instance()->Init(canvasGo);
 }
+
+bool AdLogicManager::ConsentToAsk() const { return dialogs && DataGDPRConfirm::Instance()->GetGDPRFirstShow(); }
 
 void AdLogicManager::ShowUpgradeDialog(engine::Transform* canvas) {
     const OptionTable appOpts = AdConfig::Instance()->GetOpts("app_opts");
@@ -70,6 +82,13 @@ void AdLogicManager::ShowGDPRDialog(engine::Transform* canvas) {
         mConsentCanvas = canvas;
         return;
     }
-    if (!dog->isDog || !DataGDPRConfirm::Instance()->GetGDPRFirstShow() || !dialogs || !canvas) return;
-    dialogs->ShowConsent(canvas);
+    // Asked of the installs that get ads; a flagged install sees none, so has nothing to consent to.
+    if (dog->isDog || !ConsentToAsk() || !canvas || mConsentAsking) return;
+    mConsentAsking = true;
+    dialogs->ShowConsent(canvas, [self = engine::Ref<AdLogicManager>(this)] {
+        AdLogicManager* manager = self.Get();
+        if (!manager) return;
+        manager->mConsentAsking = false;
+        if (manager->mAdsAfterConsent) manager->StartAds();
+    });
 }

@@ -1,8 +1,9 @@
 // The start-up manager of the services around the game. The root controller hands it the canvas
 // while loading; it then starts, in a fixed order over two frames, the cutout probe, the remote
 // configuration, the install classification and analytics, and starts the ad facade once the
-// classification allows ads. After home is up it shows the upgrade prompt the configuration asks
-// for, and the consent dialog to a classified install that has not seen it.
+// classification allows ads and, on an install still to be asked, once the player has answered the
+// consent dialog. After home is up it shows the upgrade prompt the configuration asks for, and the
+// consent dialog to an install classified as one that gets ads, until it has been answered.
 #pragma once
 
 #include <string>
@@ -32,14 +33,20 @@ public:
     // "app_opts" "force_redirect" 2 (confirm and cancel) or 3 (confirm only) brings the upgrade
     // prompt, whose confirm opens "redirect_url".
     void ShowUpgradeDialog(engine::Transform* canvas);
-    // Opens the consent dialog when the install is classified and flagged and the dialog has never
-    // shown. Asked before the classification is known, it waits for it (within the run).
+    // Opens the consent dialog when the install is classified as one that gets ads and has never
+    // answered it. Asked before the classification is known, it waits for it (within the run).
     void ShowGDPRDialog(engine::Transform* canvas);
 
 private:
     engine::Routine StartRoutine();
-    // The classification is known: the facade starts unless the install is flagged.
+    // The classification is known: the facade starts unless the install is flagged, or once the
+    // consent is answered when it is still to be asked.
     void OnClassified();
+    void StartAds();
+    // The consent dialog is still to be answered, and there is a shell to ask it with.
+    bool ConsentToAsk() const;
     bool mConsentWaiting = false;
+    bool mAdsAfterConsent = false;  // the facade waits for the consent answer
+    bool mConsentAsking = false;    // the consent dialog is up
     engine::Ref<engine::Transform> mConsentCanvas;
 };

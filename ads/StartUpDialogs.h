@@ -18,5 +18,6 @@ public:
     // A message dialog under canvas; withCancel shows the cancel button, which runs cancel.
     virtual void ShowMessage(engine::Transform* canvas, const std::string& title, const std::string& content,
                              Callback confirm, bool withCancel, Callback cancel) = 0;
-    virtual void ShowConsent(engine::Transform* canvas) = 0;
+    // The consent dialog under canvas; answered runs once the player has agreed or declined.
+    virtual void ShowConsent(engine::Transform* canvas, Callback answered) = 0;
 };

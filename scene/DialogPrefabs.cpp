@@ -15,6 +15,7 @@ void RegisterDialogPrefabs() {
     RegisterVideoOpenTip();
     RegisterVideoUnavailableTip();
     RegisterVideoAddHintsTip();
+    RegisterLinkCopiedTip();
     RegisterRateTip();
     RegisterCommonMsgPopup();
     RegisterGDPRConfirmPopup();

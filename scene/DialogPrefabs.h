@@ -15,6 +15,7 @@ void RegisterNoStarsTip();
 void RegisterVideoOpenTip();
 void RegisterVideoUnavailableTip();
 void RegisterVideoAddHintsTip();
+void RegisterLinkCopiedTip();
 void RegisterRateTip();
 void RegisterCommonMsgPopup();
 void RegisterGDPRConfirmPopup();

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "engine/core/Log.h"
+#include "engine/device/Clipboard.h"
 #include "engine/device/DeviceSettings.h"
 #include "engine/device/LinkOpener.h"
 #include "engine/sdk/AnalyticsLog.h"
@@ -24,12 +26,15 @@ void FacebookSdk::ShareLink(const std::string& url, const std::string& /*title*/
                             const std::function<void(const ShareLinkResult&)>& callback) {
     ShareLinkResult result;
     const std::string& outcome = DeviceSettings::Current().shareResult;
-    if (!LinkOpener::Open(url)) {
-        result.error = "the link cannot be opened";
+    if (!LinkOpener::Allowed(url)) {
+        Debug::LogWarning("share: refused '" + url.substr(0, 80) + "'");
+        result.error = "the link cannot be shared";
     } else if (outcome == "cancel") {
         result.cancelled = true;
     } else if (outcome == "error") {
         result.error = "the share did not go through";
+    } else if (!Clipboard::SetText(url)) {
+        result.error = "the link could not be copied";
     }
     if (callback) callback(result);
 }

@@ -1,8 +1,9 @@
 // Stand-in of the Facebook SDK: its start and its link sharing. Initialising writes one line to the
 // analytics log (backend "facebook"); a second initialisation is a no-op, as in the SDK. Sharing a
-// link opens it with the system's link opener and reports the result the device settings ask for
-// ("share_result": success, cancel or error; success by default), at once; a link the opener
-// refuses ends in an error.
+// link reports at once the result the device settings ask for ("share_result": success, cancel or
+// error; success by default); a share that goes through puts the link on the clipboard, the
+// desktop's way of handing it to any other program. A link the link opener would refuse is never
+// shared (an error).
 #pragma once
 
 #include <functional>

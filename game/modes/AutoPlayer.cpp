@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/render/Camera.h"
-#include "engine/sdk/AdNetwork.h"
+#include "game/modes/ShellPopUpHands.h"
 #include "game/modes/UIGame.h"
 #include "game/modes/UITipOneShot.h"
 #include "game/playfield/Board.h"
@@ -91,33 +89,24 @@ bool AutoPlayer::Tap(const engine::Component& screen, std::string_view path) {
 }
 
 bool AutoPlayer::TapAt(const engine::Transform& target) {
-    const engine::Camera* camera = engine::Camera::main();
-    if (!camera) return false;
-    const engine::Vector3 at = camera->WorldToScreenPoint(target.position());
-    engine::ScriptedInput::Press(Pixel({at.x, at.y}));
-    engine::ScriptedInput::NextFrame();
-    engine::ScriptedInput::Release();
-    engine::ScriptedInput::NextFrame();
+    if (!TapButton(target)) return false;
     mTapWait = tapSettleSeconds;
     return true;
 }
 
-// Around the game it acts as a player who never pays, with taps: from home it picks the endless
-// game, it puts the guide away, lets the one-more-chance countdown run out, declines the one-shot
-// offer, watches the continue pop-up's free video once when one is ready (to its end, then closes
-// it and collects the gift), puts the rating prompt away with the back key, and retries in the
-// continue pop-up. After each tap it gives the screens a moment to answer.
+// Around the game it acts as a player who never pays, with taps: it agrees to the consent question,
+// from home it picks the endless game, it puts the guide away, lets the one-more-chance countdown run
+// out, declines the one-shot offer, watches the continue pop-up's free video once when one is ready
+// (to its end, then closes it and collects the gift), puts the rating prompt away with the back key,
+// and retries in the continue pop-up. After each tap it gives the screens a moment to answer.
 bool AutoPlayer::HandleScreens(UIControl& control) {
     if (mTapWait > 0) {
         mTapWait -= engine::Time::deltaTime;
         return true;
     }
-    if (engine::Scene* scene = engine::Scene::Current()) {
-        if (const engine::AdNetworks::Shown* shown = engine::AdNetworks::Of(*scene).Showing()) {
-            engine::GameObject* ads = scene->Find("AdCanvas");
-            if (shown->Finished() && ads) Tap(*ads->transform(), "AdCard/Panel/Close");
-            return true;
-        }
+    if (const ShellPopUpHold hold = ShellPopUpToAnswer(control); hold.holding) {
+        if (hold.press) TapAt(*hold.press);
+        return true;
     }
     if (UITipGetGift* gift = control.uiGetGiftAds.Get()) {
         if (gift->IsShow()) Tap(*gift, "Panel/OKBtn");

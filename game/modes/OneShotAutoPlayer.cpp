@@ -11,6 +11,7 @@
 #include "game/data/DataOneShot.h"
 #include "game/data/LevelText.h"
 #include "game/modes/PlayerOneShot.h"
+#include "game/modes/ShellPopUpHands.h"
 #include "game/modes/UIGameOneShot.h"
 #include "game/modes/UIOneShotWin.h"
 #include "game/ui/UIControl.h"
@@ -25,7 +26,16 @@ float OneShotAutoPlayer::BestAngle(int levelIndex) const {
 
 void OneShotAutoPlayer::Update() {
     UIControl* control = UIControl::gUIControl;
-    UIGameOneShot* game = control ? control->uiGameOneshot : nullptr;
+    if (!control) return;
+    if (mTapWait > 0) {
+        mTapWait -= engine::Time::deltaTime;
+        return;
+    }
+    if (const ShellPopUpHold hold = ShellPopUpToAnswer(*control); hold.holding) {
+        if (hold.press && TapButton(*hold.press)) mTapWait = tapSettleSeconds;
+        return;
+    }
+    UIGameOneShot* game = control->uiGameOneshot;
     if (!game || !game->IsShow() || !game->mPlayer) return;
     const PlayerOneShot* player = game->mPlayer;
 

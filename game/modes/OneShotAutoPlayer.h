@@ -1,7 +1,8 @@
 // Lets the one-shot mode play itself through the scripted input, level after level: once the level
 // has come down it drags from the middle of the screen along the level's best aim (as the level tool
 // found it, "Level/LevelAim_100", one angle a level) give or take a little, releases, waits for the
-// result and, once the bar has rolled, goes on to the next level.
+// result and, once the bar has rolled, goes on to the next level. It closes a full-window ad once it
+// has run to its end and agrees to the consent question.
 #pragma once
 
 #include <string>
@@ -21,6 +22,8 @@ public:
     float settleSeconds = 1.0f;
     float dragPixels = 160;
     int dragFrames = 4;
+    // Seconds after a tap before the next look (a pop-up's animation takes about half of that).
+    float tapSettleSeconds = 0.6f;
 
     int levelsPlayed() const { return mLevels; }
 
@@ -36,5 +39,6 @@ private:
     State mState = State::Waiting;
     float mIdleSeconds = 0;
     int mLevels = 0;
+    float mTapWait = 0;
     std::vector<std::string> mAims;
 };

@@ -9,7 +9,6 @@
 #include "game/modes/UIDailyChallengeCalendarDateItem.h"
 #include "game/modes/UIDailyChallengeCalendarWeekItem.h"
 #include "game/ui/RewardedVideo.h"
-#include "game/ui/UIControl.h"
 #include "services/AnalyticsManager.h"
 
 namespace {
@@ -106,16 +105,12 @@ void UIDailyChallengeCalendarMonthItem::Play() {
     engine::Debug::Log("mSelectedPlayDate = " + day);
     if (item->isToday || item->mFinish) {
         PlaySelected();
-    } else if (UIControl* control = UIControl::gUIControl) {
+    } else {
         // A missed day is played after a rewarded video.
-        if (CanWatchVideo()) {
-            engine::Ref<UIDailyChallengeCalendarMonthItem> self(this);
-            control->ShowVideoToPay([self] {
-                if (UIDailyChallengeCalendarMonthItem* grid = self.Get()) grid->PlaySelected();
-            });
-        } else {
-            control->ShowVideoUnavailable();
-        }
+        engine::Ref<UIDailyChallengeCalendarMonthItem> self(this);
+        WatchVideoToPay([self] {
+            if (UIDailyChallengeCalendarMonthItem* grid = self.Get()) grid->PlaySelected();
+        });
     }
     // Reported at the press, whether the day opens now or after its video.
     AnalyticsManager::Instance()->OnEvent("PlayDailyChallenge", day);

@@ -2,6 +2,7 @@
 
 #include "game/modes/UIDailyChallenge.h"
 #include "game/modes/UIGameChallenge.h"
+#include "game/ui/SmartInterstitial.h"
 #include "game/ui/UIControl.h"
 
 namespace {
@@ -11,10 +12,11 @@ UIGameChallenge* Game() {
 }
 }  // namespace
 
-// A smart interstitial would show before either way out once the ad layer is part of the game.
+// Either way out shows the smart interstitial first.
 void UIDailyChallengeLose::Retry() {
     if (afterCloseCallback) return;  // already closing: a second press does nothing
     afterCloseCallback = [] {
+        ShowSmartInterstitialAfterGame();
         if (UIGameChallenge* game = Game()) game->GameRetry();
     };
     Close(true);
@@ -24,6 +26,7 @@ void UIDailyChallengeLose::Quit() {
     UIControl* control = UIControl::gUIControl;
     if (afterJumpToCallback || !control || !control->uiDailyChallenge) return;
     afterJumpToCallback = [] {
+        ShowSmartInterstitialAfterGame();
         if (UIGameChallenge* game = Game()) game->GameGiveUp();
     };
     JumpTo(control->uiDailyChallenge);

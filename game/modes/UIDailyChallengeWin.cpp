@@ -1,10 +1,14 @@
 #include "game/modes/UIDailyChallengeWin.h"
 
+#include "ads/RateController.h"
+#include "engine/core/LifeToken.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataUser.h"
 #include "game/modes/UIDailyChallenge.h"
 #include "game/modes/UIGameChallenge.h"
+#include "game/ui/RewardedVideo.h"
+#include "game/ui/SmartInterstitial.h"
 #include "game/ui/UIControl.h"
 
 namespace {
@@ -31,7 +35,8 @@ void UIDailyChallengeWin::BeforeShow() {
 void UIDailyChallengeWin::AfterShow() {
     if (mParticle) mParticle->Emit(mParticle->burstCount);
     RunReward();
-    // The rating prompt would be offered here once the rating layer is part of the game.
+    if (!RateController::Instance()->IsShowRate()) return;
+    if (UIControl* control = UIControl::gUIControl) control->ShowRate();
 }
 
 void UIDailyChallengeWin::RunReward() {
@@ -48,9 +53,15 @@ engine::Routine UIDailyChallengeWin::RollReward() {
 }
 
 void UIDailyChallengeWin::GetDoubleReward() {
-    // A rewarded video raises the reward to DOUBLE_REWARD once the ad layer is part of the game; until
-    // then the player is told that no video is available.
-    if (UIControl* control = UIControl::gUIControl) control->ShowVideoUnavailable();
+    engine::Ref<UIDailyChallengeWin> self(this);
+    WatchVideoToPay([self] {
+        UIDailyChallengeWin* dialog = self.Get();
+        if (!dialog) return;
+        SetActive(dialog->mDoubleRewardBtn, false);
+        SetActive(dialog->mDisdoubleRewardBtn, true);
+        dialog->mTargetReward = DOUBLE_REWARD;
+        dialog->RunReward();
+    });
 }
 
 void UIDailyChallengeWin::GetReward() {
@@ -59,7 +70,7 @@ void UIDailyChallengeWin::GetReward() {
     mRewardTaken = true;
     const int reward = mTargetReward;
     afterJumpToCallback = [reward] {
-        // A smart interstitial would show first once the ad layer is part of the game.
+        ShowSmartInterstitialAfterGame();
         DataUser::Instance()->AddCoins(reward);
         UIControl* ui = UIControl::gUIControl;
         if (!ui) return;

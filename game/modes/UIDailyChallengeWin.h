@@ -1,6 +1,7 @@
 // The win pop-up of a daily game: the final score and the coin reward rolling up to 25, one coin per
-// physics step; the video button would raise it to 50. Its reward button goes back to the calendar
-// and pays the full reward there, rolled or not.
+// physics step; a watched video raises it to 50. It brings the rating prompt when that is due. Its
+// reward button goes back to the calendar, where the smart interstitial may show and the full reward
+// is paid, rolled or not.
 #pragma once
 
 #include "engine/core/LifeToken.h"

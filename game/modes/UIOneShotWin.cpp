@@ -10,6 +10,8 @@
 #include "game/data/DataUser.h"
 #include "game/modes/BoardOneShot.h"
 #include "game/modes/UIGameOneShot.h"
+#include "game/ui/RewardedVideo.h"
+#include "game/ui/SmartInterstitial.h"
 #include "game/ui/UIControl.h"
 #include "game/ui/UIGiftIcon.h"
 #include "services/AnalyticsManager.h"
@@ -103,15 +105,24 @@ void UIOneShotWin::PayReward(bool half) {
     SetActive(mWatchAd, true);
     SetActive(mLockWatch, false);
     rewardCoin = half ? HALF_REWARD : FULL_REWARD;
-    DataUser::Instance()->AddCoins(rewardCoin);
-    if (UIGameOneShot* game = Game()) game->UpdateDataState();
-    if (UIControl* control = UIControl::gUIControl) control->UpdateCionsState();
+    PayCoins(rewardCoin);
 }
 
 void UIOneShotWin::GetDoubleReward() {
-    // A rewarded video pays the reward again once the ad layer is part of the game; until then the
-    // player is told that no video is available.
-    if (UIControl* control = UIControl::gUIControl) control->ShowVideoUnavailable();
+    engine::Ref<UIOneShotWin> self(this);
+    WatchVideoToPay([self] {
+        UIOneShotWin* dialog = self.Get();
+        if (!dialog) return;
+        SetActive(dialog->mLockWatch, true);
+        SetActive(dialog->mWatchAd, false);
+        dialog->PayCoins(dialog->rewardCoin);
+    });
+}
+
+void UIOneShotWin::PayCoins(int coins) {
+    DataUser::Instance()->AddCoins(coins);
+    if (UIGameOneShot* game = Game()) game->UpdateDataState();
+    if (UIControl* control = UIControl::gUIControl) control->UpdateCionsState();
 }
 
 bool UIOneShotWin::TakeButtonPress() {
@@ -122,8 +133,10 @@ bool UIOneShotWin::TakeButtonPress() {
 }
 
 void UIOneShotWin::CloseThen(Callback afterClose) {
-    // A smart interstitial would show first once the ad layer is part of the game.
-    afterCloseCallback = std::move(afterClose);
+    afterCloseCallback = [afterClose = std::move(afterClose)] {
+        ShowSmartInterstitialAfterGame();
+        afterClose();
+    };
     Close(true);
 }
 
@@ -156,6 +169,7 @@ void UIOneShotWin::BackHome() {
         return;
     }
     afterJumpToCallback = [] {
+        ShowSmartInterstitialAfterGame();
         if (UIGameOneShot* game = Game()) game->GameBackHome(false);
     };
     JumpTo(home);

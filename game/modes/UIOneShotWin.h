@@ -1,7 +1,8 @@
 // The result of a one-shot game: the score, and the progress bar taking the game's completion rate.
 // The bar rolls up from where it stood; crossing its half pays 10 coins and filling it pays 25 (each
 // once, with its mark and animation), a full bar starting again from 0. The buttons wait for the roll:
-// retry plays the level again, next level and home move on to the next one.
+// retry plays the level again, next level and home move on to the next one, each after the smart
+// interstitial. A paid reward unlocks the video button, whose watched video pays it once more.
 #pragma once
 
 #include "engine/core/LifeToken.h"
@@ -30,8 +31,7 @@ public:
     engine::TweenAnimation* mFullAnimation = nullptr;
     engine::Transform* mProcess = nullptr;
     engine::ParticleSystem* mFireParticle = nullptr;
-    // The cross-promotion gift icon comes with the promotion layer; none until then.
-    UIGiftIcon* uiGiftIcon = nullptr;
+    UIGiftIcon* uiGiftIcon = nullptr;  // the cross-promotion gift icon; may be absent
     int rewardCoin = HALF_REWARD;
     static constexpr float mProcessTransformMaxLength = 500.0f;
     bool mDialogButtonClickReady = false;
@@ -57,6 +57,7 @@ private:
     engine::Routine ProgressAnimation(float from, float to, bool half, bool full);
     void SetBar(float value);
     void PayReward(bool half);
+    void PayCoins(int coins);
     // Marks the game over and the buttons spent; false while the roll is still on.
     bool TakeButtonPress();
     void CloseThen(Callback afterClose);

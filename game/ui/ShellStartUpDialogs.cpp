@@ -1,6 +1,9 @@
 #include "game/ui/ShellStartUpDialogs.h"
 
+#include <utility>
+
 #include "game/ui/UICommonMsgDialog.h"
+#include "game/ui/UIControl.h"
 #include "game/ui/UIGDPRConfirmDialog.h"
 
 ShellStartUpDialogs& ShellStartUpDialogs::Get() {
@@ -19,8 +22,10 @@ void ShellStartUpDialogs::ShowMessage(engine::Transform* canvas, const std::stri
     }
 }
 
-void ShellStartUpDialogs::ShowConsent(engine::Transform* canvas) {
+void ShellStartUpDialogs::ShowConsent(engine::Transform* canvas, Callback answered) {
     if (UIGDPRConfirmDialog* dialog = UIDialog::Create<UIGDPRConfirmDialog>(canvas, "UIGDPRConfirmDialog")) {
+        dialog->answered = std::move(answered);
+        if (UIControl* control = UIControl::gUIControl) control->uiConsent = dialog;
         dialog->Show(true);
     }
 }

@@ -9,5 +9,5 @@ public:
     static ShellStartUpDialogs& Get();
     void ShowMessage(engine::Transform* canvas, const std::string& title, const std::string& content, Callback confirm,
                      bool withCancel, Callback cancel) override;
-    void ShowConsent(engine::Transform* canvas) override;
+    void ShowConsent(engine::Transform* canvas, Callback answered) override;
 };

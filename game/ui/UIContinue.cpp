@@ -1,12 +1,11 @@
 #include "game/ui/UIContinue.h"
 
-#include "ads/AdSdk.h"
 #include "ads/RateController.h"
 #include "engine/core/LifeToken.h"
-#include "game/data/DataStatistics.h"
 #include "game/data/DataUser.h"
 #include "game/ui/GameScreen.h"
 #include "game/ui/RewardedVideo.h"
+#include "game/ui/SmartInterstitial.h"
 #include "game/ui/UIControl.h"
 #include "game/ui/UIGiftIcon.h"
 
@@ -53,7 +52,7 @@ void UIContinue::Continue() {
 void UIContinue::Retry() {
     if (!mDialogButtonClickReady) return;
     AppendAfterClose([lost = game] {
-        AdSdk::Instance()->ShowSmartInterstitial(DataStatistics::Instance()->playTimes());
+        ShowSmartInterstitialAfterGame();
         if (GameScreen* screen = lost.Get()) screen->GameRetry();
     });
     mDialogButtonClickReady = false;
@@ -64,7 +63,7 @@ void UIContinue::BackHome() {
     UIControl* control = UIControl::gUIControl;
     if (!mDialogButtonClickReady || !control) return;
     afterJumpToCallback = [lost = game] {
-        AdSdk::Instance()->ShowSmartInterstitial(DataStatistics::Instance()->playTimes());
+        ShowSmartInterstitialAfterGame();
         if (GameScreen* screen = lost.Get()) screen->GameBackHome(false);
     };
     mDialogButtonClickReady = false;

@@ -34,6 +34,7 @@
 #include "game/ui/UISkin.h"
 #include "game/ui/UITipGetGift.h"
 #include "game/ui/UITipGuide.h"
+#include "game/ui/UITipLinkCopied.h"
 #include "game/ui/UITipNoStars.h"
 #include "game/ui/UITipPayConfirm.h"
 #include "game/ui/UITipPropsGuide.h"
@@ -206,8 +207,8 @@ void UIControl::LoadingComplete() {
             UIControl* control = self.Get();
             if (!control) return;
             AdLogicManager::Instance()->ShowUpgradeDialog(control->canvas);
-            // The consent pop-up comes here for a flagged install that has not seen it, or as soon
-            // as the classification's answer is in when it is still on its way.
+            // The consent pop-up comes here for an install that gets ads and has not answered it, or
+            // as soon as the classification's answer is in when it is still on its way.
             AdLogicManager::Instance()->ShowGDPRDialog(control->canvas);
             AdSdk::Instance()->ShowBanner();
         };
@@ -341,6 +342,10 @@ void UIControl::ShowVideoToPay(Callback videoFinishedCallback) {
 
 void UIControl::ShowRate() {
     if (UITipRate* dialog = Open(uiRate)) dialog->Show(true);
+}
+
+void UIControl::ShowLinkCopied() {
+    if (UITipLinkCopied* dialog = Open(uiLinkCopied)) dialog->Show(true);
 }
 
 void UIControl::ShowAdsGetGift() {

@@ -50,6 +50,8 @@ class UITipPayConfirm;
 class UITipVideoOpen;
 class UITipVideoUnavailable;
 class UITipRate;
+class UITipLinkCopied;
+class UIGDPRConfirmDialog;
 class UIGameOneShot;
 class UISelfAdBanner;
 
@@ -96,6 +98,8 @@ public:
     engine::Ref<UITipVideoOpen> uiVideoOpen;
     engine::Ref<UITipVideoUnavailable> uiVideoUnavailable;
     engine::Ref<UITipRate> uiRate;
+    engine::Ref<UITipLinkCopied> uiLinkCopied;
+    engine::Ref<UIGDPRConfirmDialog> uiConsent;  // the consent question the ad layer's start-up opened
     std::vector<engine::Sprite*> mSkins;
     int mLoadingProgress = 0;
     // The mode the game opens in, as its button on home would open it (the command line's choice);
@@ -145,10 +149,13 @@ public:
     void ControlGameMusic(bool isOn);
     void UpdateCionsState();
     UIDialog* DailyGameScreen() const;
+    // No more-games page in this game: nothing to open.
     void ShowMore() {}
     // Slide the self-promotion strip at the top (isTop) or the bottom in or out.
     void ShowBanner(bool isTop);
     void HideBanner(bool isTop);
+    // The options pop-up never offers its privacy button, so this opens nothing; the consent
+    // dialog comes from the ad layer's start-up (LoadingComplete).
     void ShowGDPRDialog() {}
 
     void ShowOption();
@@ -164,6 +171,8 @@ public:
     void ShowVideoUnavailable();
     void ShowVideoToPay(Callback videoFinishedCallback);
     void ShowRate();
+    // The confirmation of a share that went through.
+    void ShowLinkCopied();
     void ShowAdsGetGift();
     void ShowDownloadsGetGift();
 

@@ -11,16 +11,18 @@ void UIGDPRConfirmDialog::Awake() {
 }
 
 void UIGDPRConfirmDialog::AfterShow() {
-    DataGDPRConfirm::Instance()->SetGDPRFirstShow(false);
     if (mScrollRect) mScrollRect->SetEnabled(true);
 }
 
-void UIGDPRConfirmDialog::Agree() {
-    DataGDPRConfirm::Instance()->SetGDPRAgreeState(true);
-    Close(true);
-}
+void UIGDPRConfirmDialog::Agree() { Answer(true); }
 
-void UIGDPRConfirmDialog::Disagree() {
-    DataGDPRConfirm::Instance()->SetGDPRAgreeState(false);
+void UIGDPRConfirmDialog::Disagree() { Answer(false); }
+
+// Marked as asked only once answered: a game left with the question open asks it again.
+void UIGDPRConfirmDialog::Answer(bool agree) {
+    if (!DataGDPRConfirm::Instance()->GetGDPRFirstShow()) return;  // a second press
+    DataGDPRConfirm::Instance()->SetGDPRAgreeState(agree);
+    DataGDPRConfirm::Instance()->SetGDPRFirstShow(false);
     Close(true);
+    if (Callback then = std::move(answered)) then();
 }

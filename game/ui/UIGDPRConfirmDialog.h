@@ -1,8 +1,9 @@
 // The consent pop-up: the game's privacy text in a scroll view, and agree and disagree buttons that
-// store the answer and close it. Once it has appeared it is marked as shown, so it comes only once;
-// the stored consent decides how the ad networks built afterwards may personalise their ads.
+// store the answer, mark the question as asked (so it comes only once) and close it. The stored
+// consent decides how the ad networks built afterwards may personalise their ads.
 #pragma once
 
+#include "common/Callback.h"
 #include "game/ui/UIFloatDialog.h"
 
 namespace engine {
@@ -15,10 +16,16 @@ public:
     engine::ScrollRect* mScrollRect = nullptr;
     engine::Button* mDisagreeBtn = nullptr;
     engine::Button* mAgreeBtn = nullptr;
+    Callback answered;  // run once the player has answered
 
     // The text does not scroll until the pop-up is up; binds the buttons.
     void Awake() override;
     void AfterShow() override;
+    // The back key leaves the question open: only its buttons answer it.
+    void DoClose() override {}
     void Agree();
     void Disagree();
+
+private:
+    void Answer(bool agree);
 };

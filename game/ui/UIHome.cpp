@@ -1,5 +1,7 @@
 #include "game/ui/UIHome.h"
 
+#include <utility>
+
 #include "ads/AdSdk.h"
 #include "common/Define.h"
 #include "engine/ui/Text.h"
@@ -41,6 +43,8 @@ void UIHome::OpenGameMode(GameMode mode) {
     const std::string event = game ? game->PlayTimesEvent() : std::string();
     control->OpenGameMode(mode, [this, &event](UIDialog& entry) {
         if (!event.empty()) AnalyticsManager::Instance()->OnEvent("GameModePlayTimes", event);
+        // Home closing before it has finished opening hands what waits for that to the mode's screen.
+        if (afterShowCallback) entry.afterShowCallback = std::move(afterShowCallback);
         SetSonDialog(&entry);
         Close(true);
     });

@@ -23,7 +23,11 @@ void UIOption::HowToPlay() {
     if (UIControl* control = UIControl::gUIControl) control->ShowGuide();
 }
 
-void UIOption::Share() { FBSdk::Instance()->Share(); }
+void UIOption::Share() {
+    FBSdk::Instance()->Share([] {
+        if (UIControl* control = UIControl::gUIControl) control->ShowLinkCopied();
+    });
+}
 
 void UIOption::ShowGDPR() {
     if (UIControl* control = UIControl::gUIControl) control->ShowGDPRDialog();

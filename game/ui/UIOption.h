@@ -1,5 +1,6 @@
 // The options pop-up: the sound and music switches, the how-to-play guide and sharing the game's
-// link (a share that goes through pays the coin gift). The privacy button is never offered.
+// link (a share that goes through says so, and the day's first pays the coin gift). The privacy
+// button is never offered.
 #pragma once
 
 #include "game/ui/UIFloatDialog.h"

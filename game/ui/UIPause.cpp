@@ -1,11 +1,10 @@
 #include "game/ui/UIPause.h"
 
-#include "ads/AdSdk.h"
 #include "common/Define.h"
 #include "engine/core/LifeToken.h"
-#include "game/data/DataStatistics.h"
 #include "game/sound/Speaker.h"
 #include "game/ui/GameScreen.h"
+#include "game/ui/SmartInterstitial.h"
 #include "game/ui/SoundToggles.h"
 #include "game/ui/UIControl.h"
 #include "game/ui/UIGiftIcon.h"
@@ -35,7 +34,7 @@ void UIPause::LeaveGame(bool saveProgress) {
     UIDialog* exit = screen ? screen->exitScreen.Get() : nullptr;
     if (!exit) return;
     afterJumpToCallback = [left = game, saveProgress] {
-        AdSdk::Instance()->ShowSmartInterstitial(DataStatistics::Instance()->playTimes());
+        ShowSmartInterstitialAfterGame();
         if (GameScreen* leftScreen = left.Get()) leftScreen->GameBackHome(saveProgress);
     };
     JumpTo(exit);

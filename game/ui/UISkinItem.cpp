@@ -95,16 +95,10 @@ void UISkinItem::UnlockSkin() {
 }
 
 void UISkinItem::ConfirmUnlock() {
-    UIControl* control = UIControl::gUIControl;
     if (mVideoUnlock) {
-        if (!control) return;
         // With no video to show, the player is told so at once instead of waiting on a video tip.
-        if (!CanWatchVideo()) {
-            control->ShowVideoUnavailable();
-            return;
-        }
         engine::Ref<UISkinItem> self(this);
-        control->ShowVideoToPay([self] {
+        WatchVideoToPay([self] {
             UISkinItem* item = self.Get();
             if (!item) return;
             item->mVideoUnlock = false;
@@ -114,7 +108,7 @@ void UISkinItem::ConfirmUnlock() {
         return;
     }
     DataUser::Instance()->ReduceCoins(mPrice);
-    if (control) control->UpdateCionsState();
+    if (UIControl* control = UIControl::gUIControl) control->UpdateCionsState();
     Select();
     AnalyticsManager::Instance()->OnEvent("BallSkinUnlocked", std::to_string(mId + 1));
 }

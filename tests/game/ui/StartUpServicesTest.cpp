@@ -1,9 +1,11 @@
 // The start-up of the services in the real game, against the classification service on loopback:
-// a newcomer is classified once and the answer holds on later starts; a flagged install gets no ad,
-// no rating prompt and the consent pop-up once; an offline start stores nothing; and the upgrade
-// prompt the remote settings ask for.
+// a newcomer is classified once and the answer holds on later starts; an install that gets ads is
+// asked for its consent once, and its ads wait for the answer; a flagged install gets no ad, no
+// rating prompt and no consent question; an offline start stores nothing; and the upgrade prompt the
+// remote settings ask for.
 #include <gtest/gtest.h>
 
+#include "ads/AdAdmob.h"
 #include "ads/AdSdk.h"
 #include "ads/RateController.h"
 #include "ads/WatchDog.h"
@@ -16,7 +18,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataGDPRConfirm.h"
+#include "game/modes/AutoPlayer.h"
 #include "game/modes/EndlessFixture.h"
+#include "game/modes/OneShotAutoPlayer.h"
 #include "game/ui/AdsTestKit.h"
 #include "game/ui/UICommonMsgDialog.h"
 #include "game/ui/UIGDPRConfirmDialog.h"
@@ -45,22 +49,70 @@ GDPRConfirm StoredConsent() {
     return consent;
 }
 
-TEST(StartUpServicesTest, AnAllowedNewcomerGetsTheAdFacadeAndIsNotAskedAgainOnTheNextStart) {
-    ClassificationService service(R"({"is_hit":0,"is_teu":1})");
-    EndlessFixture f{EndlessFixture::StayHome{}};
-    StartUpToHome(f);
-    EXPECT_EQ(service.Requests(), 1u);
-    EXPECT_EQ(PlayerPrefs::GetString("UserType"), "2");
-    EXPECT_TRUE(AdSdk::Instance()->isInited);
-    EXPECT_EQ(Open<UIGDPRConfirmDialog>(f), nullptr) << "the consent pop-up is for flagged installs";
-
-    f.Restart();
-    StartUpToHome(f);
-    EXPECT_EQ(service.Requests(), 1u) << "the stored answer holds";
-    EXPECT_TRUE(AdSdk::Instance()->isInited);
+// The ad networks the facade built, by the consent each was given.
+bool AdMobPersonalised() {
+    auto* admob = static_cast<AdAdmob*>(AdSdk::Instance()->Find("admob"));
+    EXPECT_NE(admob, nullptr);
+    return admob && admob->interstitial->RequestExtras().count("npa") == 0;
 }
 
-TEST(StartUpServicesTest, AFlaggedNewcomerGetsNoAdNoRatingPromptAndTheConsentPopUpOnce) {
+TEST(StartUpServicesTest, AnAllowedNewcomerIsAskedForConsentOnceAndTheAdsWaitForTheAnswer) {
+    engine::Application::headless = true;
+    for (const char* answer : {"Agree", "Disagree"}) {
+        SCOPED_TRACE(answer);
+        const bool agree = std::string(answer) == "Agree";
+        ClassificationService service(R"({"is_hit":0,"is_teu":1})");
+        EndlessFixture f{EndlessFixture::StayHome{}};
+        StartUpToHome(f);
+        EXPECT_EQ(service.Requests(), 1u);
+        EXPECT_EQ(PlayerPrefs::GetString("UserType"), "2");
+        UIGDPRConfirmDialog* consent = Open<UIGDPRConfirmDialog>(f);
+        ASSERT_NE(consent, nullptr) << "an install that gets ads is asked once home is up";
+        EXPECT_TRUE(consent->mScrollRect->enabled()) << "the text scrolls once the pop-up is up";
+        f.BackKey();
+        f.StepSeconds(1);
+        EXPECT_NE(Open<UIGDPRConfirmDialog>(f), nullptr) << "the back key leaves the question open";
+        EXPECT_TRUE(StoredConsent().firstShow) << "not asked until answered";
+        EXPECT_FALSE(AdSdk::Instance()->isInited) << "the networks wait for the answer";
+
+        StartAds(f, R"({"admob": {"full": {"latency": 0.1}}})");
+        f.Click(Open<UIGDPRConfirmDialog>(f), std::string("Panel/") + answer);
+        f.StepSeconds(2);
+        EXPECT_EQ(Open<UIGDPRConfirmDialog>(f), nullptr);
+        EXPECT_FALSE(StoredConsent().firstShow);
+        EXPECT_EQ(StoredConsent().agree, agree);
+        ASSERT_TRUE(AdSdk::Instance()->isInited) << "the answer starts the ads";
+        EXPECT_EQ(AdMobPersonalised(), agree) << "built with the answer just given";
+
+        f.Restart();
+        StartUpToHome(f);
+        EXPECT_EQ(service.Requests(), 1u) << "the stored classification holds";
+        EXPECT_EQ(Open<UIGDPRConfirmDialog>(f), nullptr) << "asked once";
+        EXPECT_TRUE(AdSdk::Instance()->isInited) << "the stored answer starts the ads at once";
+    }
+}
+
+TEST(StartUpServicesTest, TheSelfPlayingBotsAgreeToTheConsentQuestionWhereverItComes) {
+    engine::Application::headless = true;
+    for (const bool oneShot : {false, true}) {
+        SCOPED_TRACE(oneShot ? "one-shot, opened on the command line" : "endless, from home");
+        ClassificationService service(R"({"is_hit":0,"is_teu":0})");
+        EndlessFixture f{EndlessFixture::StayHome{}};
+        if (oneShot) {
+            f.control->mOpeningMode = GameMode::rotate;
+            f.scene->CreateGameObject("OneShotAutoPlayer")->AddComponent<OneShotAutoPlayer>();
+        } else {
+            f.scene->CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
+        }
+        ClassificationService::StepWhileDownloading([&] { f.Step(1); });
+        ASSERT_TRUE(f.StepUntil([&] { return !DataGDPRConfirm::Instance()->GetGDPRFirstShow(); }, 1800))
+            << "asked and answered";
+        EXPECT_TRUE(DataGDPRConfirm::Instance()->GetGDPRAgreeState());
+        EXPECT_TRUE(AdSdk::Instance()->isInited);
+    }
+}
+
+TEST(StartUpServicesTest, AFlaggedNewcomerGetsNoAdNoRatingPromptAndNoConsentQuestion) {
     engine::Application::headless = true;
     ClassificationService service(R"({"is_hit":1,"is_teu":0})");
     EndlessFixture f{EndlessFixture::StayHome{}};
@@ -73,25 +125,18 @@ TEST(StartUpServicesTest, AFlaggedNewcomerGetsNoAdNoRatingPromptAndTheConsentPop
     EXPECT_FALSE(AdSdk::Instance()->CanWatchVideo());
     EXPECT_FALSE(RateController::Instance()->IsShowRate());
     EXPECT_EQ(RateController::Instance()->saveData.askedRateTime, 0);
-
-    UIGDPRConfirmDialog* consent = Open<UIGDPRConfirmDialog>(f);
-    ASSERT_NE(consent, nullptr) << "a flagged newcomer is asked for consent once home is up";
-    EXPECT_TRUE(consent->mScrollRect->enabled()) << "the text scrolls once the pop-up is up";
-    EXPECT_FALSE(StoredConsent().firstShow);
-    f.Click(consent, "Panel/Disagree");
-    f.StepSeconds(1);
-    EXPECT_EQ(Open<UIGDPRConfirmDialog>(f), nullptr);
-    EXPECT_FALSE(StoredConsent().agree);
+    EXPECT_EQ(Open<UIGDPRConfirmDialog>(f), nullptr) << "no ads, nothing to consent to";
+    EXPECT_TRUE(DataGDPRConfirm::Instance()->GetGDPRFirstShow());
 
     f.Restart();
     StartUpToHome(f);
     EXPECT_EQ(service.Requests(), 1u);
-    EXPECT_EQ(Open<UIGDPRConfirmDialog>(f), nullptr) << "asked once";
+    EXPECT_EQ(Open<UIGDPRConfirmDialog>(f), nullptr);
     EXPECT_FALSE(AdSdk::Instance()->isInited);
 }
 
 TEST(StartUpServicesTest, AnAnswerThatComesAfterHomeOpensStillBringsTheConsentPopUp) {
-    ClassificationService service(R"({"is_hit":1,"is_teu":0})");
+    ClassificationService service(R"({"is_hit":0,"is_teu":0})");
     service.SetDelay(2500);
     EndlessFixture f{EndlessFixture::StayHome{}};
     ASSERT_TRUE(f.StepUntil([&] { return f.HomeShown(); }));
@@ -100,6 +145,10 @@ TEST(StartUpServicesTest, AnAnswerThatComesAfterHomeOpensStillBringsTheConsentPo
     EXPECT_EQ(Open<UIGDPRConfirmDialog>(f), nullptr);
     StartUpToHome(f);
     EXPECT_NE(Open<UIGDPRConfirmDialog>(f), nullptr);
+    EXPECT_FALSE(AdSdk::Instance()->isInited);
+    f.Click(Open<UIGDPRConfirmDialog>(f), "Panel/Agree");
+    f.StepSeconds(1);
+    EXPECT_TRUE(AdSdk::Instance()->isInited);
 }
 
 TEST(StartUpServicesTest, AnOfflineFirstStartHasNoAdsStoresNothingAndTheNextStartAsksAgain) {
@@ -116,6 +165,8 @@ TEST(StartUpServicesTest, AnOfflineFirstStartHasNoAdsStoresNothingAndTheNextStar
     StartUpToHome(f);
     EXPECT_EQ(service.Requests(), 1u);
     EXPECT_EQ(PlayerPrefs::GetString("UserType"), "3");
+    f.Click(Open<UIGDPRConfirmDialog>(f), "Panel/Agree");
+    f.StepSeconds(1);
     EXPECT_TRUE(AdSdk::Instance()->isInited);
 }
 
