@@ -2,14 +2,9 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <utility>
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Scene.h"
 #include "engine/thread/Worker.h"
 
@@ -21,35 +16,6 @@ DecodedPicture Refused(std::string problem) {
     decoded.problem = std::move(problem);
     decoded.refused = true;
     return decoded;
-}
-
-// The whole file, if it is a regular file of at most maxBytes; else why not. Opened without following
-// a symlink and without waiting on a FIFO.
-std::string ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0) return std::string("cannot open it: ") + std::strerror(errno);
-    std::string problem;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        problem = std::string("cannot read it: ") + std::strerror(errno);
-    } else if (!S_ISREG(info.st_mode)) {
-        problem = "not a regular file";
-    } else if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
-        problem = "a file of " + std::to_string(info.st_size) + " bytes, over the " + std::to_string(maxBytes) +
-                  " a picture may have";
-    } else {
-        bytes.resize(static_cast<std::size_t>(info.st_size));
-        std::size_t got = 0;
-        while (got < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            got += static_cast<std::size_t>(n);
-        }
-        bytes.resize(got);  // a file that shrank meanwhile is read as it is now
-    }
-    ::close(fd);
-    return problem;
 }
 
 }  // namespace
@@ -93,11 +59,10 @@ DecodedPicture DecodePicture(std::string_view bytes, const PictureLimits& limits
 }
 
 DecodedPicture DecodePictureFile(const std::string& path, const PictureLimits& limits, const PixelDecoder& decode) {
-    std::string bytes;
-    if (std::string problem = ReadWholeFile(path, limits.maxFileBytes, bytes); !problem.empty()) {
-        return Refused(std::move(problem));
-    }
-    return DecodePicture(bytes, limits, decode);
+    // A file of the data folder: no link followed, no waiting on a FIFO, no more than a picture may weigh.
+    const DataFile::Text file = DataFile::Read(path, limits.maxFileBytes);
+    if (!file.Ok()) return Refused(file.status == DataFile::Text::Status::Missing ? "no such file" : file.problem);
+    return DecodePicture(file.text, limits, decode);
 }
 
 PendingPicture& PendingPicture::operator=(PendingPicture&& other) noexcept {

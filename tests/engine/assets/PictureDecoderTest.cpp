@@ -115,9 +115,8 @@ TEST(PictureDecoder, RefusesUnreadAFileThatIsNoRegularFileOrLargerThanAPictureMa
         const char* name;
         const char* refusal;
     } cases[] = {
-        {"folder", "not a regular file"}, {"link", "cannot open it"},
-        {"fifo", "not a regular file"},   {"big", "over the 4194304 a picture may have"},
-        {"missing", "cannot open it"},
+        {"folder", "not a regular file"},         {"link", "symbolic link"},   {"fifo", "not a regular file"},
+        {"big", "bigger than the 4194304 bytes"}, {"missing", "no such file"},
     };
     for (const auto& c : cases) {
         const CountingDecoder decoder;
