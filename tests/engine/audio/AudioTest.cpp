@@ -173,12 +173,16 @@ TEST_P(AudioBackends, EveryCallIsAcceptedWithoutAClip) {
 INSTANTIATE_TEST_SUITE_P(Backends, AudioBackends, ::testing::Values(true, false),
                          [](const auto& paramInfo) { return paramInfo.param ? "Silent" : "Mixer"; });
 
-// The silent backend keeps game time: sounds end after their length, loops go on, a pause keeps
-// the position.
-TEST(SilentAudio, KeepsTimeLikeADevice) {
+// The silent backend over a scene of its own, as headless runs have it.
+struct SilentAudio : ::testing::Test {
     testsupport::TempFolder temp;
     Scene scene;
     Audio* audio = scene.AddSystem<Audio>(true);
+};
+
+// The silent backend keeps game time: sounds end after their length, loops go on, a pause keeps
+// the position.
+TEST_F(SilentAudio, KeepsTimeLikeADevice) {
     AudioClip* clip = audio->LoadClip(WriteWav(temp.Path(), "c.wav", 0.2f));
     ASSERT_NE(clip, nullptr);
     auto* once = scene.CreateGameObject("Once")->AddComponent<AudioSource>();
@@ -203,10 +207,7 @@ TEST(SilentAudio, KeepsTimeLikeADevice) {
 }
 
 // A fifth one-shot of a clip takes the place of the oldest: the newest four sound on.
-TEST(SilentAudio, AOneShotBeyondTheLimitStopsTheOldestOfItsClip) {
-    testsupport::TempFolder temp;
-    Scene scene;
-    Audio* audio = scene.AddSystem<Audio>(true);
+TEST_F(SilentAudio, AOneShotBeyondTheLimitStopsTheOldestOfItsClip) {
     AudioClip* clip = audio->LoadClip(WriteWav(temp.Path(), "c.wav", 1.0f));
     ASSERT_NE(clip, nullptr);
     auto* source = scene.CreateGameObject("Effects")->AddComponent<AudioSource>();
