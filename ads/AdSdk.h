@@ -67,6 +67,8 @@ public:
     // Moves the app to the background; the game keeps running.
     void SentToBack();
     bool IsShowingQuitDialog() const { return static_cast<bool>(uiQuitDialog); }
+    // The game may promote the maker's apps: the install is not flagged and the "own" provider is set.
+    bool MayShowSelfPromotion() const { return !Blocked() && showSelfAd; }
     // The first recommended campaign that is ready (its icon and a picture), moved to the back of
     // the rotation; none when no recommended campaign is ready.
     std::shared_ptr<SelfAdCampaign> GetRecommendCampaign();

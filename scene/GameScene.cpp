@@ -53,6 +53,8 @@ void SetLayerMatrix(engine::Scene& scene) {
 
 namespace {
 
+constexpr int kVoicesPerEffect = 4;
+
 // The speaker with its two sources (the looping music, the effects) and its clips under "Sound/".
 void BuildSpeaker(engine::Scene& scene) {
     engine::GameObject* object = scene.CreateGameObject("Speaker");
@@ -62,6 +64,10 @@ void BuildSpeaker(engine::Scene& scene) {
     speaker->mMusic->SetLoop(true);
     speaker->mMusic->SetVolume(0.6f);
     speaker->mSound = object->AddComponent<engine::AudioSource>();
+    // A volley of a hundred balls asks for its hits and breaks by the hundred: four voices of each
+    // effect at once are heard as many.
+    speaker->mMusic->maxOneShotsPerClip = kVoicesPerEffect;
+    speaker->mSound->maxOneShotsPerClip = kVoicesPerEffect;
     const std::pair<engine::AudioClip * Speaker::*, const char*> clips[] = {
         {&Speaker::mAudioShoot, "shoot.wav"},
         {&Speaker::mAudioNextFloor, "next_floor.wav"},

@@ -1,6 +1,7 @@
 #include "scene/SelfAdBanner.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/RectMask2D.h"
 #include "game/ui/UISelfAdBanner.h"
 #include "scene/SortingOrders.h"
 #include "scene/UiKit.h"
@@ -38,6 +39,8 @@ engine::Button* Strip(Transform* parent, const std::string& name, bool isTop, en
 
 UISelfAdBanner* Build(engine::Transform* canvas) {
     GameObject* root = MakeFill("UISelfAdBanner", canvas);
+    // The strips wait beyond the screen's edges, which on a window of another shape are bands of it.
+    root->AddComponent<engine::RectMask2D>();
     auto* banner = root->AddComponent<UISelfAdBanner>();
     banner->mTopBannerButton = Strip(root->transform(), "TopBanner", true, banner->mTopBannerAnimation);
     banner->mBottomBannerButton = Strip(root->transform(), "BottomBanner", false, banner->mBottomBannerAnimation);

@@ -1,5 +1,6 @@
 // The self-promotion banner: a strip at the top and one at the bottom of the screen, each sliding in
-// from its edge. Built inactive; the root controller activates it at start-up.
+// from its edge and drawn only inside the screen. Built inactive; the root controller activates it at
+// start-up.
 #pragma once
 
 namespace engine {

@@ -53,6 +53,23 @@ void AudioSource::PruneOneShots() {
     std::erase_if(mOneShots, [&b](const OneShot& s) { return !b.IsPlaying(s.voice) && !b.IsPaused(s.voice); });
 }
 
+void AudioSource::MakeRoomFor(const AudioClip* clip) {
+    if (maxOneShotsPerClip <= 0) return;
+    const auto sameClip = [clip](const OneShot& s) { return s.clip == clip; };
+    auto count = std::count_if(mOneShots.begin(), mOneShots.end(), sameClip);
+    AudioBackend& b = mAudio->Backend();
+    // mOneShots is in the order the voices started.
+    for (auto it = mOneShots.begin(); count >= maxOneShotsPerClip && it != mOneShots.end();) {
+        if (!sameClip(*it)) {
+            ++it;
+            continue;
+        }
+        b.Stop(it->voice);
+        it = mOneShots.erase(it);
+        --count;
+    }
+}
+
 void AudioSource::Play() {
     if (!mAudio || !isActiveAndEnabled()) return;
     AudioBackend& b = mAudio->Backend();
@@ -91,9 +108,10 @@ void AudioSource::PlayOneShot(AudioClip* clip, float volumeScale) {
     if (!mAudio || !clip || !isActiveAndEnabled()) return;
     AudioBackend& b = mAudio->Backend();
     PruneOneShots();
+    MakeRoomFor(clip);
     const long long voice = b.Play(clip->mData, clip->mLength, false, mVolume * volumeScale * AudioListener::volume);
     if (voice < 0) return;
-    mOneShots.push_back({voice, volumeScale});
+    mOneShots.push_back({voice, volumeScale, clip});
 }
 
 bool AudioSource::isPlaying() const {
@@ -101,6 +119,14 @@ bool AudioSource::isPlaying() const {
     const AudioBackend& b = mAudio->Backend();
     if (!mPaused && b.IsPlaying(mVoice)) return true;
     return std::any_of(mOneShots.begin(), mOneShots.end(), [&b](const OneShot& s) { return b.IsPlaying(s.voice); });
+}
+
+int AudioSource::OneShotsOf(const AudioClip* clip) const {
+    if (!mAudio) return 0;
+    const AudioBackend& b = mAudio->Backend();
+    return static_cast<int>(std::count_if(mOneShots.begin(), mOneShots.end(), [&b, clip](const OneShot& s) {
+        return s.clip == clip && (b.IsPlaying(s.voice) || b.IsPaused(s.voice));
+    }));
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Plays a clip on an object: Play (resumes when paused, restarts otherwise), Pause and UnPause of the
 // clip (its position is kept), Stop, and PlayOneShot of any clip over whatever the source plays;
-// one-shots play on while the clip is paused, so effects stay audible with the music off. isPlaying
+// one-shots play on while the clip is paused, so effects stay audible with the music off, and may be
+// limited to a few voices per clip. isPlaying
 // is true while the unpaused clip or a one-shot sounds. Disabling the source or its object stops it.
 #pragma once
 
@@ -23,6 +24,9 @@ public:
     void SetVolume(float volume);
     // Plays the clip when the source is enabled (off by default: sources are started by the game).
     bool playOnAwake = false;
+    // The most one-shots of one clip that sound at once (0: no limit); one more stops the oldest of
+    // them, so a burst of the same effect keeps its newest voices.
+    int maxOneShotsPerClip = 0;
 
     void Play();
     void Pause();
@@ -30,6 +34,8 @@ public:
     void Stop();
     void PlayOneShot(AudioClip* clip, float volumeScale = 1);
     bool isPlaying() const;
+    // The one-shots of the clip that still sound (paused ones included).
+    int OneShotsOf(const AudioClip* clip) const;
     bool isPaused() const { return mPaused; }
 
     void Awake() override;
@@ -41,6 +47,8 @@ private:
     friend class Audio;
     void ApplyVolume();
     void PruneOneShots();
+    // Stops the oldest one-shots of the clip until one more may start within maxOneShotsPerClip.
+    void MakeRoomFor(const AudioClip* clip);
 
     Audio* mAudio = nullptr;
     AudioClip* mClip = nullptr;
@@ -51,6 +59,7 @@ private:
     struct OneShot {
         long long voice;
         float scale;
+        const AudioClip* clip;
     };
     std::vector<OneShot> mOneShots;
 };

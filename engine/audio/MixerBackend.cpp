@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/assets/Resources.h"
+#include "engine/audio/Limiter.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -19,6 +20,11 @@ struct MixerSound final : SoundData {
 
 constexpr int kFirstChannels = 32;
 int ToMixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+// The mixer adds float channels without clamping, so the limiter sees the true sum.
+void SDLCALL LimitMix(void* limiter, Uint8* stream, int bytes) {
+    static_cast<Limiter*>(limiter)->Process(reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float)));
+}
 }  // namespace
 
 std::unique_ptr<MixerBackend> MixerBackend::Open() {
@@ -30,21 +36,24 @@ std::unique_ptr<MixerBackend> MixerBackend::Open() {
     const int got = Mix_Init(wanted);
     if (!(got & MIX_INIT_OGG)) Debug::LogWarning("audio: no ogg decoder; ogg sounds will not load");
     if (!(got & MIX_INIT_MP3)) Debug::LogWarning("audio: no mp3 decoder; mp3 sounds will not load");
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
         Debug::LogWarning(std::string("no audio device: ") + Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     auto backend = std::unique_ptr<MixerBackend>(new MixerBackend());
-    Uint16 format = AUDIO_S16SYS;
+    Uint16 format = AUDIO_F32SYS;
     Mix_QuerySpec(&backend->mFrequency, &format, &backend->mChannels);
     backend->mBytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
     backend->mGeneration.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)), 0);
+    backend->mLimiter = std::make_unique<Limiter>(backend->mChannels, backend->mFrequency);
+    Mix_SetPostMix(LimitMix, backend->mLimiter.get());
     return backend;
 }
 
 MixerBackend::~MixerBackend() {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     Mix_Quit();

@@ -1,5 +1,6 @@
 // The SDL_mixer device: each voice is a mixer channel (32 at first, more when every one is busy, so
 // overlapping one-shots are not dropped). A paused channel keeps its position and resumes from it.
+// The channels are mixed in floats and pass a limiter, so the output never reaches full scale.
 #pragma once
 
 #include <memory>
@@ -8,6 +9,8 @@
 #include "engine/audio/AudioBackend.h"
 
 namespace engine {
+
+class Limiter;
 
 class MixerBackend final : public AudioBackend {
 public:
@@ -30,6 +33,7 @@ private:
     MixerBackend() = default;
     int ChannelOf(long long voice) const;  // -1 when the voice is over
 
+    std::unique_ptr<Limiter> mLimiter;   // the post-mix pass, on the audio thread
     std::vector<long long> mGeneration;  // per channel: bumped at every start, part of the handle
     int mFrequency = 44100;
     int mChannels = 2;

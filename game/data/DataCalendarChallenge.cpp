@@ -127,12 +127,9 @@ bool DataCalendarChallenge::IsSound(const DataCalendar& calendar, LocalDate toda
     for (std::size_t p = 0; p < pages; ++p) {
         const int year = calendar.years[p], month = calendar.months[p];
         if (year < 1970 || year > today.year || month < 1 || month > 12) return false;
-        if (p > 0) {
-            const bool follows = calendar.months[p - 1] == 12
-                                     ? month == 1 && year == calendar.years[p - 1] + 1
-                                     : month == calendar.months[p - 1] + 1 && year == calendar.years[p - 1];
-            if (!follows) return false;
-        }
+        // The months follow one another round the year; the years need not, as the roll leaves pages
+        // of years ago where it stopped and gives the months it moves the current year.
+        if (p > 0 && month != calendar.months[p - 1] % 12 + 1) return false;
         const std::vector<int>& days = calendar.dateReward[p];
         if (static_cast<int>(days.size()) != LocalDate::DaysInMonth(year, month)) return false;
         if (std::any_of(days.begin(), days.end(), [](int state) { return state != 0 && state != 1; })) return false;

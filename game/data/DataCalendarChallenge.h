@@ -2,13 +2,17 @@
 // its first use in a run it loads the record (or makes a new one), repairs a damaged one, rolls it
 // forward to today's month and saves it; every completed day is written through at once.
 //
-// A sound calendar has 12 consecutive months, each with one state (0 or 1) per day of the month, and
-// none of them after December of the current year. A stored calendar that is not sound (damaged,
-// of the wrong length, or from the future, as after the clock was set back) is replaced by the
-// calendar a player would have today: January to December of this year, or, when the stored one
-// holds completed days of last year's months still to be shown, the twelve months ending with this
-// one. Every completed day of the stored calendar that is on a page of the new one and not after
-// today stays complete; the others are dropped (and logged).
+// A sound calendar has 12 pages whose months follow one another round the year (December, then
+// January), each with one state (0 or 1) per day of its month, and none in a year after the current
+// one. Their years are not checked further: after an absence of more than a year the roll leaves
+// pages of years ago before the months it moved to the current year, and a later roll may put months
+// of this year after this year's December; every calendar the roll makes is sound.
+//
+// A stored calendar that is not sound (damaged, of the wrong length, or from the future, as after the
+// clock was set back) is replaced by the calendar a player would have today: January to December of
+// this year, or, when the stored one holds completed days of last year's months still to be shown,
+// the twelve months ending with this one. Every completed day of the stored calendar that is on a
+// page of the new one and not after today stays complete; the others are dropped (and logged).
 #pragma once
 
 #include <vector>

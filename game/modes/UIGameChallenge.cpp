@@ -37,8 +37,7 @@ void UIGameChallenge::startNewGame() {
 void UIGameChallenge::UpdateState(int currentScore, int remainRow, bool runProgress) {
     if (mFinishedGame) return;
     ShowRemainRow(remainRow);
-    // A hidden screen (a game given up after leaving it) shows the score without its roll.
-    ShowScoreOf(currentScore, runProgress && gameObject()->activeInHierarchy());
+    ShowScoreOf(currentScore, runProgress);
 }
 
 bool UIGameChallenge::CheckGameWin() { return mBoard && mBoard->CheckFinishGame(); }

@@ -66,7 +66,8 @@ void UIGameLevel::ShowRemainRow(int remainRow) {
 }
 
 void UIGameLevel::ShowScoreOf(int currentScore, bool roll) {
-    if (roll) {
+    // A screen that has been left (its board is cleared as it goes) has no frames to roll the number in.
+    if (roll && gameObject()->activeInHierarchy()) {
         mStarProgressCoroutine.Stop();
         mStarProgressCoroutine = StartCoroutine(StarProgress(currentScore));
     } else {

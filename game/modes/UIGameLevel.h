@@ -77,7 +77,8 @@ protected:
     void ResetGame();
     // Shows the rows still to enter (hidden once none are left).
     void ShowRemainRow(int remainRow);
-    // Shows the score, rolling up to it from the one shown when roll is set.
+    // Shows the score, rolling up to it from the one shown when roll is set and the screen is up; a
+    // screen that has been left shows it at once.
     void ShowScoreOf(int currentScore, bool roll);
 
 private:

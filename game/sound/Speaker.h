@@ -1,6 +1,7 @@
 // The play field's sound: the background music and the effects of a game, on two audio sources of
 // the scene with their clips authored there, and the two switches (effects, music) that it keeps in
-// the stored settings. Effects play once over whatever their source plays, only while effects are on.
+// the stored settings. Effects play once over whatever their source plays, only while effects are on
+// (the scene limits each source to a few voices of one effect at once).
 #pragma once
 
 #include "common/Singleton.h"

@@ -54,7 +54,8 @@ void UIHome::ShowSkin() {
     UIControl* control = UIControl::gUIControl;
     if (!control || !control->uiSkin || sonDialog) return;
     SetSonDialog(control->uiSkin);
-    Close(true);
+    // The shop takes over at once: home closes without its fade.
+    Close(false);
 }
 
 void UIHome::ShowOption() {

@@ -1,5 +1,6 @@
 #include "game/ui/UISelfAdBanner.h"
 
+#include "ads/AdSdk.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/LinkOpener.h"
@@ -16,6 +17,8 @@ void UISelfAdBanner::InitWidgets() {
 }
 
 void UISelfAdBanner::ShowBanner(bool isTop) {
+    const AdSdk* ads = AdSdk::Instance();
+    if (!ads || !ads->MayShowSelfPromotion()) return;
     if (engine::TweenAnimation* slide = isTop ? mTopBannerAnimation : mBottomBannerAnimation) slide->DOPlayForward();
 }
 

@@ -1,5 +1,6 @@
-// The self-promotion banner: two strips (top and bottom) that slide in and out on request; a tap on
-// either opens the store page of the promoted app with the game's referrer.
+// The self-promotion banner: two strips (top and bottom) that slide in and out on request, only on an
+// install that may promote the maker's apps; a tap on either opens the store page of the promoted app
+// with the game's referrer.
 #pragma once
 
 #include <string>

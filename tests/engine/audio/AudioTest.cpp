@@ -1,12 +1,21 @@
 // Audio on both backends (the mixer on SDL's dummy driver, and the silent one used headless): clips
-// load and cache, sources play, pause and resume from their position, stop, overlap one-shots, and
-// every call is accepted without a clip or a device.
+// load and cache, sources play, pause and resume from their position, stop, overlap one-shots (up to
+// a source's limit per clip, the oldest giving way), and every call is accepted without a clip or a
+// device; and the device's mixed output, captured on SDL's disk driver, never reaches full scale.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <iterator>
+#include <thread>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioBackend.h"
@@ -22,8 +31,9 @@ using namespace engine;
 
 namespace {
 
-// A mono 16-bit 44.1 kHz tone of the given length.
-std::string WriteWav(const std::filesystem::path& folder, const std::string& name, float seconds) {
+// A mono 16-bit 44.1 kHz tone of the given length and amplitude.
+std::string WriteWav(const std::filesystem::path& folder, const std::string& name, float seconds,
+                     std::int16_t amplitude = 3000) {
     const std::uint32_t rate = 44100, samples = static_cast<std::uint32_t>(seconds * rate), bytes = samples * 2;
     std::string data;
     auto put32 = [&data](std::uint32_t v) {
@@ -45,7 +55,8 @@ std::string WriteWav(const std::filesystem::path& folder, const std::string& nam
     put16(16);
     data += "data";
     put32(bytes);
-    for (std::uint32_t i = 0; i < samples; ++i) put16(static_cast<std::uint16_t>((i / 50) % 2 ? 3000 : -3000));
+    for (std::uint32_t i = 0; i < samples; ++i)
+        put16(static_cast<std::uint16_t>((i / 50) % 2 ? amplitude : -amplitude));
     const auto path = folder / name;
     std::ofstream(path, std::ios::binary) << data;
     return path.string();
@@ -129,6 +140,22 @@ TEST_P(AudioBackends, OneShotsOverlapWithoutBeingDropped) {
     for (AudioSource* s : pool) EXPECT_FALSE(s->isPlaying());
 }
 
+TEST_P(AudioBackends, ASourceSoundsAtMostItsLimitOfOneShotsPerClip) {
+    source->maxOneShotsPerClip = 4;
+    auto* unlimited = scene.CreateGameObject("Unlimited")->AddComponent<AudioSource>();
+    for (int i = 0; i < 10; ++i) {
+        source->PlayOneShot(longClip);
+        unlimited->PlayOneShot(longClip);
+    }
+    source->PlayOneShot(shortClip);
+    source->PlayOneShot(shortClip);
+    EXPECT_EQ(source->OneShotsOf(longClip), 4);
+    EXPECT_EQ(source->OneShotsOf(shortClip), 2) << "each clip has its own voices";
+    EXPECT_EQ(unlimited->OneShotsOf(longClip), 10);
+    source->Stop();
+    EXPECT_EQ(source->OneShotsOf(longClip), 0);
+}
+
 TEST_P(AudioBackends, EveryCallIsAcceptedWithoutAClip) {
     source->Pause();
     source->UnPause();
@@ -146,12 +173,16 @@ TEST_P(AudioBackends, EveryCallIsAcceptedWithoutAClip) {
 INSTANTIATE_TEST_SUITE_P(Backends, AudioBackends, ::testing::Values(true, false),
                          [](const auto& paramInfo) { return paramInfo.param ? "Silent" : "Mixer"; });
 
-// The silent backend keeps game time: sounds end after their length, loops go on, a pause keeps
-// the position.
-TEST(SilentAudio, KeepsTimeLikeADevice) {
+// The silent backend over a scene of its own, as headless runs have it.
+struct SilentAudio : ::testing::Test {
     testsupport::TempFolder temp;
     Scene scene;
     Audio* audio = scene.AddSystem<Audio>(true);
+};
+
+// The silent backend keeps game time: sounds end after their length, loops go on, a pause keeps
+// the position.
+TEST_F(SilentAudio, KeepsTimeLikeADevice) {
     AudioClip* clip = audio->LoadClip(WriteWav(temp.Path(), "c.wav", 0.2f));
     ASSERT_NE(clip, nullptr);
     auto* once = scene.CreateGameObject("Once")->AddComponent<AudioSource>();
@@ -173,6 +204,77 @@ TEST(SilentAudio, KeepsTimeLikeADevice) {
     EXPECT_FALSE(paused->isPlaying());
     scene.Step(50, 0.02f);
     EXPECT_TRUE(looped->isPlaying());
+}
+
+// A fifth one-shot of a clip takes the place of the oldest: the newest four sound on.
+TEST_F(SilentAudio, AOneShotBeyondTheLimitStopsTheOldestOfItsClip) {
+    AudioClip* clip = audio->LoadClip(WriteWav(temp.Path(), "c.wav", 1.0f));
+    ASSERT_NE(clip, nullptr);
+    auto* source = scene.CreateGameObject("Effects")->AddComponent<AudioSource>();
+    source->maxOneShotsPerClip = 4;
+    for (int i = 0; i < 5; ++i) {
+        source->PlayOneShot(clip);  // at 0, 0.2, 0.4, 0.6 and 0.8 s
+        scene.Step(10, 0.02f);
+    }
+    EXPECT_EQ(source->OneShotsOf(clip), 4);
+    scene.Step(5, 0.02f);  // 1.1 s: the first would have ended by now, the second has not
+    EXPECT_EQ(source->OneShotsOf(clip), 4) << "the one stopped was the first";
+    scene.Step(10, 0.02f);  // 1.3 s
+    EXPECT_EQ(source->OneShotsOf(clip), 3);
+}
+
+// The device's output, written by SDL's disk driver: a volley of a hundred loud effects, about
+// twenty of them overlapping at any moment, comes out without a sample at full scale.
+TEST(MixedOutput, AHundredLoudOneShotsNeverReachFullScale) {
+    testsupport::TempFolder temp;
+    const std::string file = (temp.Path() / "out.raw").string();
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    ASSERT_EQ(SDL_Init(0), 0);
+    Uint16 format = 0;
+    {
+        Scene scene;
+        Audio* audio = scene.AddSystem<Audio>(false);
+        ASSERT_FALSE(audio->IsSilent());
+        int frequency = 0, channels = 0;
+        Mix_QuerySpec(&frequency, &format, &channels);
+        AudioClip* hit = audio->LoadClip(WriteWav(temp.Path(), "hit.wav", 0.3f, 23170));  // -3 dBFS
+        ASSERT_NE(hit, nullptr);
+        std::vector<AudioSource*> sources;
+        for (int i = 0; i < 100; ++i) sources.push_back(scene.CreateGameObject("Ball")->AddComponent<AudioSource>());
+        for (int i = 0; i < 100; ++i) {
+            sources[static_cast<std::size_t>(i)]->PlayOneShot(hit);
+            if (i % 5 == 4) std::this_thread::sleep_for(std::chrono::milliseconds(16));  // five a frame
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }  // the device closes with the scene's audio
+    SDL_Quit();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    unsetenv("SDL_DISKAUDIOFILE");
+
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    long long samples = 0, fullScale = 0;
+    float loudest = 0;
+    if (format == AUDIO_F32SYS) {
+        for (std::size_t at = 0; at + 4 <= bytes.size(); at += 4, ++samples) {
+            float s;
+            std::memcpy(&s, bytes.data() + at, 4);
+            loudest = std::max(loudest, std::fabs(s));
+            fullScale += std::fabs(s) >= 32767.f / 32768.f;
+        }
+    } else {
+        ASSERT_EQ(format, AUDIO_S16SYS);
+        for (std::size_t at = 0; at + 2 <= bytes.size(); at += 2, ++samples) {
+            std::int16_t s;
+            std::memcpy(&s, bytes.data() + at, 2);
+            loudest = std::max(loudest, std::fabs(static_cast<float>(s) / 32768.f));
+            fullScale += s >= 32767 || s <= -32767;
+        }
+    }
+    ASSERT_GT(samples, 44100) << "at least half a second of stereo output was written";
+    EXPECT_GT(loudest, 0.9f) << "the volley is loud";
+    EXPECT_EQ(fullScale, 0) << "of " << samples << " samples";
 }
 
 }  // namespace

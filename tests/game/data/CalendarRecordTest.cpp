@@ -1,14 +1,18 @@
 // The daily calendar record over fixed days: its first form, the pages rolling forward over a year
-// end and after months away, the repair of stored calendars that are damaged or from the future
-// (completed days kept where they still have a page and are not after today), and today's state.
+// end and after months away, every calendar the roll makes taken as sound on its next start (after
+// any absence, years long included), the repair of stored calendars that are damaged or from the
+// future (completed days kept where they still have a page and are not after today), and today's
+// state.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/LocalDate.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/store/JsonRecord.h"
 #include "engine/store/PlayerPrefs.h"
@@ -75,6 +79,19 @@ void Complete(DataCalendar& c, int year, int month, int day) {
         if (c.years[p] == year && c.months[p] == month) c.dateReward[p][static_cast<std::size_t>(day - 1)] = 1;
     }
 }
+// The day `days` after the date.
+LocalDate Plus(LocalDate date, int days) {
+    for (int i = 0; i < days; ++i) {
+        if (++date.day > LocalDate::DaysInMonth(date.year, date.month)) {
+            date.day = 1;
+            if (++date.month > 12) date.month = 1, ++date.year;
+        }
+    }
+    return date;
+}
+std::string Text(LocalDate date) {
+    return std::to_string(date.year) + "-" + std::to_string(date.month) + "-" + std::to_string(date.day);
+}
 void ExpectEveryPageHasItsDays(const DataCalendar& c) {
     for (std::size_t p = 0; p < c.dateReward.size(); ++p) {
         EXPECT_EQ(static_cast<int>(c.dateReward[p].size()), LocalDate::DaysInMonth(c.years[p], c.months[p]))
@@ -131,6 +148,63 @@ TEST_F(CalendarRecordTest, MonthsThatComeRoundAgainMoveToTheEndWithOpenDays) {
     EXPECT_EQ(Pages(c), TwelveFrom(2019, 8));
     EXPECT_EQ(Done(c), (std::vector<std::string>{"2019-12-30"}));
     ExpectEveryPageHasItsDays(c);
+}
+
+// From many first years, starts after absences of a day to four years: the calendar each roll leaves
+// is sound on its own day and on the day of the next start, where it is checked before it rolls.
+TEST(CalendarRollTest, EveryCalendarTheRollMakesIsSoundOnItsDayAndOnTheNextStart) {
+    std::mt19937 random(26);
+    auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const struct { int low, high; } absences[] = {{0, 3}, {20, 70}, {300, 420}, {500, 1500}};
+    int gapped = 0;
+    for (int run = 0; run < 300; ++run) {
+        const int firstYear = pick(2015, 2022);
+        LocalDate today = Plus({firstYear, 1, 1}, pick(0, 364));
+        DataCalendar c = DataCalendarChallenge::NewCalendar(today.year);
+        std::string history = Text(today);
+        for (int start = 0; start < 8; ++start) {
+            const auto& absence = absences[static_cast<std::size_t>(pick(0, 3))];
+            today = Plus(today, pick(absence.low, absence.high));
+            history += " " + Text(today);
+            ASSERT_TRUE(DataCalendarChallenge::IsSound(c, today)) << "checked on " << history;
+            DataCalendarChallenge::CheckUpdateMonths(c, today);
+            ASSERT_TRUE(DataCalendarChallenge::IsSound(c, today)) << "rolled on " << history;
+            for (std::size_t p = 1; p < c.years.size(); ++p) {
+                gapped += c.years[p] * 12 + c.months[p] != c.years[p - 1] * 12 + c.months[p - 1] + 1;
+            }
+        }
+    }
+    EXPECT_GT(gapped, 100) << "long absences leave pages of years ago before the months rolled since";
+}
+
+// A year of daily play, then nearly two years away: the roll keeps the pages of months that have not
+// come round again, and the starts after it keep them and their completed days.
+TEST_F(CalendarRecordTest, AfterALongAbsenceTheRolledCalendarIsKeptWithItsCompletedDays) {
+    DataCalendar first = StartOn({2019, 3, 7});
+    Complete(first, 2019, 1, 5);
+    Complete(first, 2019, 3, 7);
+    Complete(first, 2019, 6, 20);
+    Store(first);
+    std::vector<std::pair<int, int>> rolled = TwelveFrom(2019, 2);
+    rolled.back() = {2021, 1};  // February to December 2019, then January 2021
+    engine::LogCapture log;
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        const DataCalendar c = StartOn({2021, 1, 5});
+        EXPECT_EQ(Pages(c), rolled);
+        EXPECT_EQ(Done(c), (std::vector<std::string>{"2019-3-7", "2019-6-20"}));
+        ExpectEveryPageHasItsDays(c);
+    }
+    EXPECT_FALSE(log.Contains("not sound")) << "the calendar the roll made is not rebuilt";
+    // Months later the roll goes on from where it stopped.
+    const DataCalendar later = StartOn({2021, 4, 2});
+    std::vector<std::pair<int, int>> pages = TwelveFrom(2019, 5);
+    pages[8] = {2021, 1};
+    pages[9] = {2021, 2};
+    pages[10] = {2021, 3};
+    pages[11] = {2021, 4};
+    EXPECT_EQ(Pages(later), pages);
+    EXPECT_EQ(Done(later), (std::vector<std::string>{"2019-6-20"}));
 }
 
 TEST_F(CalendarRecordTest, AStoredCalendarThatIsNotSoundIsRebuiltKeepingTheCompletedDaysItCan) {

@@ -1,5 +1,6 @@
 // What the shell does to the game being played is the same in every mode: leaving any game through
-// the pause pop-up goes to the mode's exit screen with the smart interstitial after it, and a coin
+// the pause pop-up goes to the mode's exit screen with the smart interstitial after it (the board left
+// behind is cleared quietly), and a coin
 // balance changed from a pop-up shows on every mode's screen.
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "engine/core/LocalDate.h"
+#include "engine/core/Log.h"
 #include "engine/sdk/AdNetwork.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataUser.h"
@@ -79,10 +81,12 @@ TEST(GameScreenTest, LeavingAnyGameThroughThePauseGoesToItsExitScreenAndShowsThe
         ASSERT_TRUE(f.control->uiPause) << "the back key pauses the game";
         ASSERT_FALSE(AdShowing(f));
 
+        engine::LogCapture log;
         f.Click(f.control->uiPause.Get(), c.button);
         UIDialog* exit = c.exit(*f.control);
         ASSERT_TRUE(f.StepUntil([&] { return exit->IsShow() && !game->IsShow(); }, 180));
         EXPECT_TRUE(f.StepUntil([&] { return AdShowing(f); }, 60)) << "the smart interstitial follows the jump";
+        EXPECT_EQ(log.Count("Coroutine couldn't be started"), 0) << "the board left is cleared without a routine";
     }
 }
 

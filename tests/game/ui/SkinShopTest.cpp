@@ -244,6 +244,19 @@ TEST(SkinShopTest, TheListOpensAtTheSkinInUseWithTwoRowsAboveAndHidesTheRowsOutO
     expectShownInView("moved to the top");
 }
 
+TEST(SkinShopTest, TheShopButtonClosesHomeAtOnceWithoutItsClosingFade) {
+    EndlessFixture f{EndlessFixture::StayHome{}};
+    ASSERT_TRUE(f.StepUntil([&] { return f.HomeShown(); }));
+    f.StepSeconds(1);  // home's opening
+    auto* fade = f.control->uiHome->transform()->Find("Content")->gameObject()->GetComponent<engine::CanvasGroup>();
+    ASSERT_EQ(fade->alpha, 1.f);
+    f.Click(f.control->uiHome, "Content/ShowSkin");
+    f.Step(1);
+    EXPECT_FALSE(f.control->uiHome->IsShow()) << "home is gone on the next frame";
+    EXPECT_TRUE(f.control->uiSkin->IsShow());
+    EXPECT_EQ(fade->alpha, 1.f) << "home did not fade out";
+}
+
 TEST(SkinShopTest, LeavingTheShopShowsHomeAtOnceWithoutItsOpening) {
     EndlessFixture f{EndlessFixture::StayHome{}};
     OpenShop(f);
