@@ -139,6 +139,7 @@ int RunGame(const CommandLine& cl) {
         return 3;
     }
     if (!cl.assetsDir.empty()) Resources::SetRoot(cl.assetsDir);
+    Debug::Log("the game's assets are in " + Resources::Root());
     DeviceSettings device = DeviceSettings::Load(Application::persistentDataPath);
     if (!cl.makerUrl.empty()) device.UseMaker(cl.makerUrl);
     if (!cl.servicesUrl.empty()) device.servicesUrl = cl.servicesUrl;
