@@ -29,9 +29,9 @@ set(CPACK_PACKAGE_NAME brickfall)
 set(CPACK_PACKAGE_VENDOR "The Brickfall developers")
 set(CPACK_PACKAGE_CONTACT "The Brickfall developers <developers@brickfall.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "portrait arcade game: aim, fire a volley of balls, break the bricks")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Drag to aim the launcher under a grid seven cells wide and fire a volley of balls at numbered bricks; "
-    "after each volley the grid comes down one floor. Endless, one-shot levels and a daily challenge.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "Drag to aim the launcher under a grid seven cells wide and fire a volley of balls at numbered bricks; "
+       "after each volley the grid comes down one floor. Endless, one-shot levels and a daily challenge.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

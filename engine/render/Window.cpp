@@ -89,8 +89,10 @@ void Window::UpdateSize(int& width, int& height) {
         mLogicalW = lw;
         mLogicalH = h;
         SDL_RenderSetLogicalSize(mRenderer, lw, h);
-        Screen::SetSize(lw, h);
     }
+    // The window's own size changed events (a switch to full screen sends them frames later) set
+    // the screen to the whole window; the game's screen is the drawing area.
+    if (Screen::width != lw || Screen::height != h) Screen::SetSize(lw, h);
     width = mLogicalW;
     height = mLogicalH;
 }

@@ -10,26 +10,31 @@
 #include <string>
 
 #include "engine/core/Scene.h"
+#include "engine/input/EventPump.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptPlayer.h"
+#include "engine/input/Screen.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/store/PlayerPrefs.h"
 #include "support/TempStore.h"
+#include "support/WindowEvents.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-// A scene that plays `script` into its input, with the toggle reading the keys.
+// A scene that plays `script` into its input, with the platform's events and the toggle reading the keys.
 struct ScriptedScene {
     explicit ScriptedScene(const std::string& script) {
+        EXPECT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
         std::string error;
         std::optional<engine::InputScript> parsed = engine::InputScript::Parse(script, error);
         EXPECT_TRUE(parsed) << error;
         if (parsed) scene.AddSystem<engine::InputScriptPlayer>(std::move(*parsed), engine::InputScriptPlayer::Hooks{});
-        scene.AddSystem<engine::Input>();
+        scene.AddSystem<engine::Input>(scene.AddSystem<engine::EventPump>());
         scene.AddSystem<engine::FullscreenToggle>();
     }
     engine::Scene scene;
@@ -83,6 +88,32 @@ TEST(FullscreenToggle, EnterAloneOrAltAloneSwitchesNothing) {
     }
     EXPECT_FALSE(WindowFlagSet(window.sdlWindow()));
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(engine::FullscreenToggle::kPreference));
+}
+
+// On the full screen the game is laid out on the drawing area, a portrait strip between bands, even
+// when the window's own size events come frames after the switch.
+TEST(FullscreenToggle, OnTheFullScreenTheGameIsLaidOutOnTheLetterboxedArea) {
+    TempStore store;
+    ScriptedScene run("10 key f11\n");
+    engine::RendererOptions options;
+    options.title = "fullscreen test";
+    auto* renderer = run.scene.AddSystem<engine::Renderer>(run.scene, options);
+    ASSERT_TRUE(renderer->IsReady());
+    SDL_Window* window = engine::Window::Main();
+    ASSERT_NE(window, nullptr);
+    run.scene.Step(20, kFrame);
+    ASSERT_TRUE(engine::FullscreenToggle::IsOn());
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    ASSERT_GT(width, height) << "the dummy driver's desktop is landscape";
+    const int area = static_cast<int>(static_cast<float>(height) * engine::Window::kMaxAspect);
+    EXPECT_EQ(engine::Screen::width, area);
+    EXPECT_EQ(engine::Screen::height, height);
+    // A window manager's late word on the window's size does not move the game's screen.
+    ASSERT_TRUE(testsupport::SendWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, width, height));
+    run.scene.Step(1, kFrame);
+    EXPECT_EQ(engine::Screen::width, area);
+    EXPECT_EQ(engine::Screen::height, height);
 }
 
 TEST(FullscreenToggle, WithNoWindowTheKeysDoNothingAndStoreNothing) {
