@@ -20,7 +20,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/device/LinkOpener.h"
-#include "engine/device/TaskMover.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/data/DataGDPRConfirm.h"
 #include "services/AnalyticsManager.h"
 #include "services/Utils.h"
@@ -183,7 +183,11 @@ void AdSdk::ShowQuit() {
     }
 }
 
-void AdSdk::SentToBack() { engine::TaskMover::MoveTaskToBack(); }
+void AdSdk::QuitGame() {
+    // On a desktop Exit ends the game instead of sending it to the back; minimising is the window manager's.
+    if (engine::PlayerPrefs::IsOpen()) engine::PlayerPrefs::Save();
+    engine::Application::Quit();
+}
 
 bool AdSdk::Blocked() const { return WatchDog::Instance()->isDog; }
 

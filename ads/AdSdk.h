@@ -64,8 +64,8 @@ public:
     void ShowRate();
     // The back key on home: a ready campaign's quit dialog, else the plain quit window.
     void ShowQuit();
-    // Moves the app to the background; the game keeps running.
-    void SentToBack();
+    // The quit prompts' Exit: saves the store and ends the game, as closing the window does.
+    void QuitGame();
     bool IsShowingQuitDialog() const { return static_cast<bool>(uiQuitDialog); }
     // The game may promote the maker's apps: the install is not flagged and the "own" provider is set.
     bool MayShowSelfPromotion() const { return !Blocked() && showSelfAd; }

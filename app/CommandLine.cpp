@@ -142,6 +142,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             }
         } else if (a == "--offline") {
             cl.offline = true;
+        } else if (a == "--fullscreen" || a == "--windowed") {
+            cl.fullscreen = a == "--fullscreen";
         } else if (a == "--screen-size") {
             if (!value(v)) break;
             if (!ParseScreenSize(v, cl.screenWidth, cl.screenHeight)) {
@@ -176,6 +178,9 @@ std::string CommandLine::Usage() {
            "  --screen-size WxH   the window's size in pixels (headless: the screen's), e.g. 720x1600\n"
            "  --renderer WHICH    the window's renderer: auto (the GPU's, or software where OpenGL would run\n"
            "                      on the CPU), gpu or software\n"
+           "  --fullscreen        open on the desktop's full screen this time (F11 or Alt+Enter switch it;\n"
+           "                      the last switch is remembered for the next start)\n"
+           "  --windowed          open in a window this time\n"
            "  --maker URL         ask the maker's servers at URL: the remote settings (URL/settings.json),\n"
            "                      the analytics collector (URL/collect), the campaigns and the\n"
            "                      classification (URL), over the addresses of device.json\n"

@@ -22,6 +22,8 @@ struct CommandLine {
     int screenWidth = 0;     // 0: the default window, or the phone's 720 x 1280 headless
     int screenHeight = 0;
     engine::RendererChoice renderer = engine::RendererChoice::Auto;  // the window's
+    // --fullscreen or --windowed for this run; none: the stored choice.
+    std::optional<bool> fullscreen;
     std::string servicesUrl;  // the remote-settings address; empty: the one of --maker or the device settings
     std::string makerUrl;     // the base of every maker address; empty: the device settings' addresses
     bool offline = false;     // no address at all: the run contacts no server

@@ -30,6 +30,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/input/Screen.h"
+#include "engine/render/FullscreenToggle.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/AnalyticsLog.h"
@@ -139,6 +140,7 @@ int RunGame(const CommandLine& cl) {
         return 3;
     }
     if (!cl.assetsDir.empty()) Resources::SetRoot(cl.assetsDir);
+    Debug::Log("the game's assets are in " + Resources::Root());
     DeviceSettings device = DeviceSettings::Load(Application::persistentDataPath);
     if (!cl.makerUrl.empty()) device.UseMaker(cl.makerUrl);
     if (!cl.servicesUrl.empty()) device.servicesUrl = cl.servicesUrl;
@@ -177,6 +179,7 @@ int RunGame(const CommandLine& cl) {
         video.width = cl.screenWidth;
         video.height = cl.screenHeight;
         video.choice = cl.renderer;
+        video.fullscreen = cl.fullscreen.value_or(FullscreenToggle::Remembered());
         // A recorded game replays headless on the screen it was played on, unless told otherwise.
         if (cl.headless && video.width <= 0 && script && script->screenGiven) {
             video.width = static_cast<int>(script->screen.x);
@@ -201,6 +204,7 @@ int RunGame(const CommandLine& cl) {
                                   [](const InputScript::Event& e) { return e.kind == InputScript::Event::Screenshot; });
         if (!cl.headless || scriptShoots) addRenderer();
         scene.AddSystem<EventSystem>(scene);
+        scene.AddSystem<FullscreenToggle>();
         AdNetworks::Of(scene).Configure(device.adNetworks);
         RemoteSettings::Options settings;
         settings.url = device.servicesUrl;

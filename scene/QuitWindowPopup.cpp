@@ -1,4 +1,4 @@
-// The plain quit prompt: keep playing, or exit (the game goes to the background).
+// The plain quit prompt: keep playing, or exit (the game is saved and ends).
 #include "game/ui/UIQuitWindow.h"
 #include "scene/DialogPrefabs.h"
 #include "scene/PopupTemplate.h"

@@ -1,5 +1,5 @@
 // The quit prompt with a campaign: the campaign's picture (a tap opens it), "Play on" and the
-// close button keep playing, "Exit" sends the game to the background.
+// close button keep playing, "Exit" saves and ends the game.
 #include "engine/ui/Button.h"
 #include "game/ui/SelfAdQuitDialog.h"
 #include "scene/DialogPrefabs.h"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build and run, and the ones the art and sound
-# generators in tools/ need (the test command runs them), and nothing when they are all there.
+# generators in tools/ need (the test command runs them), the desktop's validators of the installed
+# menu entry and metainfo and dpkg-shlibdeps for the package, and nothing when they are all there.
 # Uses sudo only when not root.
 set -euo pipefail
 
@@ -12,6 +13,7 @@ packages=(
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-pil python3-numpy lame vorbis-tools
+  desktop-file-utils appstream dpkg-dev
   clang libclang-rt-14-dev
 )
 

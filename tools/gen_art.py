@@ -1680,6 +1680,47 @@ def gen_icons():
     save(draw_power_break_row(), "Icons/icon_power_break_row", note="break the bottom row")
 
 
+# ---------------------------------------------------------------------------------------------------
+# The application icon (the desktop's menu entry and the window): a dark tile with two rows of bricks
+# and a white ball rising from the launcher along its dotted aim. Drawn on a 64-unit grid at every
+# size the desktop's icon theme asks for, so the small sizes stay sharp.
+# ---------------------------------------------------------------------------------------------------
+APP_ICON_SIZES = (16, 32, 48, 64, 128, 256, 512)
+
+
+def draw_app_icon(size):
+    c = Canvas(size, size)
+    k = size / 64.0
+    tile = rbox(c, 2 * k, 2 * k, 62 * k, 62 * k, 12 * k)
+    c.shadow(c.cov(tile), dy=1 * k, blur=1.5 * k, alpha=0.3)
+    c.paint(tile, c.vgrad(P["background_top"], P["background"], 2 * k, 62 * k))
+    c.paint(ring(tile, 1.6 * k), P["panel_border"])
+    rows = (((9, 23, P["blue"]), (25, 39, P["teal"]), (41, 55, P["gold"])),
+            ((9, 23, P["red"]), (41, 55, P["sky"])))
+    for row, bricks in enumerate(rows):
+        y0, y1 = (10 + row * 15) * k, (23 + row * 15) * k
+        for x0, x1, col in bricks:
+            d = rbox(c, x0 * k, y0, x1 * k, y1, 3 * k)
+            c.paint(d, c.vgrad(lighter(col, 0.25), darker(col, 0.85), y0, y1))
+            c.paint(ring(d, 1.2 * k), lighter(col, 0.45), alpha=0.7)
+    # the aim: dots from the launcher up to the ball
+    for t in (0.25, 0.5, 0.75):
+        c.paint(circle(c, (32 + 10 * t) * k, (56 - 12 * t) * k, 1.4 * k), P["text_muted"])
+    launcher = circle(c, 32 * k, 57 * k, 4 * k)
+    c.paint(launcher, P["text_muted"])
+    ball = circle(c, 42 * k, 44 * k, 5.5 * k)
+    c.shadow(c.cov(ball), dy=0.8 * k, blur=1.2 * k, alpha=0.4)
+    c.paint(ball, c.radial((255, 255, 255), (214, 220, 240), 40.5 * k, 42.5 * k, 6 * k))
+    c.paint(ring(ball, 1.0 * k), OUTLINE)
+    return c
+
+
+def gen_app_icon():
+    for size in APP_ICON_SIZES:
+        save(draw_app_icon(size), "AppIcon/org.brickfall.game_%d" % size,
+             note="the application icon at %d x %d, installed into the desktop's icon theme" % (size, size))
+
+
 def write_palette():
     pal = {
         "brick": [list(c) for c in BRICK_COLORS],
@@ -1715,7 +1756,7 @@ def main():
     print("wrote %d sprites under %s" % (len(INDEX), OUT))
 
 
-GENERATORS = [gen_bricks, gen_balls, gen_items_effects, gen_ui, gen_icons]
+GENERATORS = [gen_bricks, gen_balls, gen_items_effects, gen_ui, gen_icons, gen_app_icon]
 
 if __name__ == "__main__":
     main()

@@ -18,6 +18,33 @@ bool Point(const std::vector<std::string>& words, std::size_t at, Vector2& out) 
     return true;
 }
 
+// The keys a script names, each with the keys it presses together.
+struct NamedKey {
+    const char* name;
+    std::vector<KeyCode> keys;
+};
+const std::vector<NamedKey>& NamedKeys() {
+    static const std::vector<NamedKey> keys = {
+        {"back", {KeyCode::Back}},
+        {"f11", {KeyCode::F11}},
+        {"alt+enter", {KeyCode::LeftAlt, KeyCode::Return}},
+    };
+    return keys;
+}
+
+const NamedKey* FindKey(const std::string& name) {
+    for (const NamedKey& key : NamedKeys()) {
+        if (name == key.name) return &key;
+    }
+    return nullptr;
+}
+
+std::string KeyNames() {
+    std::string names;
+    for (const NamedKey& key : NamedKeys()) names += (names.empty() ? "" : ", ") + std::string(key.name);
+    return names;
+}
+
 // How many words each command takes after its name.
 int ArgumentCount(const std::string& command) {
     if (command == "tap" || command == "down" || command == "move" || command == "up") return 2;
@@ -74,8 +101,9 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         if (static_cast<int>(w.size()) - 2 != count) {
             return fail(command + " takes " + std::to_string(count) + (count == 1 ? " value" : " values"));
         }
-        auto add = [&](Event::Kind kind, std::int64_t at, Vector2 position = {}, std::string file = {}) {
-            script.events.push_back({kind, at, position, std::move(file), number});
+        auto add = [&](Event::Kind kind, std::int64_t at, Vector2 position = {}, std::string file = {},
+                       std::vector<KeyCode> keys = {}) {
+            script.events.push_back({kind, at, position, std::move(file), number, std::move(keys)});
         };
         Vector2 a, b;
         if (command == "tap" || command == "down" || command == "move" || command == "up") {
@@ -96,8 +124,9 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             for (int i = 1; i <= steps; ++i) add(Event::Move, frame + i, a + (b - a) * (static_cast<float>(i) / steps));
             add(Event::Up, frame + steps + 1, b);
         } else if (command == "key") {
-            if (w[2] != "back") return fail("the only key is 'back', not '" + w[2] + "'");
-            add(Event::Back, frame);
+            const NamedKey* key = FindKey(w[2]);
+            if (!key) return fail("key takes " + KeyNames() + ", not '" + w[2] + "'");
+            add(Event::Key, frame, {}, {}, key->keys);
         } else if (command == "show") {
             add(Event::Show, frame, {}, w[2]);
         } else if (command == "expect") {

@@ -6,13 +6,15 @@
 //   # comment                      seed 7                 screen 720 1280
 //   120 tap 360 700                130 drag 360 640 200 500 6
 //   300 down 100 200               301 move 120 180       302 up 120 180
-//   400 key back                   420 screenshot home.png        430 show UITipGuide
+//   400 key back                   410 key f11            415 key alt+enter
+//   420 screenshot home.png        430 show UITipGuide
 //   440 expect UITipGuide          500 window minimise            560 window restore
 //
 // Frames count from 1, the program's first frame. Positions are window pixels from the top-left of
 // the screen named by `screen` (720 x 1280 when absent) and are scaled to the screen that plays them.
 // A drag presses at its first point, moves to its second over its frame count and releases a frame
-// later; a tap releases one frame after it presses. `show` asks the program to open a pop-up by its
+// later; a tap releases one frame after it presses. `key` presses a key (the back key, F11) or a
+// chord (Alt+Enter) and lets it go a frame later. `show` asks the program to open a pop-up by its
 // template name, for pictures of pop-ups that no input reaches yet. `expect` names what must be on top
 // of the screen once its frame has run (a screen or pop-up by its class name); `window` sends the
 // platform's event of the window minimised or restored, read in its own frame.
@@ -30,16 +32,19 @@
 #include <vector>
 
 #include "engine/core/Vector.h"
+#include "engine/input/KeyCode.h"
 
 namespace engine {
 
 struct InputScript {
     struct Event {
-        enum Kind { Down, Move, Up, Back, Screenshot, Show, Expect, Minimise, Restore } kind;
+        enum Kind { Down, Move, Up, Key, Screenshot, Show, Expect, Minimise, Restore } kind;
         std::int64_t frame = 0;
         Vector2 position;  // window pixels, top-left origin
         std::string file;  // Screenshot: the PNG; Show: the pop-up's template name; Expect: the name on top
         int line = 0;      // of the script's text, for messages
+        // Key: the keys pressed together, in this order (a modifier first), and let go the other way round.
+        std::vector<KeyCode> keys;
     };
 
     std::optional<std::uint32_t> seed;

@@ -44,8 +44,9 @@ void InputScriptPlayer::BeginFrame() {
                 ScriptedInput::Move(ToScreen(e.position));
                 ScriptedInput::Release();
                 break;
-            case InputScript::Event::Back:
-                ScriptedInput::BackKey();
+            case InputScript::Event::Key:
+                for (KeyCode key : e.keys) ScriptedInput::KeyDown(key);
+                for (auto key = e.keys.rbegin(); key != e.keys.rend(); ++key) ScriptedInput::KeyUp(*key);
                 break;
             case InputScript::Event::Show:
                 if (mHooks.show) mHooks.show(e.file);

@@ -17,7 +17,10 @@ enum class KeyCode : int {
     LeftArrow = 80,
     DownArrow = 81,
     UpArrow = 82,
+    LeftAlt = 226,
+    RightAlt = 230,
     F1 = 58,
+    F11 = 68,
     F12 = 69,
     Back = 270,  // SDL_SCANCODE_AC_BACK
 };

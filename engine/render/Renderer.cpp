@@ -61,9 +61,9 @@ Renderer::Renderer(Scene& scene, const RendererOptions& options) : mScene(scene)
         }
         Screen::SetSize(mWidth, mHeight);
     } else {
-        mWindow =
-            std::make_unique<Window>(options.title, options.width > 0 ? options.width : Window::kDefaultWidth,
-                                     options.height > 0 ? options.height : Window::kDefaultHeight, options.choice);
+        mWindow = std::make_unique<Window>(options.title, options.width > 0 ? options.width : Window::kDefaultWidth,
+                                           options.height > 0 ? options.height : Window::kDefaultHeight, options.choice,
+                                           options.fullscreen);
         if (!mWindow->IsOpen()) return;
         mRenderer = mWindow->sdlRenderer();
         mWindow->UpdateSize(mWidth, mHeight);

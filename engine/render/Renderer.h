@@ -32,6 +32,7 @@ struct RendererOptions {
     int height = 0;
     std::string title = Application::productName;
     RendererChoice choice = RendererChoice::Auto;  // the window's renderer
+    bool fullscreen = false;                       // the window opens on the desktop's full screen
 };
 
 class Renderer final : public EngineSystem {

@@ -22,14 +22,15 @@ std::string GlRendererString() {
 
 }  // namespace
 
-Window::Window(const std::string& title, int width, int height, RendererChoice choice) {
+Window::Window(const std::string& title, int width, int height, RendererChoice choice, bool fullscreen) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Debug::LogError(std::string("cannot start video: ") + SDL_GetError());
         return;
     }
     mVideoStarted = true;
-    mWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    mWindow = SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0u));
     if (mWindow) sMain = mWindow;
     if (!mWindow) {
         Debug::LogError(std::string("cannot open the window: ") + SDL_GetError());
@@ -42,6 +43,7 @@ Window::Window(const std::string& title, int width, int height, RendererChoice c
         return;
     }
     Debug::Log("drawing with SDL's " + rendererName() + " renderer");
+    if (fullscreen) Debug::Log("the window opens on the desktop's full screen");
 }
 
 void Window::CreateRenderer(RendererChoice choice) {
@@ -87,8 +89,10 @@ void Window::UpdateSize(int& width, int& height) {
         mLogicalW = lw;
         mLogicalH = h;
         SDL_RenderSetLogicalSize(mRenderer, lw, h);
-        Screen::SetSize(lw, h);
     }
+    // The window's own size changed events (a switch to full screen sends them frames later) set
+    // the screen to the whole window; the game's screen is the drawing area.
+    if (Screen::width != lw || Screen::height != h) Screen::SetSize(lw, h);
     width = mLogicalW;
     height = mLogicalH;
 }

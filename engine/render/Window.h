@@ -21,8 +21,9 @@ public:
     static constexpr float kMaxAspect = 0.75f;  // width / height
 
     // Opens the window; on failure logs and leaves IsOpen() false.
+    // With fullscreen it opens on the desktop's full screen (width x height is its size once windowed).
     explicit Window(const std::string& title, int width = kDefaultWidth, int height = kDefaultHeight,
-                    RendererChoice choice = RendererChoice::Auto);
+                    RendererChoice choice = RendererChoice::Auto, bool fullscreen = false);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -40,7 +40,7 @@ void SelfAdQuitDialog::ShowQuitDialog() {
 
 void SelfAdQuitDialog::Exit() {
     Close(true);
-    AdSdk::Instance()->SentToBack();
+    AdSdk::Instance()->QuitGame();
 }
 
 void SelfAdQuitDialog::OnAdClick() {

@@ -1,5 +1,5 @@
 // The quit prompt with a campaign: a campaign picture, "more" and close buttons that keep playing,
-// and the exit button that sends the game to the background. The ad banner steps aside while it is
+// and the exit button that saves and ends the game. The ad banner steps aside while it is
 // up. A tap on the picture opens the campaign's link; the prompt stays.
 #pragma once
 

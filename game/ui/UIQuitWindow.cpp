@@ -4,5 +4,5 @@
 
 void UIQuitWindow::Exit() {
     Close(true);
-    AdSdk::Instance()->SentToBack();
+    AdSdk::Instance()->QuitGame();
 }

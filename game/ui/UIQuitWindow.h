@@ -1,5 +1,4 @@
-// The plain quit prompt: exit sends the game to the background (it keeps running); the close button
-// and the back key keep playing.
+// The plain quit prompt: exit saves and ends the game; the close button and the back key keep playing.
 #pragma once
 
 #include "ads/SelfAdViews.h"

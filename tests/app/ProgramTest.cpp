@@ -63,8 +63,12 @@ TEST(CommandLine, ReadsEveryOptionAndRejectsWhatItCannotUse) {
                                                 "--deliver-notifications",
                                                 "--maker",
                                                 "http://127.0.0.1:8765",
-                                                "--offline"});
+                                                "--offline",
+                                                "--fullscreen"});
     EXPECT_TRUE(all.error.empty()) << all.error;
+    EXPECT_EQ(all.fullscreen, true);
+    EXPECT_EQ(CommandLine::Parse({"--fullscreen", "--windowed"}).fullscreen, false) << "the last one says";
+    EXPECT_FALSE(CommandLine::Parse({}).fullscreen.has_value()) << "neither: the stored choice";
     EXPECT_TRUE(all.headless);
     EXPECT_EQ(all.frames, 120);
     ASSERT_TRUE(all.seed.has_value());
@@ -175,8 +179,10 @@ TEST(CommandLine, RefusesFoldersAndFilesItCannotUseBeforeAnythingStarts) {
 
 class HeadlessRun : public ::testing::Test {
 protected:
-    int Run(std::vector<std::string> args) {
-        args.insert(args.end(), {"--headless", "--data-dir", mFolder.Path().string()});
+    // windowed: in a window (of SDL's dummy video driver under the tests), paced at the real clock.
+    int Run(std::vector<std::string> args, bool windowed = false) {
+        if (!windowed) args.push_back("--headless");
+        args.insert(args.end(), {"--data-dir", mFolder.Path().string()});
         const CommandLine cl = CommandLine::Parse(args);
         EXPECT_TRUE(cl.error.empty()) << cl.error;
         return brickfall::RunGame(cl);
@@ -326,6 +332,59 @@ TEST_F(HeadlessRun, AScriptedMinimiseAndRestorePauseAndResumeTheAnalytics) {
     const std::string script = Write("away.txt", "300 window minimise\n330 window minimise\n360 window restore\n");
     ASSERT_EQ(Run({"--frames", "400", "--input-script", script}), 0);
     EXPECT_EQ(pauseCalls(), "onResume onPause onResume ");
+}
+
+// The back key on home opens the quit window; its Exit ends the run there, the game saved, while
+// "Play on" keeps it going to its last frame.
+TEST_F(HeadlessRun, ExitInTheQuitWindowEndsTheRunWithTheGameSaved) {
+    const struct {
+        const char* tap;
+        const char* ran;
+    } cases[] = {
+        {"250 tap 495 790", "ran 251 frames"},  // Exit: pressed, released a frame later, and the loop ends
+        {"250 tap 225 790", "ran 600 frames"},  // Play on
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tap);
+        std::filesystem::remove(mFolder.Path() / "prefs.json");
+        const std::string script =
+            Write("quit.txt", std::string("200 key back\n240 expect UIQuitWindow\n") + c.tap + "\n");
+        engine::LogCapture log;
+        ASSERT_EQ(Run({"--frames", "600", "--input-script", script}), 0);
+        EXPECT_TRUE(log.Contains(c.ran));
+        const std::string stored = Stored();
+        EXPECT_NE(stored.find("\\\"apptimes\\\":1"), std::string::npos) << stored;
+    }
+}
+
+// F11 and Alt+Enter switch the window; the last switch is the next start's choice, and --fullscreen
+// or --windowed choose for one run without changing it.
+class WindowedRun : public HeadlessRun {};
+
+TEST_F(WindowedRun, TheFullScreenSwitchIsRememberedAndTheCommandLineChoosesForOneRun) {
+    const std::string f11 = Write("f11.txt", "10 key f11\n"), altEnter = Write("alt.txt", "10 key alt+enter\n");
+    constexpr const char* kOpens = "the window opens on the desktop's full screen";
+    const struct {
+        std::vector<std::string> args;
+        bool opensFullscreen;
+        const char* switched;  // the log line of the switch, if any
+        const char* stored;
+    } runs[] = {
+        {{"--frames", "20", "--input-script", f11}, false, "the window fills the screen", "1"},
+        {{"--frames", "5"}, true, nullptr, "1"},
+        {{"--frames", "5", "--windowed"}, false, nullptr, "1"},
+        {{"--frames", "20", "--input-script", altEnter}, true, "the window is a window again", "0"},
+        {{"--frames", "5"}, false, nullptr, "0"},
+        {{"--frames", "5", "--fullscreen"}, true, nullptr, "0"},
+    };
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.args.back());
+        engine::LogCapture log;
+        ASSERT_EQ(Run(r.args, true), 0);
+        EXPECT_EQ(log.Contains(kOpens), r.opensFullscreen);
+        EXPECT_TRUE(!r.switched || log.Contains(r.switched)) << r.switched;
+        EXPECT_NE(Stored().find(std::string("\"Fullscreen\": \"") + r.stored + "\""), std::string::npos) << Stored();
+    }
 }
 
 TEST_F(HeadlessRun, ARecordedGameReplaysFrameForFrame) {

@@ -49,7 +49,7 @@ TEST(InputScriptTest, TapsDragsKeysWindowMovesScreenshotsAndChecksBecomeFrameSta
     };
     const Want want[] = {{Kind::Down, 10, 100, 200}, {Kind::Up, 11, 100, 200},   {Kind::Screenshot, 20, 0, 0},
                          {Kind::Down, 30, 0, 0},     {Kind::Move, 31, 10, 20},   {Kind::Move, 32, 20, 40},
-                         {Kind::Move, 33, 30, 60},   {Kind::Up, 34, 30, 60},     {Kind::Back, 40, 0, 0},
+                         {Kind::Move, 33, 30, 60},   {Kind::Up, 34, 30, 60},     {Kind::Key, 40, 0, 0},
                          {Kind::Down, 50, 1, 2},     {Kind::Move, 51, 3, 4},     {Kind::Up, 52, 5, 6},
                          {Kind::Show, 60, 0, 0},     {Kind::Minimise, 70, 0, 0}, {Kind::Expect, 70, 0, 0},
                          {Kind::Restore, 80, 0, 0}};
@@ -81,7 +81,8 @@ TEST(InputScriptTest, TheFirstBadLineIsRefusedWithItsNumber) {
         {"5 move nan 2\n", "line 1: move takes a position x y in pixels"},
         {"# ok\n5 drag 1 2 3 4 0\n", "line 2: drag takes x1 y1 x2 y2 and a frame count from 1 to 600"},
         {"5 drag 1 2 3 4 100000000\n", "line 1: drag takes x1 y1 x2 y2 and a frame count from 1 to 600"},
-        {"5 key home\n", "line 1: the only key is 'back', not 'home'"},
+        {"5 key home\n", "line 1: key takes back, f11, alt+enter, not 'home'"},
+        {"5 key alt+f4\n", "line 1: key takes back, f11, alt+enter, not 'alt+f4'"},
         {"seed -1\n", "line 1: seed takes one whole number"},
         {"screen 0 1280\n", "line 1: screen takes a width and a height in pixels from 16 to 8192"},
         {"screen 720 99999\n", "line 1: screen takes a width and a height in pixels from 16 to 8192"},
@@ -168,7 +169,7 @@ TEST(InputRecorderTest, WritesTheSeedTheScreenAndWhatThePlayerDidAsAScript) {
     EXPECT_FLOAT_EQ(script->events[1].position.x, 130);
     EXPECT_EQ(script->events[2].kind, Kind::Up);
     EXPECT_EQ(script->events[2].frame, 5);
-    EXPECT_EQ(script->events[3].kind, Kind::Back);
+    EXPECT_EQ(script->events[3].kind, Kind::Key);
 }
 
 // A move to the background and back is recorded as the window minimised and restored, in the frames

@@ -20,8 +20,8 @@
 #include "engine/device/DeviceSettings.h"
 #include "engine/device/LinkOpener.h"
 #include "engine/device/RemoteSettings.h"
-#include "engine/device/TaskMover.h"
 #include "engine/net/WebClient.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "game/modes/EndlessFixture.h"
 #include "game/ui/SelfAdInterstitial.h"
@@ -36,6 +36,7 @@
 #include "support/HostilePictures.h"
 #include "support/SampleCampaigns.h"
 #include "support/StoredClassification.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -418,7 +419,21 @@ TEST(Campaigns, TheGiftIconShowsTheFirstRecommendedCampaignWhoseIconIsLoadedAndA
     }
 }
 
-TEST(Campaigns, BackOnHomeWithNoCampaignOpensThePlainQuitWindowWhoseExitSendsTheGameBack) {
+// Presses a quit prompt's Exit over a change the game has not saved yet: the game asks the main loop
+// to end, and the change is saved.
+void ExpectExitEndsTheGameSaved(CampaignRun& run, const engine::Component* prompt) {
+    ASSERT_FALSE(engine::Application::QuitRequested());
+    engine::PlayerPrefs::SetString("NotYetSaved", "kept");
+    run.f->Click(prompt, "Panel/Exit");
+    EXPECT_TRUE(engine::Application::QuitRequested()) << "the main loop ends after this frame";
+    engine::Application::ResetQuit();
+    EXPECT_FALSE(engine::PlayerPrefs::Store().IsDirty()) << "saved before the quit";
+    engine::PlayerPrefs::Store().WaitForWrites();
+    const std::string stored = testsupport::ReadBytes(engine::PlayerPrefs::Store().FilePath());
+    EXPECT_NE(stored.find("\"NotYetSaved\": \"kept\""), std::string::npos) << stored;
+}
+
+TEST(Campaigns, BackOnHomeWithNoCampaignOpensThePlainQuitWindowWhoseExitEndsTheGameSaved) {
     CampaignRun run(CampaignRun::Host(""));
     // With the options open over home, the back key closes them and asks nothing.
     run.f->control->ShowOption();
@@ -432,11 +447,8 @@ TEST(Campaigns, BackOnHomeWithNoCampaignOpensThePlainQuitWindowWhoseExitSendsThe
     ASSERT_TRUE(run.StepUntil([&] { return (window = run.Find<UIQuitWindow>()) && window->IsShow(); }));
     EXPECT_EQ(run.Find<SelfAdQuitDialog>(), nullptr);
     EXPECT_FALSE(AdSdk::Instance()->IsShowingQuitDialog());
-    const int before = engine::TaskMover::Requests();
-    run.f->Click(window, "Panel/Exit");
-    EXPECT_EQ(engine::TaskMover::Requests(), before + 1);
+    ExpectExitEndsTheGameSaved(run, window);
     ASSERT_TRUE(run.StepUntil([&] { return run.Find<UIQuitWindow>() == nullptr; }));
-    EXPECT_TRUE(run.f->control->uiHome->IsShow()) << "the game goes on behind";
 }
 
 TEST(Campaigns, AFlaggedInstallPressingBackOnHomeGetsThePlainQuitWindowWhateverTheCampaigns) {
@@ -451,7 +463,7 @@ TEST(Campaigns, AFlaggedInstallPressingBackOnHomeGetsThePlainQuitWindowWhateverT
     EXPECT_EQ(run.Find<SelfAdQuitDialog>(), nullptr);
 }
 
-TEST(Campaigns, BackOnHomeWithACampaignOpensTheQuitDialogItsPictureOpensTheCampaignAndExitSendsTheGameBack) {
+TEST(Campaigns, BackOnHomeWithACampaignOpensTheQuitDialogItsPictureOpensTheCampaignAndExitEndsTheGameSaved) {
     testsupport::AnalyticsLogFolder log;
     SampleCampaignServer server(AlphaAndBeta());
     CampaignRun run(CampaignRun::Host(server.Host()));
@@ -472,9 +484,7 @@ TEST(Campaigns, BackOnHomeWithACampaignOpensTheQuitDialogItsPictureOpensTheCampa
     EXPECT_TRUE(Reported(log, "InterstitialAd", dialog->adUnit->id, "Quit"));
     run.f->Step(30);
     EXPECT_TRUE(dialog->IsShow()) << "the quit dialog stays after a tap on its picture";
-    const int before = engine::TaskMover::Requests();
-    run.f->Click(dialog, "Panel/Exit");
-    EXPECT_EQ(engine::TaskMover::Requests(), before + 1);
+    ExpectExitEndsTheGameSaved(run, dialog);
     ASSERT_TRUE(run.StepUntil([&] { return !AdSdk::Instance()->IsShowingQuitDialog(); }));
     EXPECT_TRUE(AdSdk::Instance()->showBanner) << "the ad banner comes back";
 }
