@@ -1,5 +1,5 @@
-# Sourced by play.sh and maker.sh: start_maker_server PORT EVENTS starts ./build/play/brickfall_maker_server
-# in the background on 127.0.0.1, on PORT when it is free, else on any free port, appending collected
+# Sourced by play.sh and maker.sh: start_maker_server PORT EVENTS starts $MAKER_SERVER_PROGRAM (by default
+# ./build/play/brickfall_maker_server) in the background on 127.0.0.1, on PORT when it is free, else on any free port, appending collected
 # events to EVENTS (none when empty) with the options of $MAKER_OPTIONS; sets maker_base to its
 # address and stops it when the calling script exits.
 start_maker_server() {
@@ -12,7 +12,7 @@ start_maker_server() {
     local args=(--port "$try" --bind 127.0.0.1)
     [ -n "$events" ] && args+=(--events "$events")
     # shellcheck disable=SC2086  # the server options are words
-    ./build/play/brickfall_maker_server "${args[@]}" ${MAKER_OPTIONS:-} >"$maker_ports" 2>>"$maker_ports.log" &
+    "${MAKER_SERVER_PROGRAM:-./build/play/brickfall_maker_server}" "${args[@]}" ${MAKER_OPTIONS:-} >"$maker_ports" 2>>"$maker_ports.log" &
     maker_server=$!
     for _ in $(seq 100); do
       [ -s "$maker_ports" ] && break

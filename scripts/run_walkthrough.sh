@@ -2,7 +2,8 @@
 # Plays a walk-through script headless on a fresh data folder and writes its screenshots into a
 # folder of their own; fails (with the game's own line saying which step) when a step no longer
 # reaches the screen its `expect` line names, or a screenshot cannot be written. Options after the
-# folder go to the game as they are (a services address, a date, a mode).
+# folder go to the game as they are (a services address, a date, a mode); $WALKTHROUGH_DEVICE, when
+# set, is the data folder's device.json (the ad networks' behaviour, say).
 #   scripts/run_walkthrough.sh build/test/brickfall tools/shell_walkthrough.txt 4190 build/test/walkthroughs/shell
 set -euo pipefail
 if [ $# -lt 4 ]; then
@@ -19,6 +20,7 @@ data=$(mktemp -d)
 # then replace those of an earlier run.
 fresh=$(mktemp -d)
 trap 'rm -rf "$data" "$fresh"' EXIT
+[ -n "${WALKTHROUGH_DEVICE:-}" ] && printf '%s\n' "$WALKTHROUGH_DEVICE" >"$data/device.json"
 mkdir -p "$shots"
 shots=$(cd "$shots" && pwd)
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
