@@ -1,7 +1,8 @@
-# Sourced by play.sh and maker.sh: start_maker_server PORT EVENTS starts $MAKER_SERVER_PROGRAM (by default
-# ./build/play/brickfall_maker_server) in the background on 127.0.0.1, on PORT when it is free, else on any free port, appending collected
-# events to EVENTS (none when empty) with the options of $MAKER_OPTIONS; sets maker_base to its
-# address and stops it when the calling script exits.
+# Sourced by play.sh, maker.sh and run_system_walkthrough.sh: start_maker_server PORT EVENTS starts
+# $MAKER_SERVER_PROGRAM (by default ./build/play/brickfall_maker_server) in the background on
+# 127.0.0.1, on PORT when it is free, else on any free port, appending collected events to EVENTS (none
+# when empty) with the options of $MAKER_OPTIONS; sets maker_base to its address and stops it when the
+# calling script exits.
 start_maker_server() {
   local port=$1 events=$2
   maker_ports=$(mktemp "${TMPDIR:-/tmp}/brickfall-maker-port.XXXXXX")

@@ -20,7 +20,7 @@ data=$(mktemp -d)
 # then replace those of an earlier run.
 fresh=$(mktemp -d)
 trap 'rm -rf "$data" "$fresh"' EXIT
-[ -n "${WALKTHROUGH_DEVICE:-}" ] && printf '%s\n' "$WALKTHROUGH_DEVICE" >"$data/device.json"
+if [ -n "${WALKTHROUGH_DEVICE:-}" ]; then printf '%s\n' "$WALKTHROUGH_DEVICE" >"$data/device.json"; fi
 mkdir -p "$shots"
 shots=$(cd "$shots" && pwd)
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
