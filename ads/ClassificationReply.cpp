@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonDepth.h"
+
 std::optional<ClassificationReply> ClassificationReply::Parse(const std::string& text) {
+    if (!engine::JsonDepth::Within(text)) return std::nullopt;
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object()) return std::nullopt;
     const auto hit = json.find("is_hit");

@@ -1,6 +1,7 @@
 // The classification service's answer, read strictly: a JSON object whose "is_hit" and "is_teu"
-// are both integers. Anything else (not JSON, another shape, a missing or non-integer field) is no
-// answer at all, so a broken server can never classify an install.
+// are both integers. Anything else (not JSON, text nested deeper than JsonDepth::kMaxDepth, another
+// shape, a missing or non-integer field) is no answer at all, so a broken server can never classify
+// an install.
 #pragma once
 
 #include <optional>

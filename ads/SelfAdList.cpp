@@ -7,6 +7,8 @@
 #include <charconv>
 #include <limits>
 
+#include "engine/core/JsonDepth.h"
+
 namespace {
 
 using nlohmann::json;
@@ -168,6 +170,10 @@ std::optional<SelfAdList> SelfAdList::Parse(std::string_view text, std::vector<s
     if (text.empty()) return std::nullopt;
     if (text.size() > kMaxBytes) {
         reader.Note("the list is longer than " + std::to_string(kMaxBytes) + " bytes; refused");
+        return std::nullopt;
+    }
+    if (!engine::JsonDepth::Within(text)) {
+        reader.Note("the list is " + engine::JsonDepth::TooDeep() + "; refused");
         return std::nullopt;
     }
     const json list = json::parse(text, nullptr, false);

@@ -3,7 +3,7 @@
 // by member. A missing or mistyped member counts as empty, an entry of the wrong type or with an
 // unusable file name is skipped, and each such choice leaves a note for the log. Counts and text
 // lengths are capped, so a hostile list costs bounded memory. Only a text that is not a JSON object
-// at all is refused.
+// at all (or nests deeper than JsonDepth::kMaxDepth) is refused.
 #pragma once
 
 #include <cstddef>

@@ -6,6 +6,7 @@
 
 #include "ads/AssetDownloader.h"
 #include "engine/core/DataFile.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/store/AtomicFile.h"
 
@@ -45,6 +46,10 @@ std::optional<SelfAdListCache> SelfAdListCache::Read(const std::string& folder) 
     const std::optional<std::string> text = engine::DataFile::ReadOrWarn(path, kMaxFileBytes, "SelfAd");
     if (!text) {
         engine::Debug::Log("SelfAd no campaign list is kept from an earlier run");
+        return std::nullopt;
+    }
+    if (!engine::JsonDepth::Within(*text)) {
+        engine::Debug::LogWarning("SelfAd the kept campaign list is " + engine::JsonDepth::TooDeep() + "; ignored");
         return std::nullopt;
     }
     const nlohmann::json file = nlohmann::json::parse(*text, nullptr, false);

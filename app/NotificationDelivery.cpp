@@ -38,12 +38,11 @@ int TakeDue(const std::filesystem::path& folder, std::vector<engine::LocalNotifi
     NotificationSchedule::Parsed schedule = NotificationSchedule::Load(folder);
     const std::string path = (folder / NotificationSchedule::kFileName).string();
     for (const std::string& why : schedule.skipped) Debug::LogWarning("notifications: " + path + ": skipped " + why);
-    bool changed = !schedule.skipped.empty();
     if (!schedule.readable) {
-        Debug::LogWarning("notifications: " + path + " is unusable (" + schedule.problem +
-                          "); it is replaced by an empty schedule");
-        changed = true;
+        // Kept for the game to start again from: nothing in it can be delivered.
+        return NotificationSchedule::SetAside(folder, schedule.problem, "notifications") ? 0 : 1;
     }
+    bool changed = !schedule.skipped.empty();
     if (NotificationSchedule::TakeDue(schedule.entries, static_cast<std::int64_t>(std::time(nullptr)), due) > 0) {
         changed = true;
     }

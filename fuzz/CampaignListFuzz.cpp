@@ -1,6 +1,6 @@
 // Fuzzes the campaign list as the asset server sends it. Beyond "no crash, no sanitizer report, no
 // hang": what is taken lies within the limits, every file name can be joined to a folder, every
-// campaign has an id, and a refused text is one that is empty, too long or not a JSON object.
+// campaign has an id, and a refused text is one that is empty, too long, too deep or not a JSON object.
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ads/SelfAdList.h"
+#include "engine/core/JsonDepth.h"
 #include "fuzz/FuzzPromise.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -16,11 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> notes;
     const auto list = SelfAdList::Parse(text, &notes);
     if (!list) {
-        const bool isObject = size <= SelfAdList::kMaxBytes && [&] {
+        const bool isObject = size <= SelfAdList::kMaxBytes && engine::JsonDepth::Within(text) && [&] {
             const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
             return !json.is_discarded() && json.is_object();
         }();
-        CheckPromise(!isObject, "only a text that is no JSON object (or too long) is refused");
+        CheckPromise(!isObject, "only a text that is no JSON object (or too long or deep) is refused");
         return 0;
     }
     CheckPromise(list->icons.size() <= SelfAdList::kMaxIcons, "no more icons than the limit");

@@ -14,6 +14,11 @@ shift || true
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "${FUZZ_BUILD_JOBS:-4}"
 
+# "<target> <longest input>" for every target of fuzz/CMakeLists.txt.
+declare -A max_len
+while read -r name length; do max_len[$name]=$length; done < <(
+  sed -n 's/^brickfall_fuzz_target(\([A-Za-z0-9_]*\) [^ ]* \([0-9]*\) .*/\1 \2/p' fuzz/CMakeLists.txt)
+
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   mapfile -t targets < <(sed -n 's/^brickfall_fuzz_target(\([A-Za-z0-9_]*\) .*/\1/p' fuzz/CMakeLists.txt)
@@ -23,8 +28,9 @@ mkdir -p build/fuzz/artifacts
 for target in "${targets[@]}"; do
   work="build/fuzz/corpus/$target"
   mkdir -p "$work"
-  echo "fuzzing $target for ${seconds} s"
-  ./build/fuzz/fuzz/"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
+  length="${max_len[$target]:?no fuzz target $target in fuzz/CMakeLists.txt}"
+  echo "fuzzing $target for ${seconds} s, inputs up to $length bytes"
+  ./build/fuzz/fuzz/"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$length" \
     -print_final_stats=1 -artifact_prefix="build/fuzz/artifacts/$target-" "$work" "fuzz/corpus/$target" \
     2> "build/fuzz/$target.log" || {
     tail -n 40 "build/fuzz/$target.log"

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/DataFile.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -94,6 +95,10 @@ DeviceSettings DeviceSettings::Load(const std::filesystem::path& dataFolder) {
     const std::filesystem::path path = dataFolder / kFileName;
     const std::optional<std::string> text = DataFile::ReadOrWarn(path, kMaxFileBytes, "device settings");
     if (!text) return settings;  // defaults
+    if (!JsonDepth::Within(*text)) {
+        Debug::LogWarning("device settings: " + path.string() + " is " + JsonDepth::TooDeep() + "; defaults used");
+        return settings;
+    }
     const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
     if (!json.is_object()) {
         Debug::LogWarning("device settings: " + path.string() + " is not a JSON object; defaults used");

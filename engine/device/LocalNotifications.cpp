@@ -36,9 +36,12 @@ bool LocalNotifications::Initialize() {
     for (const std::string& why : parsed.skipped)
         Debug::LogWarning("local notifications: " + path + ": skipped " + why);
     if (!parsed.readable) {
-        Debug::LogWarning("local notifications: " + path + " is unusable (" + parsed.problem +
-                          "); it is replaced by an empty schedule");
-        Save();
+        // Kept, never written over: the reminders this run schedules start a good file again.
+        if (!mOptions.writeFile) {
+            Debug::LogWarning("local notifications: " + path + " is unusable (" + parsed.problem + "); not read");
+        } else if (!NotificationSchedule::SetAside(mOptions.folder, parsed.problem, "local notifications")) {
+            mOptions.writeFile = false;
+        }
         return true;
     }
     mSchedule = std::move(parsed.entries);

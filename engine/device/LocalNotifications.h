@@ -48,7 +48,8 @@ public:
     void Configure(Options options);
 
     // Reads the schedule the last run left (once); what came due while the game was closed is settled
-    // without being shown. False when the device offers no service.
+    // without being shown. A file it cannot use is set aside, never written over, and the schedule
+    // starts empty. False when the device offers no service.
     bool Initialize();
     bool Initialized() const { return mInitialized; }
     void SetBadge(int badge) { mBadge = badge; }

@@ -8,7 +8,9 @@
 #include <limits>
 
 #include "engine/core/DataFile.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
+#include "engine/core/MoveAside.h"
 
 namespace engine::NotificationSchedule {
 namespace {
@@ -105,6 +107,10 @@ std::optional<std::int64_t> ParseUtc(std::string_view text) {
 
 Parsed Parse(std::string_view text) {
     Parsed parsed;
+    if (!JsonDepth::Within(text)) {
+        parsed.problem = JsonDepth::TooDeep();
+        return parsed;
+    }
     const json root = json::parse(text, nullptr, false);
     if (!root.is_object()) {
         parsed.problem = "not a JSON object";
@@ -164,6 +170,19 @@ Parsed Load(const std::filesystem::path& folder) {
         return parsed;
     }
     return Parse(file.text);
+}
+
+bool SetAside(const std::filesystem::path& folder, const std::string& problem, const std::string& who) {
+    const std::filesystem::path path = folder / kFileName;
+    std::string error;
+    if (const auto aside = MoveAside(path, "unusable", &error)) {
+        Debug::LogWarning(who + ": " + path.string() + " is unusable (" + problem + "); kept as " + aside->string() +
+                          ", the schedule starts empty");
+        return true;
+    }
+    Debug::LogError(who + ": " + path.string() + " is unusable (" + problem + ") and cannot be moved aside (" + error +
+                    "); it is left as it is and the schedule is not written");
+    return false;
 }
 
 std::size_t TakeDue(std::vector<LocalNotification>& schedule, std::int64_t now, std::vector<LocalNotification>& due) {

@@ -42,6 +42,12 @@ std::string Write(const std::vector<LocalNotification>& entries);
 // The file of a folder: a missing file is an empty, readable schedule.
 Parsed Load(const std::filesystem::path& folder);
 
+// Keeps the folder's unusable file (one Load could not read: too big, not such an object, nested too
+// deep): renamed to "notifications.json.unusable-YYYYMMDD-HHMMSS", so its reminders are not written
+// over and the name is free for a good schedule. Logs one line, "<who>: <file> is unusable (<problem>);
+// ...". False when it could not be renamed: the caller must not write the schedule then.
+bool SetAside(const std::filesystem::path& folder, const std::string& problem, const std::string& who);
+
 // "YYYY-MM-DDTHH:MM:SSZ" and back; nullopt for any other form or an impossible date.
 std::string FormatUtc(std::int64_t seconds);
 std::optional<std::int64_t> ParseUtc(std::string_view text);

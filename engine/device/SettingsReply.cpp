@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonDepth.h"
+
 namespace engine::SettingsReply {
 
 std::optional<Values> Parse(std::string_view text, std::string* why) {
@@ -9,6 +11,7 @@ std::optional<Values> Parse(std::string_view text, std::string* why) {
         if (why) *why = std::move(reason);
         return std::nullopt;
     };
+    if (!JsonDepth::Within(text)) return fail(JsonDepth::TooDeep());
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded()) return fail("not valid JSON");
     if (!json.is_object()) return fail("not a JSON object");

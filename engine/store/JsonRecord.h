@@ -26,6 +26,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/JsonDepth.h"
+
 namespace engine::JsonRecord {
 
 // Ordered, because member order is part of the text form; the std::map-based json would sort names.
@@ -85,6 +87,12 @@ concept Record = requires(const Json& in, Json& out, T& value, const T& constVal
 
 inline Error Expected(const char* what, const Json& found) {
     return Error(std::string("expected ") + what + ", got " + found.type_name());
+}
+
+// Parses stored or outside text; throws on text that does not parse or nests too deep to hold.
+inline Json Parse(std::string_view text) {
+    if (!JsonDepth::Within(text)) throw Error(JsonDepth::TooDeep());
+    return Json::parse(text);
 }
 
 template <class T>
@@ -258,13 +266,13 @@ bool FromJson(const Json& json, T& out, std::string* error = nullptr) {
     return false;
 }
 
-// Parses text and reads it into out as FromJson does; text that does not parse is reported the same
-// way. The caller logs and falls back: outside data never stops the game.
+// Parses text and reads it into out as FromJson does; text that does not parse, or nests deeper than
+// JsonDepth::kMaxDepth, is reported the same way. The caller logs and falls back: outside data never stops the game.
 template <class T>
 bool FromText(std::string_view text, T& out, std::string* error = nullptr) {
     Json json;
     try {
-        json = Json::parse(text);
+        json = detail::Parse(text);
     } catch (const std::exception& e) {
         if (error) *error = e.what();
         return false;
@@ -274,14 +282,15 @@ bool FromText(std::string_view text, T& out, std::string* error = nullptr) {
 
 // Reads stored text that may be damaged into out, starting from T's defaults. For a record, members of
 // the wrong shape keep their defaults and are listed in problems; the others are read. Returns false,
-// with the reason in problems, when the text is no T at all (does not parse, a record that is not an
-// object, a plain value of the wrong shape); out is then left untouched. Never throws.
+// with the reason in problems, when the text is no T at all (does not parse or nests too deep, a
+// record that is not an object, a plain value of the wrong shape); out is then left untouched. Never
+// throws.
 template <class T>
 bool SalvageText(std::string_view text, T& out, Problems& problems) {
     if constexpr (detail::Record<T>) {
         Json json;
         try {
-            json = Json::parse(text);
+            json = detail::Parse(text);
         } catch (const std::exception& e) {
             problems.push_back(e.what());
             return false;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Utf8.h"
 
 namespace engine::StoreText {
@@ -72,6 +73,10 @@ void AppendJsonString(std::string& out, std::string_view text) {
 
 Parsed Parse(std::string_view text) {
     Parsed parsed;
+    if (!JsonDepth::Within(text)) {
+        parsed.problem = JsonDepth::TooDeep();
+        return parsed;
+    }
     // Ordered, so that a record salvaged from an object keeps its members in their order.
     nlohmann::ordered_json root = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (root.is_discarded()) {

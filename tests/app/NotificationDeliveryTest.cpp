@@ -100,7 +100,7 @@ TEST_F(DeliverNotifications, WhileAGameRunsOnTheFolderItDoesNothingAndSaysNothin
     EXPECT_EQ(testsupport::ReadBytes(File()), before) << "the running game delivers it";
 }
 
-TEST_F(DeliverNotifications, ABrokenScheduleIsReplacedAndAMissingFolderIsNoError) {
+TEST_F(DeliverNotifications, ABrokenScheduleIsKeptAsideAndAMissingFolderIsNoError) {
     const Delivery none = Deliver();
     EXPECT_EQ(none.exitCode, 0) << none.err;
     EXPECT_FALSE(std::filesystem::exists(Data())) << "nothing is made where the game never ran";
@@ -109,11 +109,13 @@ TEST_F(DeliverNotifications, ABrokenScheduleIsReplacedAndAMissingFolderIsNoError
     testsupport::WriteBytes(File(), "\x01garbage{");
     const Delivery d = Deliver();
     EXPECT_EQ(d.exitCode, 0);
-    EXPECT_NE(d.err.find("is unusable (not a JSON object); it is replaced by an empty schedule"), std::string::npos)
-        << d.err;
+    EXPECT_NE(d.err.find("is unusable (not a JSON object); kept as "), std::string::npos) << d.err;
     const schedule::Parsed after = schedule::Load(Data());
     EXPECT_TRUE(after.readable);
     EXPECT_TRUE(after.entries.empty());
+    const auto aside = testsupport::FilesStartingWith(Data(), "notifications.json.unusable-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(testsupport::ReadBytes(aside[0]), "\x01garbage{");
 }
 
 }  // namespace

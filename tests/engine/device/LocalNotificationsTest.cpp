@@ -1,5 +1,5 @@
 // The device's notification service in a scene: what is scheduled is written to the data folder's
-// schedule file, what falls due while the game runs is delivered once, and a broken file is replaced.
+// schedule file, what falls due while the game runs is delivered once, and a broken file is kept aside.
 #include "engine/device/LocalNotifications.h"
 
 #include <gtest/gtest.h>
@@ -24,10 +24,12 @@ public:
 
 class NotificationService : public ::testing::Test {
 protected:
-    LocalNotifications& Start() {
-        LocalNotifications& service = LocalNotifications::Of(mScene);
+    LocalNotifications& Start() { return Start(mScene, mFolder.Path()); }
+    // The service of another scene, on another folder, at the same clock.
+    LocalNotifications& Start(engine::Scene& scene, const std::filesystem::path& folder) {
+        LocalNotifications& service = LocalNotifications::Of(scene);
         LocalNotifications::Options options;
-        options.folder = mFolder.Path();
+        options.folder = folder;
         options.desktop = false;
         options.clock = [this] { return mNow; };
         service.Configure(std::move(options));
@@ -85,21 +87,66 @@ TEST_F(NotificationService, WhatFallsDueWhileTheGameRunsIsDeliveredOnceAndLeaves
     EXPECT_EQ(disk.entries[1].id, 72);
 }
 
-TEST_F(NotificationService, ABrokenScheduleFileIsLoggedAndReplacedAndTheGameGoesOn) {
-    testsupport::WriteBytes(mFolder.Path() / schedule::kFileName, "{\"notifications\": [tru");
-    engine::LogCapture log;
-    LocalNotifications& service = Start();
-    EXPECT_TRUE(
-        log.Contains("notifications.json is unusable (not a JSON object); it is replaced by an empty schedule"));
-    EXPECT_TRUE(service.Scheduled().empty());
-    schedule::Parsed disk = OnDisk();
-    EXPECT_TRUE(disk.readable) << "replaced by a good, empty schedule";
-    EXPECT_TRUE(disk.entries.empty());
+// Not read, and never written over: its reminders stay in a file beside it, and what this run
+// schedules starts a good file again.
+TEST_F(NotificationService, AnUnusableScheduleFileIsKeptAsideAndTheGameStartsAGoodOne) {
+    // Over the cap by padding only: every reminder in it is good.
+    const std::string padded = schedule::Write({{24, "Brickfall", "come back", mNow + 3600, 0, 1, {}}}) +
+                               std::string(schedule::kMaxFileBytes, ' ');
+    struct Case {
+        std::string text;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"{\"notifications\": [tru", "not a JSON object"},
+        {padded, "bigger than the 262144 bytes it may hold"},
+        {"{\"notifications\": [" + std::string(100'000, '[') + std::string(100'000, ']') + "]}",
+         "nested deeper than 64 arrays and objects"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.problem);
+        const testsupport::TempFolder folder;
+        const std::filesystem::path file = folder.Path() / schedule::kFileName;
+        testsupport::WriteBytes(file, c.text);
+        engine::Scene scene;
+        engine::LogCapture log;
+        LocalNotifications& service = Start(scene, folder.Path());
+        EXPECT_EQ(log.Count("notifications.json is unusable (" + c.problem + "); kept as "), 1);
+        EXPECT_TRUE(service.Scheduled().empty());
+        service.WaitForWrites();
+        EXPECT_FALSE(std::filesystem::exists(file)) << "nothing written over it";
+        const auto aside = testsupport::FilesStartingWith(folder.Path(), "notifications.json.unusable-");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(testsupport::ReadBytes(aside[0]), c.text) << "kept whole";
 
-    service.ScheduleAfter(10, 3, "Brickfall", "kept", {}, 1);
-    disk = OnDisk();
-    ASSERT_EQ(disk.entries.size(), 1u);
-    EXPECT_EQ(disk.entries[0].text, "kept");
+        service.ScheduleAfter(10, 3, "Brickfall", "kept", {}, 1);
+        service.WaitForWrites();
+        const schedule::Parsed disk = schedule::Load(folder.Path());
+        ASSERT_EQ(disk.entries.size(), 1u) << disk.problem;
+        EXPECT_EQ(disk.entries[0].text, "kept");
+    }
+}
+
+// The game never writes a schedule the next start could not read: one that would be over the cap is
+// not written, and the file keeps the last good schedule while the running game keeps them all.
+TEST_F(NotificationService, AScheduleOverTheCapIsNotWrittenAndTheFileKeepsTheLastGoodOne) {
+    LocalNotifications& service = Start();
+    engine::LogCapture log;
+    // Texts of the most an entry takes, in characters written six bytes each ("\u0001").
+    const std::string text(schedule::kMaxTextBytes, '\x01');
+    std::vector<LocalNotification> lastGood;
+    for (int id = 1; id <= 60; ++id) {
+        service.ScheduleAfter(3600, id, "Brickfall", text, {}, 1);
+        service.WaitForWrites();
+        if (schedule::Write(service.Scheduled()).size() <= schedule::kMaxFileBytes) lastGood = service.Scheduled();
+    }
+    EXPECT_EQ(service.Scheduled().size(), 60u);
+    ASSERT_LT(lastGood.size(), 60u) << "the schedule outgrew the cap";
+    ASSERT_GT(lastGood.size(), 0u);
+    const schedule::Parsed disk = OnDisk();
+    ASSERT_TRUE(disk.readable) << disk.problem;
+    EXPECT_EQ(disk.entries, lastGood);
+    EXPECT_EQ(log.Count("more than the 262144 it may hold"), 1) << "said once";
 }
 
 TEST_F(NotificationService, TheScheduleOfTheLastRunIsReadBackAndWhatCameDueMeanwhileIsNotShown) {
