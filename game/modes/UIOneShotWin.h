@@ -40,6 +40,8 @@ public:
 
     void BeforeShow() override;
     void AfterShow() override;
+    // Back goes home, as the home button does (once the bar has rolled).
+    void OnBackKey() override { BackHome(); }
 
     void Retry();
     void BackHome();

@@ -39,11 +39,22 @@ engine::Routine UIOneMoreChance::CountDownTime() {
         while (mPauseCountDownTime) co_await engine::NextFrame{};
         ++i;
     }
+    RunOut();
+}
+
+void UIOneMoreChance::RunOut() {
     // The mode's next step: the endless game offers the continue pop-up.
     afterCloseCallback = [lost = game] {
         if (GameScreen* screen = lost.Get()) screen->OneMoreChanceRanOut();
     };
     Close(true);
+}
+
+void UIOneMoreChance::OnBackKey() {
+    // Only while the countdown runs: before it starts, or once it has ended, there is nothing to decline.
+    if (!mCountDownTimeCoroutine.IsRunning()) return;
+    mCountDownTimeCoroutine.Stop();
+    RunOut();
 }
 
 void UIOneMoreChance::SignInFloatSonDialog(UIFloatDialog* floatSon) {

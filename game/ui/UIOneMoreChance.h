@@ -32,6 +32,8 @@ public:
     void AfterShow() override;
     void SignInFloatSonDialog(UIFloatDialog* floatSon) override;
     void SignOutFloatSonDialog(UIFloatDialog* floatSon) override;
+    // Back declines the video: the countdown ends at once, into the mode's next step.
+    void OnBackKey() override;
 
     void WatchVideo();
     // Whether the video paid out, under the lost game's mode's event.
@@ -40,4 +42,6 @@ public:
 private:
     engine::Routine CountDownTime();
     void ShowSeconds();
+    // Closes into the mode's next step (the endless game's continue pop-up).
+    void RunOut();
 };

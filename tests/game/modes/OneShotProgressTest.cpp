@@ -105,6 +105,19 @@ TEST(OneShotProgressTest, TheBarPaysItsHalfAndItsEndOnceEach) {
     }
 }
 
+TEST(OneShotProgressTest, BackOnTheResultGoesHomeAndMovesOnAsTheHomeButtonDoes) {
+    OneShotFixture f;
+    BreakBricks(f, 30, 40);
+    f.game()->ShowOneShotWin();
+    ASSERT_TRUE(f.WaitForResult());
+    engine::ScriptedInput::BackKey();
+    for (int i = 0; i < 300 && !f.control->uiHome->IsShow(); ++i) f.Step(1);
+    EXPECT_TRUE(f.control->uiHome->IsShow());
+    EXPECT_FALSE(f.game()->IsShow()) << "no finished board is left uncovered";
+    EXPECT_EQ(f.result(), nullptr);
+    EXPECT_EQ(f.progress()->mOneShot.mIndexlevel, 1);
+}
+
 TEST(OneShotProgressTest, RetryKeepsTheLevelAndEveryOtherWayOutMovesOn) {
     struct Case {
         const char* button;

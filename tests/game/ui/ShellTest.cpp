@@ -277,7 +277,7 @@ TEST(ShellTest, RetryActsOnceAndOnlyOnceThePopUpHasShown) {
     EXPECT_EQ(f.game()->mCurrentBallsNum, 1);
 }
 
-TEST(ShellTest, TheBackKeyClosesTheTopPopUpPausesTheGameAndNeverClosesHome) {
+TEST(ShellTest, TheBackKeyClosesTheTopPopUpPausesTheGameAndTakesTheLostGamesWayOut) {
     EndlessFixture f{EndlessFixture::StayHome{}};
     ASSERT_TRUE(f.StepUntil([&] { return f.HomeShown(); }));
     f.BackKey();
@@ -304,9 +304,9 @@ TEST(ShellTest, TheBackKeyClosesTheTopPopUpPausesTheGameAndNeverClosesHome) {
     StoreLosingGame(f, 0);
     f.Step(40);
     f.BackKey();
-    f.StepSeconds(7);
+    f.StepSeconds(1.5f);  // the countdown alone would run for four more seconds
     EXPECT_FALSE(f.control->uiOneMoreChance);
-    EXPECT_FALSE(f.control->uiContinue) << "closed by the back key: no lose action";
+    EXPECT_TRUE(f.control->uiContinue) << "back declines the countdown: the lost game goes on to its next step";
     EXPECT_EQ(f.game()->gameOverFloorIndex, 0);
 
     StoreLosingGame(f, 40);
@@ -320,11 +320,13 @@ TEST(ShellTest, TheBackKeyClosesTheTopPopUpPausesTheGameAndNeverClosesHome) {
     EXPECT_TRUE(f.control->uiContinue);
     f.BackKey();
     f.StepSeconds(1);
-    EXPECT_FALSE(f.control->uiContinue) << "the back key closes the continue pop-up";
+    EXPECT_FALSE(f.control->uiContinue) << "the back key takes the continue pop-up's way home";
     EXPECT_FALSE(f.control->uiPayConfirm);
     EXPECT_FALSE(log.Contains("Last time boardList.Count")) << "without retrying";
     EXPECT_EQ(StoredUser().coins, 40) << "or paying";
-    EXPECT_TRUE(f.game()->IsShow()) << "or going home";
+    ASSERT_TRUE(f.StepUntil([&] { return f.HomeShown(); }, 300));
+    EXPECT_FALSE(f.game()->IsShow()) << "no lost board is left live";
+    EXPECT_FALSE(f.control->uiOneMoreChance) << "and game over does not come back";
 }
 
 TEST(ShellTest, TheSoundAndMusicSwitchesAreStoredAndObeyed) {
