@@ -1,6 +1,7 @@
 // The one-more-chance pop-up of a lost game: a five-second countdown (text and ring) during which a
 // rewarded video buys a continue. When it runs out the pop-up closes into the mode's next step (the
-// continue pop-up of the endless game). The countdown holds while another pop-up is open over it.
+// continue pop-up of the endless game). The countdown holds while another pop-up is open over it, whichever dialog that
+// pop-up registered with.
 #pragma once
 
 #include <string>
@@ -44,4 +45,6 @@ private:
     void ShowSeconds();
     // Closes into the mode's next step (the endless game's continue pop-up).
     void RunOut();
+    // Whether a shown pop-up is drawn over this one.
+    bool PopUpOverIt();
 };

@@ -36,6 +36,7 @@
 #include "game/sound/AudioSourcePool.h"
 #include "game/sound/Speaker.h"
 #include "game/ui/AdsTestKit.h"
+#include "game/ui/CurrentTopDialog.h"
 #include "game/ui/UIContinue.h"
 #include "game/ui/UIOneMoreChance.h"
 #include "game/ui/UIOption.h"
@@ -212,6 +213,28 @@ TEST(ShellTest, TheCountdownHoldsWhileTheVideoTipIsOpenOverIt) {
     f.Click(f.control->uiVideoUnavailable.Get(), "Panel/OK");
     EXPECT_FALSE(chance->mPauseCountDownTime);
     EXPECT_NE(WaitForContinue(f), nullptr) << "the countdown goes on after the tip";
+}
+
+TEST(ShellTest, TheCountdownHoldsUnderAPopUpThatRegisteredWithAnotherDialog) {
+    EndlessFixture f;
+    StoreLosingGame(f, 0);
+    f.StepSeconds(1.0f);
+    UIOneMoreChance* chance = f.control->uiOneMoreChance.Get();
+    // As after a pop-up opened over the game closes while the countdown runs: the game is the top
+    // dialog again, and the tip opened next registers with it, not with the countdown.
+    CurrentTopDialog::Instance()->mCurrentTopDialog = f.game();
+    f.Click(chance, "Panel/WatchVideo");
+    f.Step(1);
+    ASSERT_TRUE(f.control->uiVideoUnavailable);
+    const std::string before = chance->mCountDownTime->text;
+    const float fill = chance->mRingImage->fillAmount;
+    f.StepSeconds(5);
+    EXPECT_EQ(chance->mCountDownTime->text, before);
+    EXPECT_FLOAT_EQ(chance->mRingImage->fillAmount, fill);
+    ASSERT_TRUE(f.control->uiOneMoreChance);
+    f.Click(f.control->uiVideoUnavailable.Get(), "Panel/OK");
+    f.StepSeconds(1.5f);
+    EXPECT_LT(chance->mRingImage->fillAmount, fill) << "the countdown goes on after the tip";
 }
 
 TEST(ShellTest, PayingThirtyCoinsContinuesWithTheThreeRowsFromTheLosingOneCleared) {
