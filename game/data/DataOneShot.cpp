@@ -54,3 +54,7 @@ bool DataOneShot::AddScoreIsBeyondHalf(int points) const {
 bool DataOneShot::AddScoreIsBeyondFull(int points) const {
     return IsBeyondHalf() && mOneShot.mGainScore + points >= mTargetScore;
 }
+
+bool DataOneShot::AddScoreIsBeyondHalfAndFull(int points) const {
+    return mOneShot.mGainScore < kHalfScore && mOneShot.mGainScore + points >= mTargetScore;
+}

@@ -28,4 +28,6 @@ public:
     bool IsBeyondHalf() const;
     bool AddScoreIsBeyondHalf(int points) const;
     bool AddScoreIsBeyondFull(int points) const;
+    // Whether the points carry a bar from below its half to full or beyond in one game.
+    bool AddScoreIsBeyondHalfAndFull(int points) const;
 };

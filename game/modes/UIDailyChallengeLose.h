@@ -5,6 +5,8 @@
 
 class UIDailyChallengeLose : public UIFloatDialog {
 public:
+    // Back goes to the calendar, as the quit button does.
+    void OnBackKey() override { Quit(); }
     void Retry();
     void Quit();
 };

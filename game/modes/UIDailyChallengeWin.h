@@ -30,6 +30,8 @@ public:
     void Start() override;
     void BeforeShow() override;
     void AfterShow() override;
+    // Back collects the reward, as the reward button does.
+    void OnBackKey() override { GetReward(); }
 
     void SetData(int score);
     void GetReward();

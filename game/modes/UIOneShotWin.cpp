@@ -71,6 +71,12 @@ void UIOneShotWin::UpdateProgress() {
         full = data->AddScoreIsBeyondFull(rate);
         data->UpdateGainScoreProcess(rate);
         to = full ? mProcessTransformMaxLength : data->GetScoreProcessRate() * mProcessTransformMaxLength;
+    } else if (data->AddScoreIsBeyondHalfAndFull(rate)) {
+        // Doing better than ever must not cost progress: a game that passes both marks pays both.
+        half = true;
+        full = true;
+        data->UpdateGainScoreProcess(rate);
+        to = mProcessTransformMaxLength;
     } else {
         half = data->AddScoreIsBeyondHalf(rate);
         data->UpdateGainScoreProcess(rate);

@@ -1,6 +1,7 @@
 // The result of a one-shot game: the score, and the progress bar taking the game's completion rate.
 // The bar rolls up from where it stood; crossing its half pays 10 coins and filling it pays 25 (each
-// once, with its mark and animation), a full bar starting again from 0. The buttons wait for the roll:
+// once, with its mark and animation; a game that carries it from below the half to full pays both), a
+// full bar starting again from 0 (points beyond full are dropped). The buttons wait for the roll:
 // retry plays the level again, next level and home move on to the next one, each after the smart
 // interstitial. A paid reward unlocks the video button, whose watched video pays it once more.
 #pragma once
@@ -40,6 +41,8 @@ public:
 
     void BeforeShow() override;
     void AfterShow() override;
+    // Back goes home, as the home button does (once the bar has rolled).
+    void OnBackKey() override { BackHome(); }
 
     void Retry();
     void BackHome();

@@ -6,6 +6,8 @@
 
 class UITipOneShot : public UIFloatDialog {
 public:
+    // Back declines the offer, as "not now" does.
+    void OnBackKey() override { NotNow(); }
     void TryNow();
     void NotNow();
 };

@@ -19,6 +19,8 @@ public:
 
     void BeforeShow() override;
     void AfterShow() override;
+    // Back goes home, as the home button does.
+    void OnBackKey() override { BackHome(); }
 
     void Continue();
     void Retry();

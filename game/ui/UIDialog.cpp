@@ -159,7 +159,7 @@ void UIDialog::DoAfterClose() {
 }
 
 void UIDialog::DoClose() {
-    if (floatSonDialog.empty()) Close(true);
+    if (floatSonDialog.empty()) OnBackKey();
 }
 
 void UIDialog::Update() {

@@ -67,8 +67,11 @@ public:
     // hides this dialog.
     virtual void DoAfterClose();
     virtual void AfterClose() {}
-    // The back key: closes with animation unless pop-ups are open over this dialog.
+    // The back key: takes the dialog's way back (OnBackKey) unless pop-ups are open over this dialog.
     virtual void DoClose();
+    // The dialog's way back: closing with animation. A pop-up that ends a game takes one of its own
+    // ways out instead, so the back key never uncovers a finished game.
+    virtual void OnBackKey() { Close(true); }
     virtual void DoJumpTo(UIDialog* target);
     virtual void CloseToJump(bool playAnim);
     // Finishes a close-to-jump: opens the target, runs the after-jump and after-close callbacks and

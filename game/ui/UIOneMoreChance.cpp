@@ -1,10 +1,12 @@
 #include "game/ui/UIOneMoreChance.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/Define.h"
 #include "engine/core/Application.h"
 #include "engine/core/LifeToken.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ui/GameScreen.h"
@@ -36,14 +38,44 @@ engine::Routine UIOneMoreChance::CountDownTime() {
         }
         co_await engine::WaitForFixedUpdate{};
         // Held: look again every frame; the tick in hand counts once the hold ends.
-        while (mPauseCountDownTime) co_await engine::NextFrame{};
+        while (mPauseCountDownTime || PopUpOverIt()) co_await engine::NextFrame{};
         ++i;
     }
+    RunOut();
+}
+
+// Pop-ups are drawn in sibling order: any open pop-up after this one stands over it, whichever
+// dialog it registered with. One that has started closing has signed out of its dialog and no longer
+// counts, as a pop-up registered with this one stops counting then.
+bool UIOneMoreChance::PopUpOverIt() {
+    engine::Transform* self = transform();
+    engine::Transform* layer = self->parent();
+    if (!layer) return false;
+    for (int i = self->GetSiblingIndex() + 1; i < layer->childCount(); ++i) {
+        engine::GameObject* other = layer->GetChild(i)->gameObject();
+        auto* popUp = other->activeSelf() ? other->GetComponent<UIFloatDialog>() : nullptr;
+        if (!popUp) continue;
+        const UIDialog* beneath = popUp->floatParentDialog.Get();
+        if (!beneath || std::ranges::find(beneath->GetFloatSonDialog(), popUp) != beneath->GetFloatSonDialog().end()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void UIOneMoreChance::RunOut() {
     // The mode's next step: the endless game offers the continue pop-up.
     afterCloseCallback = [lost = game] {
         if (GameScreen* screen = lost.Get()) screen->OneMoreChanceRanOut();
     };
     Close(true);
+}
+
+void UIOneMoreChance::OnBackKey() {
+    // Only while the countdown runs: before it starts, or once it has ended, there is nothing to decline.
+    if (!mCountDownTimeCoroutine.IsRunning()) return;
+    mCountDownTimeCoroutine.Stop();
+    RunOut();
 }
 
 void UIOneMoreChance::SignInFloatSonDialog(UIFloatDialog* floatSon) {

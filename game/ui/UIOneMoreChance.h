@@ -1,6 +1,7 @@
 // The one-more-chance pop-up of a lost game: a five-second countdown (text and ring) during which a
 // rewarded video buys a continue. When it runs out the pop-up closes into the mode's next step (the
-// continue pop-up of the endless game). The countdown holds while another pop-up is open over it.
+// continue pop-up of the endless game). The countdown holds while another pop-up is open over it, whichever dialog that
+// pop-up registered with.
 #pragma once
 
 #include <string>
@@ -32,6 +33,8 @@ public:
     void AfterShow() override;
     void SignInFloatSonDialog(UIFloatDialog* floatSon) override;
     void SignOutFloatSonDialog(UIFloatDialog* floatSon) override;
+    // Back declines the video: the countdown ends at once, into the mode's next step.
+    void OnBackKey() override;
 
     void WatchVideo();
     // Whether the video paid out, under the lost game's mode's event.
@@ -40,4 +43,8 @@ public:
 private:
     engine::Routine CountDownTime();
     void ShowSeconds();
+    // Closes into the mode's next step (the endless game's continue pop-up).
+    void RunOut();
+    // Whether a shown pop-up is drawn over this one.
+    bool PopUpOverIt();
 };

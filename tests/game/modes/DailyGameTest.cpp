@@ -182,6 +182,33 @@ TEST(DailyGameTest, ALevelEntersFloorByFloorIsWonOnceClearedMarksTheDayAndPaysOn
     EXPECT_TRUE(g.board()->mGrid.mAllBricks.empty()) << "the game left is given up";
 }
 
+// Back on the result of a daily game takes its own way out to the calendar, never the board: the
+// win pop-up collects its reward, the lose pop-up quits.
+TEST(DailyGameTest, BackOnTheResultOfADailyGameGoesToTheCalendar) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        DailyGame g;
+        const int coins = g.Coins();
+        if (won) {
+            g.game()->GameWin();
+        } else {
+            g.game()->OneMoreChanceRanOut();
+        }
+        ASSERT_TRUE(g.f.StepUntil([&] {
+            UIFloatDialog* result = won ? static_cast<UIFloatDialog*>(g.win()) : g.lose();
+            return result && result->IsShow();
+        }));
+        g.f.StepSeconds(1.0f);
+        g.f.BackKey();
+        ASSERT_TRUE(g.f.StepUntil([&] { return g.calendar()->IsShow() && !g.game()->IsShow(); }));
+        EXPECT_EQ(g.win(), nullptr);
+        EXPECT_EQ(g.lose(), nullptr);
+        g.f.StepSeconds(1.0f);
+        EXPECT_EQ(g.Coins(), coins + (won ? UIDailyChallengeWin::REWARD : 0));
+        EXPECT_TRUE(g.board()->mGrid.mAllBricks.empty()) << "the game left is given up";
+    }
+}
+
 TEST(DailyGameTest, ABrickAtTheDeadLineLosesThroughTheOneMoreChanceAndTheLosePopUp) {
     DailyGame g;
     // The lowest floor cannot be broken in one volley.

@@ -73,13 +73,16 @@ TEST(OneShotProgressTest, TheBarPaysItsHalfAndItsEndOnceEach) {
         int target = 100;  // the rate is the breaks when the target is 100
     };
     const Case cases[] = {
-        {700, 60, 760, 10, true, false, 253.33f},  // passes the half
-        {1480, 30, 0, 25, true, true, 500},        // past the end: paid, then the bar starts again
-        {1480, 20, 1500, 25, true, true, 500},     // exactly full: paid, stays full
-        {1500, 10, 0, 0, false, false, 0},         // the next game after a full bar pays nothing
-        {500, 1400, 0, 0, false, false, 0, 4},     // from below the half past the end: nothing
-        {100, 60, 160, 0, false, false, 53.33f},   // below the half
-        {760, 10, 770, 0, true, false, 256.67f},   // already past the half
+        {700, 60, 760, 10, true, false, 253.33f},   // passes the half
+        {1480, 30, 0, 25, true, true, 500},         // past the end: paid, then the bar starts again
+        {1480, 20, 1500, 25, true, true, 500},      // exactly full: paid, stays full
+        {1500, 10, 0, 0, false, false, 0},          // the next game after a full bar pays nothing
+        {683, 1100, 0, 35, true, true, 500, 1},     // from below the half past the end: both, then again
+        {500, 1000, 1500, 35, true, true, 500, 1},  // from below the half to exactly full: both, stays full
+        {760, 1100, 0, 25, true, true, 500, 1},     // from the half past the end: the end only
+        {0, 2200, 0, 35, true, true, 500, 1},       // far beyond the end: both, once each
+        {100, 60, 160, 0, false, false, 53.33f},    // below the half
+        {760, 10, 770, 0, true, false, 256.67f},    // already past the half
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.gainBefore) + " + " + std::to_string(c.rate));
@@ -103,6 +106,19 @@ TEST(OneShotProgressTest, TheBarPaysItsHalfAndItsEndOnceEach) {
         f.StepSeconds(2);
         EXPECT_EQ(Coins(), coins + c.coinsPaid) << "each reward is paid once";
     }
+}
+
+TEST(OneShotProgressTest, BackOnTheResultGoesHomeAndMovesOnAsTheHomeButtonDoes) {
+    OneShotFixture f;
+    BreakBricks(f, 30, 40);
+    f.game()->ShowOneShotWin();
+    ASSERT_TRUE(f.WaitForResult());
+    engine::ScriptedInput::BackKey();
+    for (int i = 0; i < 300 && !f.control->uiHome->IsShow(); ++i) f.Step(1);
+    EXPECT_TRUE(f.control->uiHome->IsShow());
+    EXPECT_FALSE(f.game()->IsShow()) << "no finished board is left uncovered";
+    EXPECT_EQ(f.result(), nullptr);
+    EXPECT_EQ(f.progress()->mOneShot.mIndexlevel, 1);
 }
 
 TEST(OneShotProgressTest, RetryKeepsTheLevelAndEveryOtherWayOutMovesOn) {

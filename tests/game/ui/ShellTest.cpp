@@ -36,6 +36,7 @@
 #include "game/sound/AudioSourcePool.h"
 #include "game/sound/Speaker.h"
 #include "game/ui/AdsTestKit.h"
+#include "game/ui/CurrentTopDialog.h"
 #include "game/ui/UIContinue.h"
 #include "game/ui/UIOneMoreChance.h"
 #include "game/ui/UIOption.h"
@@ -214,6 +215,28 @@ TEST(ShellTest, TheCountdownHoldsWhileTheVideoTipIsOpenOverIt) {
     EXPECT_NE(WaitForContinue(f), nullptr) << "the countdown goes on after the tip";
 }
 
+TEST(ShellTest, TheCountdownHoldsUnderAPopUpThatRegisteredWithAnotherDialog) {
+    EndlessFixture f;
+    StoreLosingGame(f, 0);
+    f.StepSeconds(1.0f);
+    UIOneMoreChance* chance = f.control->uiOneMoreChance.Get();
+    // As after a pop-up opened over the game closes while the countdown runs: the game is the top
+    // dialog again, and the tip opened next registers with it, not with the countdown.
+    CurrentTopDialog::Instance()->mCurrentTopDialog = f.game();
+    f.Click(chance, "Panel/WatchVideo");
+    f.Step(1);
+    ASSERT_TRUE(f.control->uiVideoUnavailable);
+    const std::string before = chance->mCountDownTime->text;
+    const float fill = chance->mRingImage->fillAmount;
+    f.StepSeconds(5);
+    EXPECT_EQ(chance->mCountDownTime->text, before);
+    EXPECT_FLOAT_EQ(chance->mRingImage->fillAmount, fill);
+    ASSERT_TRUE(f.control->uiOneMoreChance);
+    f.Click(f.control->uiVideoUnavailable.Get(), "Panel/OK");
+    f.StepSeconds(1.5f);
+    EXPECT_LT(chance->mRingImage->fillAmount, fill) << "the countdown goes on after the tip";
+}
+
 TEST(ShellTest, PayingThirtyCoinsContinuesWithTheThreeRowsFromTheLosingOneCleared) {
     EndlessFixture f;
     StoreLosingGame(f, 40);
@@ -277,7 +300,7 @@ TEST(ShellTest, RetryActsOnceAndOnlyOnceThePopUpHasShown) {
     EXPECT_EQ(f.game()->mCurrentBallsNum, 1);
 }
 
-TEST(ShellTest, TheBackKeyClosesTheTopPopUpPausesTheGameAndNeverClosesHome) {
+TEST(ShellTest, TheBackKeyClosesTheTopPopUpPausesTheGameAndTakesTheLostGamesWayOut) {
     EndlessFixture f{EndlessFixture::StayHome{}};
     ASSERT_TRUE(f.StepUntil([&] { return f.HomeShown(); }));
     f.BackKey();
@@ -304,9 +327,9 @@ TEST(ShellTest, TheBackKeyClosesTheTopPopUpPausesTheGameAndNeverClosesHome) {
     StoreLosingGame(f, 0);
     f.Step(40);
     f.BackKey();
-    f.StepSeconds(7);
+    f.StepSeconds(1.5f);  // the countdown alone would run for four more seconds
     EXPECT_FALSE(f.control->uiOneMoreChance);
-    EXPECT_FALSE(f.control->uiContinue) << "closed by the back key: no lose action";
+    EXPECT_TRUE(f.control->uiContinue) << "back declines the countdown: the lost game goes on to its next step";
     EXPECT_EQ(f.game()->gameOverFloorIndex, 0);
 
     StoreLosingGame(f, 40);
@@ -320,11 +343,13 @@ TEST(ShellTest, TheBackKeyClosesTheTopPopUpPausesTheGameAndNeverClosesHome) {
     EXPECT_TRUE(f.control->uiContinue);
     f.BackKey();
     f.StepSeconds(1);
-    EXPECT_FALSE(f.control->uiContinue) << "the back key closes the continue pop-up";
+    EXPECT_FALSE(f.control->uiContinue) << "the back key takes the continue pop-up's way home";
     EXPECT_FALSE(f.control->uiPayConfirm);
     EXPECT_FALSE(log.Contains("Last time boardList.Count")) << "without retrying";
     EXPECT_EQ(StoredUser().coins, 40) << "or paying";
-    EXPECT_TRUE(f.game()->IsShow()) << "or going home";
+    ASSERT_TRUE(f.StepUntil([&] { return f.HomeShown(); }, 300));
+    EXPECT_FALSE(f.game()->IsShow()) << "no lost board is left live";
+    EXPECT_FALSE(f.control->uiOneMoreChance) << "and game over does not come back";
 }
 
 TEST(ShellTest, TheSoundAndMusicSwitchesAreStoredAndObeyed) {
