@@ -18,6 +18,9 @@ namespace {
 constexpr float kCell = 86;
 constexpr float kGap = 6;
 constexpr float kGrid = 7 * kCell + 6 * kGap;
+constexpr float kPagerY = 366;  // the paging arrows, with the month and its year between them
+constexpr float kPager = 88;    // their diameter
+constexpr float kGridY = -30;
 
 // A cell's face: the rounded square tinted, with the day number on it.
 engine::Text* DayFace(const char* name, Transform* parent, Color face, Color number) {
@@ -31,6 +34,13 @@ GameObject* BuildDateItem(engine::Scene&, Transform* parent) {
     auto* item = cell->AddComponent<UIDailyChallengeCalendarDateItem>();
     GameObject* content = MakeFill("Content", cell->transform());
     item->mContent = content;
+
+    // The selection ring goes round the cell beneath its face, so what the face shows (a complete
+    // day's tick in its corner) stays on top of it.
+    GameObject* ring = MakeRect("Selected", content->transform(), {kCell + 14, kCell + 14});
+    uikit::AddImage(ring, "Textures/UI/ring", palette::kText)->raycastTarget = false;
+    item->mSelected = ring;
+    ring->SetActive(false);
 
     // Not yet come: a faint square, its number muted.
     item->mNotArrived = MakeFill("NotArrived", content->transform());
@@ -60,10 +70,6 @@ GameObject* BuildDateItem(engine::Scene&, Transform* parent) {
     item->mToday = MakeFill("Today", item->mUnfinishDay->transform());
     item->mText.push_back(DayFace("Face", item->mToday->transform(), palette::kGold, palette::kTextDark));
 
-    GameObject* ring = MakeRect("Selected", content->transform(), {kCell + 14, kCell + 14});
-    uikit::AddImage(ring, "Textures/UI/ring", palette::kText)->raycastTarget = false;
-    item->mSelected = ring;
-    ring->SetActive(false);
     return cell;
 }
 
@@ -72,6 +78,19 @@ GameObject* BuildWeekItem(engine::Scene&, Transform* parent) {
     auto* item = label->AddComponent<UIDailyChallengeCalendarWeekItem>();
     item->mText = TextAt(label->transform(), "Text", "", {kCell, kCell}, {0, 0}, 30, palette::kTextSoft);
     return label;
+}
+
+// The grey arrow, as the play buttons' masks look, that stands over a paging arrow that cannot page further: it takes
+// the tap, so the arrow beneath is not pressed. `facing` is 1 for the arrow pointing back, -1 for the other.
+GameObject* PageArrowMask(Transform* parent, const char* name, float x, float facing) {
+    GameObject* mask = MakeRect(name, parent, {kPager, kPager}, {x, kPagerY});
+    uikit::AddImage(mask, CircleSprite(ButtonColor::Grey));
+    Icon(mask->transform(), "Textures/Icons/icon_back", {kPager * 0.56f, kPager * 0.56f}, {0, kPager * 4 / 128},
+         palette::kTextMuted)
+        ->transform()
+        ->SetLocalScale({facing, 1, 1});
+    mask->SetActive(false);
+    return mask;
 }
 
 // A play button and the grey mask that stands over it (taking the tap) while no day is selected.
@@ -105,18 +124,22 @@ UIDailyChallenge* Build(Transform* canvas) {
     IconButton(c, "BackHome", "Textures/Icons/icon_back", ButtonColor::Blue, 100, {-290, 560},
                [calendar] { calendar->BackHome(); });
     calendar->mCoin = CoinCounter(c, {250, 560}, 0);
-    Title(c, "Daily Challenge", {0, 450}, 64, palette::kGold);
+    Title(c, "Daily Challenge", {0, 462}, 64, palette::kGold);
 
-    IconButton(c, "LastPage", "Textures/Icons/icon_back", ButtonColor::Purple, 88, {-270, 350},
+    IconButton(c, "LastPage", "Textures/Icons/icon_back", ButtonColor::Purple, kPager, {-270, kPagerY},
                [calendar] { calendar->LastPage(); });
-    engine::Button* next = IconButton(c, "NextPage", "Textures/Icons/icon_back", ButtonColor::Purple, 88, {270, 350},
-                                      [calendar] { calendar->NextPage(); });
-    // The same arrow, pointing the other way.
-    next->transform()->Find("Icon")->SetLocalScale({-1, 1, 1});
-    calendar->mCalendarMonth = TextAt(c, "CalendarMonth", "", {420, 80}, {0, 350}, 52);
+    calendar->mLastPageMask = PageArrowMask(c, "LastPageMask", -270, 1);
+    IconButton(c, "NextPage", "Textures/Icons/icon_back", ButtonColor::Purple, kPager, {270, kPagerY},
+               [calendar] { calendar->NextPage(); })
+        ->transform()
+        ->Find("Icon")
+        ->SetLocalScale({-1, 1, 1});  // the same arrow, pointing the other way
+    calendar->mNextPageMask = PageArrowMask(c, "NextPageMask", 270, -1);
+    calendar->mCalendarMonth = TextAt(c, "CalendarMonth", "", {420, 60}, {0, kPagerY + 14}, 52);
+    calendar->mCalendarYear = TextAt(c, "CalendarYear", "", {420, 34}, {0, kPagerY - 32}, 28, palette::kTextSoft);
 
-    Panel(c, "GridPanel", {kGrid + 40, 7 * kCell + 6 * kGap + 40}, {0, -20});
-    GameObject* gridObject = MakeRect("CalendarMonthItem", c, {kGrid, 7 * kCell + 6 * kGap}, {0, -20});
+    Panel(c, "GridPanel", {kGrid + 40, 7 * kCell + 6 * kGap + 40}, {0, kGridY});
+    GameObject* gridObject = MakeRect("CalendarMonthItem", c, {kGrid, 7 * kCell + 6 * kGap}, {0, kGridY});
     auto* grid = gridObject->AddComponent<UIDailyChallengeCalendarMonthItem>();
     GameObject* cells = MakeFill("DateItemParent", gridObject->transform());
     auto* layout = cells->AddComponent<engine::GridLayoutGroup>();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/Define.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/LocalDate.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
@@ -48,6 +49,12 @@ void UIDailyChallenge::UpdateCalendar(int page) {
     if (page < 0 || page >= static_cast<int>(mCalendarMonths.size())) return;
     const auto p = static_cast<std::size_t>(page);
     if (mCalendarMonth) mCalendarMonth->text = mCalendarMonthNames[p];
+    if (mCalendarYear) {
+        const std::string year = std::to_string(mCalendarYears[p]);
+        if (mCalendarYear->text != year) mCalendarYear->text = year;
+    }
+    if (mLastPageMask) mLastPageMask->SetActive(page == 0);
+    if (mNextPageMask) mNextPageMask->SetActive(p + 1 == mCalendarMonths.size());
     if (mCalendarMonthItem) mCalendarMonthItem->UpdateData(page, mCalendarYears[p], mCalendarMonths[p]);
 }
 

@@ -1,6 +1,6 @@
 // The calendar screen, the entrance of the daily challenge: one month at a time of the last twelve,
-// paged back and forth, a day picked and its level played. It copies the calendar's pages once, when
-// it is built at start-up.
+// with its year, paged back and forth (an arrow that cannot page further stands under its mask), a
+// day picked and its level played. It copies the calendar's pages once, when it is built at start-up.
 #pragma once
 
 #include <string>
@@ -17,6 +17,10 @@ class UIDailyChallenge : public UIDialog {
 public:
     engine::Text* mCoin = nullptr;
     engine::Text* mCalendarMonth = nullptr;
+    engine::Text* mCalendarYear = nullptr;  // the page's year, beside its month name
+    // The greyed arrows that stand over the paging arrows (taking the tap) on the first and last page.
+    engine::GameObject* mLastPageMask = nullptr;
+    engine::GameObject* mNextPageMask = nullptr;
     UIDailyChallengeCalendarMonthItem* mCalendarMonthItem = nullptr;
     std::vector<int> mCalendarYears;
     std::vector<int> mCalendarMonths;

@@ -1,7 +1,7 @@
 // The calendar screen as a player meets it on the real scene, on fixed days: home's daily button and
-// its badge, the month shown with its blank cells from Sunday, today selected with the free play
-// button, missed days behind a video, complete days replayed, days to come and the 31st marked,
-// paging through the twelve months.
+// its badge, the month shown with its year and its blank cells from Sunday, today selected with the
+// free play button, missed days behind a video, complete days replayed, days to come and the 31st
+// marked, paging through the twelve months with the arrow that cannot page further greyed.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/core/LocalDate.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/Camera.h"
 #include "engine/store/JsonRecord.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Button.h"
@@ -92,6 +94,21 @@ struct CalendarGame {
         return seen;
     }
     bool HomeBadge() const { return f.control->uiHome->mDailyChallengeTip->activeSelf(); }
+    // Whether a tap on the paging arrow at path presses it (a press pages as ever).
+    bool PressesArrow(const char* path) {
+        engine::Transform* arrow = screen()->transform()->Find(path);
+        EXPECT_NE(arrow, nullptr) << path;
+        if (!arrow) return false;
+        const engine::Vector2 centre = arrow->TransformPoint(arrow->rect().center());
+        const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint({centre.x, centre.y, 0});
+        engine::ScriptedInput::Press({at.x, at.y});
+        engine::ScriptedInput::NextFrame();
+        engine::ScriptedInput::Release();
+        f.Step(1);
+        const bool pressed = arrow->gameObject()->GetComponent<engine::Button>()->isPressed();
+        f.Step(2);
+        return pressed;
+    }
 };
 
 bool Looks(const UIDailyChallengeCalendarDateItem* c, bool arrived, bool playable, bool finish, bool today) {
@@ -152,6 +169,24 @@ TEST(CalendarScreenTest, TheFifteenthOfMarchOpensOnMarchWithTodaySelectedAndFree
     for (int i = 0; i < 13; ++i) g.screen()->NextPage();
     EXPECT_EQ(g.screen()->mCurrentCalendarPage, 11);
     EXPECT_EQ(g.screen()->mCalendarMonth->text, "December");
+}
+
+// On the first month the back arrow, on the last the next arrow, is greyed: a finger on it does not
+// press it. In between both arrows press. Every page shows its year.
+TEST(CalendarScreenTest, AnArrowThatCannotPageFurtherIsGreyedAndDoesNotPress) {
+    CalendarGame g({2019, 3, 15});
+    g.OpenFromHome();
+    g.f.StepSeconds(1);  // the screen's opening
+    EXPECT_EQ(g.screen()->mCalendarYear->text, "2019");
+    EXPECT_TRUE(g.PressesArrow("Content/LastPage"));
+    EXPECT_TRUE(g.PressesArrow("Content/NextPage"));
+    while (g.screen()->mCurrentCalendarPage > 0) g.screen()->LastPage();
+    EXPECT_FALSE(g.PressesArrow("Content/LastPage")) << "January";
+    EXPECT_TRUE(g.PressesArrow("Content/NextPage")) << "January";
+    while (g.screen()->mCurrentCalendarPage < 11) g.screen()->NextPage();
+    EXPECT_FALSE(g.PressesArrow("Content/NextPage")) << "December";
+    EXPECT_TRUE(g.PressesArrow("Content/LastPage")) << "December";
+    EXPECT_EQ(g.screen()->mCalendarYear->text, "2019");
 }
 
 TEST(CalendarScreenTest, ALeapFebruaryShowsTwentyNineDaysAndOpensOnItsLastDay) {
