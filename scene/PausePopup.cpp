@@ -1,5 +1,8 @@
-// The pause pop-up: resume, home (keeps the board), quit, how-to-play and the two switches.
+// The pause pop-up: resume, home (keeps the board), quit, how-to-play and the two switches. The rows
+// stand in one column centred in the panel: where the home button is hidden (the daily and one-shot
+// games) the rows below it close up and the column stays centred, leaving no empty slot.
 #include "engine/ui/Toggle.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/ui/UIPause.h"
 #include "scene/DialogPrefabs.h"
 #include "scene/GiftIconWidget.h"
@@ -7,19 +10,34 @@
 
 using namespace uikit;
 
+namespace {
+
+constexpr Vector2 kButton{400, 100};
+constexpr float kSpacing = 15;
+constexpr float kSwitchesHeight = 205;  // the two switch rows, 100 apart
+constexpr float kColumnHeight = 4 * kButton.y + 4 * kSpacing + kSwitchesHeight;
+constexpr float kColumnCentreY = -32.5f;
+
+}  // namespace
+
 void RegisterPausePopup() {
     popup_template::Register<UIPause>("UIPause", "Paused", {false, {600, 900}}, [](UIPause* dialog, const Popup& p) {
-        const Vector2 size{400, 100};
-        TextButton(p.panel, "Resume", "Resume", ButtonColor::Green, size, {0, 250},
-                   [dialog] { dialog->ContinueGame(); });
-        dialog->mBackHomeBtn = TextButton(p.panel, "BackHome", "Home", ButtonColor::Blue, size, {0, 135}, [dialog] {
+        GameObject* column = MakeRect("Buttons", p.panel, {460, kColumnHeight}, {0, kColumnCentreY});
+        auto* layout = column->AddComponent<engine::VerticalLayoutGroup>();
+        layout->spacing = kSpacing;
+        layout->childAlignment = engine::TextAnchor::MiddleCenter;
+        Transform* rows = column->transform();
+
+        TextButton(rows, "Resume", "Resume", ButtonColor::Green, kButton, {}, [dialog] { dialog->ContinueGame(); });
+        dialog->mBackHomeBtn = TextButton(rows, "BackHome", "Home", ButtonColor::Blue, kButton, {}, [dialog] {
                                    dialog->BackHome();
                                })->gameObject();
-        TextButton(p.panel, "Quit", "Quit game", ButtonColor::Red, size, {0, 20}, [dialog] { dialog->Quit(); });
-        TextButton(p.panel, "HowToPlay", "How to play", ButtonColor::Purple, size, {0, -95},
+        TextButton(rows, "Quit", "Quit game", ButtonColor::Red, kButton, {}, [dialog] { dialog->Quit(); });
+        TextButton(rows, "HowToPlay", "How to play", ButtonColor::Purple, kButton, {},
                    [dialog] { dialog->HowToPlay(); });
-        dialog->ToggleSound = SwitchRow(p.panel, "ToggleSound", "Textures/Icons/icon_sound_on", "Sound", {0, -225});
-        dialog->ToggleMusic = SwitchRow(p.panel, "ToggleMusic", "Textures/Icons/icon_music_on", "Music", {0, -325});
+        Transform* switches = MakeRect("Switches", rows, {460, kSwitchesHeight})->transform();
+        dialog->ToggleSound = SwitchRow(switches, "ToggleSound", "Textures/Icons/icon_sound_on", "Sound", {0, 37.5f});
+        dialog->ToggleMusic = SwitchRow(switches, "ToggleMusic", "Textures/Icons/icon_music_on", "Music", {0, -62.5f});
         dialog->uiGiftIcon = gift_icon::Build(p.panel, {-236, 386});
     });
 }

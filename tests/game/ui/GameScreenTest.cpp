@@ -1,12 +1,13 @@
 // What the shell does to the game being played is the same in every mode: leaving any game through
 // the pause pop-up goes to the mode's exit screen with the smart interstitial after it (the board left
-// behind is cleared quietly), and a coin
-// balance changed from a pop-up shows on every mode's screen.
+// behind is cleared quietly), the pause pop-up's rows stand evenly spaced whether it offers home or
+// not, and a coin balance changed from a pop-up shows on every mode's screen.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/LocalDate.h"
 #include "engine/core/Log.h"
@@ -53,12 +54,12 @@ TEST(GameScreenTest, LeavingAnyGameThroughThePauseGoesToItsExitScreenAndShowsThe
     };
     const Case cases[] = {
         {"endless", [](EndlessFixture& f) { return EnterGame(f, "Content/ShowGame", f.control->uiGame); },
-         [](UIControl& c) { return c.uiHome; }, "Panel/Quit"},
+         [](UIControl& c) { return c.uiHome; }, "Panel/Buttons/Quit"},
         {"endless, board kept", [](EndlessFixture& f) { return EnterGame(f, "Content/ShowGame", f.control->uiGame); },
-         [](UIControl& c) { return c.uiHome; }, "Panel/BackHome"},
+         [](UIControl& c) { return c.uiHome; }, "Panel/Buttons/BackHome"},
         {"one-shot",
          [](EndlessFixture& f) { return EnterGame(f, "Content/ShowGameOneShot", f.control->uiGameOneshot); },
-         [](UIControl& c) { return c.uiHome; }, "Panel/Quit"},
+         [](UIControl& c) { return c.uiHome; }, "Panel/Buttons/Quit"},
         {"daily",
          [](EndlessFixture& f) {
              EnterGame(f, "Content/ShowDailyChallenge", f.control->uiDailyChallenge);
@@ -66,7 +67,7 @@ TEST(GameScreenTest, LeavingAnyGameThroughThePauseGoesToItsExitScreenAndShowsThe
              EXPECT_TRUE(f.StepUntil([&] { return f.control->uiGameChallenge->IsShow(); }));
              return static_cast<UIDialog*>(f.control->uiGameChallenge);
          },
-         [](UIControl& c) { return c.uiDailyChallenge; }, "Panel/Quit"},
+         [](UIControl& c) { return c.uiDailyChallenge; }, "Panel/Buttons/Quit"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -88,6 +89,66 @@ TEST(GameScreenTest, LeavingAnyGameThroughThePauseGoesToItsExitScreenAndShowsThe
         EXPECT_TRUE(f.StepUntil([&] { return AdShowing(f); }, 60)) << "the smart interstitial follows the jump";
         EXPECT_EQ(log.Count("Coroutine couldn't be started"), 0) << "the board left is cleared without a routine";
     }
+}
+
+// The object named `name` anywhere under t.
+engine::Transform* FindBelow(engine::Transform* t, const std::string& name) {
+    for (engine::Transform* child : t->children()) {
+        if (child->gameObject()->name() == name) return child;
+        if (engine::Transform* found = FindBelow(child, name)) return found;
+    }
+    return nullptr;
+}
+
+// The top and bottom of an object on the canvas.
+struct Span {
+    float top, bottom;
+};
+Span SpanOf(const engine::Transform* t) {
+    engine::Vector2 corners[4];
+    t->GetWorldCorners(corners);
+    return {corners[2].y, corners[0].y};
+}
+
+// Without its home button (the one-shot game) the pause pop-up closes its rows up: its buttons stand
+// as evenly spaced as the endless game's four, and the switches follow them as closely.
+TEST(GameScreenTest, ThePausePopUpsButtonsStandEvenlySpacedWithOrWithoutTheHomeButton) {
+    struct Case {
+        const char* mode;
+        const char* homeButton;
+        std::function<UIDialog*(UIControl&)> game;
+        std::size_t buttons;
+    };
+    const Case cases[] = {
+        {"endless", "Content/ShowGame", [](UIControl& c) { return c.uiGame; }, 4},
+        {"one-shot", "Content/ShowGameOneShot", [](UIControl& c) { return c.uiGameOneshot; }, 3},
+    };
+    std::vector<float> switchesGap;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        EndlessFixture f{EndlessFixture::StayHome{}};
+        ASSERT_TRUE(f.StepUntil([&] { return f.HomeShown(); }));
+        EnterGame(f, c.homeButton, c.game(*f.control));
+        if (UITipGuide* guide = f.control->uiGuide.Get()) guide->Close(false);
+        f.StepSeconds(0.6f);
+        f.BackKey();
+        ASSERT_TRUE(f.control->uiPause);
+        f.StepSeconds(1);
+        engine::Transform* pause = f.control->uiPause->transform();
+        std::vector<Span> shown;
+        for (const char* name : {"Resume", "BackHome", "Quit", "HowToPlay"}) {
+            engine::Transform* button = FindBelow(pause, name);
+            ASSERT_NE(button, nullptr) << name;
+            if (button->gameObject()->activeInHierarchy()) shown.push_back(SpanOf(button));
+        }
+        ASSERT_EQ(shown.size(), c.buttons);
+        for (std::size_t i = 2; i < shown.size(); ++i)
+            EXPECT_NEAR(shown[i - 1].bottom - shown[i].top, shown[0].bottom - shown[1].top, 0.01f) << "gap " << i;
+        engine::Transform* sound = FindBelow(pause, "ToggleSoundRow");
+        ASSERT_NE(sound, nullptr);
+        switchesGap.push_back(shown.back().bottom - SpanOf(sound).top);
+    }
+    EXPECT_NEAR(switchesGap[1], switchesGap[0], 0.01f);
 }
 
 TEST(GameScreenTest, TheGiftPaidDuringAOneShotLevelShowsOnEveryModesScreen) {

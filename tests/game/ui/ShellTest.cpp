@@ -131,7 +131,7 @@ TEST(ShellTest, LeavingThroughPauseKeepsTheBoardAndComingBackResumesItWithTheBan
     ASSERT_TRUE(f.control->uiPause);
     EXPECT_TRUE(f.player()->mPause);
     EXPECT_TRUE(f.control->uiPause->mBackHomeBtn->activeSelf()) << "the endless game offers home with the board kept";
-    f.Click(f.control->uiPause.Get(), "Panel/BackHome");
+    f.Click(f.control->uiPause.Get(), "Panel/Buttons/BackHome");
     ASSERT_TRUE(f.StepUntil([&] { return f.control->uiHome->IsShow(); }, 180));
     EXPECT_FALSE(f.game()->IsShow());
     EXPECT_FALSE(f.control->uiPause);
@@ -152,7 +152,7 @@ TEST(ShellTest, QuitFromPauseClearsTheSavedGame) {
     ASSERT_FALSE(StoredUser().boardList.empty());
     f.game()->PauseGame();
     f.Step(1);
-    f.Click(f.control->uiPause.Get(), "Panel/Quit");
+    f.Click(f.control->uiPause.Get(), "Panel/Buttons/Quit");
     ASSERT_TRUE(f.StepUntil([&] { return f.control->uiHome->IsShow(); }, 180));
     EXPECT_TRUE(StoredUser().boardList.empty());
     engine::LogCapture log;
