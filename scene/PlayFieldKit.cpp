@@ -12,6 +12,7 @@
 #include "engine/ui/StaticBackdrop.h"
 #include "game/data/LayerManager.h"
 #include "game/playfield/BottomBorderCheck.h"
+#include "game/playfield/LauncherArrow.h"
 #include "game/playfield/Player.h"
 #include "scene/SortingOrders.h"
 #include "scene/UiKit.h"
@@ -133,6 +134,8 @@ void WireLauncher(Player* player, GameObject* launcher, engine::Transform* field
     arrowImage->raycastTarget = false;
     // The gun turns as far as the aim goes either side of straight up.
     arrowImage->keptTurns = {90 - Player::MAX_ANGLE, 90 - Player::MIN_ANGLE};
+    // Beside a side wall, aimed at it, the arrow draws in so that it does not reach past the wall.
+    arrow->AddComponent<LauncherArrow>()->mField = field;
     player->mGun = gun->transform();
 
     GameObject* ball = MakeRect("Ball", launcher->transform(), {40, 40}, {0, 0}, {0.5f, 0.5f}, {0.5f, 0.5f});

@@ -1,6 +1,7 @@
 // What a player sees of the endless screen, on the real scene (drawn offscreen where pixels matter):
 // the field keeps its bricks to itself while rows fly or pop in, the banners stay whole and readable
-// over bursts, and the portrait area stays whole and centred on any screen shape.
+// over bursts, the launcher's arrow stays between the side walls, and the portrait area stays whole
+// and centred on any screen shape.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include "game/data/DataUser.h"
 #include "game/data/DataUserSave.h"
 #include "game/modes/EndlessFixture.h"
+#include "game/playfield/Player.h"
 #include "game/ui/UIControl.h"
 #include "scene/EndlessScreen.h"
 
@@ -229,6 +231,39 @@ TEST(EndlessScreenLookTest, OnAnyScreenShapeThePortraitAreaStaysWholeAndCentred)
         EXPECT_NEAR(seen.powerUp, phone.powerUp, 0.01f);
     }
     engine::Screen::SetSize(kWidth, kHeight);
+}
+
+// Beside either side wall or in the middle, at every aim from 8 degrees to 172, no corner of the
+// launcher's arrow reaches past a side wall; where the whole arrow fits it keeps its full size.
+TEST(EndlessScreenLookTest, TheLauncherArrowStaysBetweenTheSideWallsAtEveryAim) {
+    EndlessFixture f;
+    Player* player = f.player();
+    engine::Transform* field = player->transform()->parent();
+    engine::Transform* gun = player->mGun;
+    engine::Transform* arrow = gun->Find("Arrow");
+    ASSERT_NE(arrow, nullptr);
+    const float width = field->rect().width;
+    const float ballRadius = player->mBall->rect().width / 2;  // a launcher stands no nearer a wall
+    const float gunHeight = field->InverseTransformPoint({gun->position().x, gun->position().y}).y;
+    for (const float x : {ballRadius, width / 2, width - ballRadius}) {
+        for (const float angle : {8.f, 20.f, 45.f, 90.f, 135.f, 160.f, 172.f}) {
+            SCOPED_TRACE("launcher at " + std::to_string(x) + ", aim " + std::to_string(angle));
+            const engine::Vector2 at = field->TransformPoint({x, gunHeight});
+            gun->SetPosition({at.x, at.y, gun->position().z});
+            player->ReadyToShoot(angle);
+            f.Step(1);
+            engine::Vector2 corners[4];
+            arrow->GetWorldCorners(corners);
+            for (const engine::Vector2& corner : corners) {
+                const float onField = field->InverseTransformPoint(corner).x;
+                EXPECT_GE(onField, -0.01f);
+                EXPECT_LE(onField, width + 0.01f);
+            }
+            if (x == width / 2) {
+                EXPECT_FLOAT_EQ(arrow->lossyScale().x, gun->lossyScale().x) << "full size";
+            }
+        }
+    }
 }
 
 }  // namespace
