@@ -20,8 +20,10 @@ struct Look {
     engine::Image* ball;
 };
 
+// imageScale is the scale the item's set-up gives the ball picture of this look: the holder makes up
+// for it, so every look draws the ball at the same size.
 Look MakeLook(Transform* parent, const std::string& name, const std::string& slot, Color ballTint,
-              std::function<void()> onClick) {
+              std::function<void()> onClick, float imageScale = 1) {
     GameObject* root = MakeRect(name, parent, {160, 160}, {0, 30});
     if (onClick) {
         AddButton(root, slot, std::move(onClick));
@@ -29,8 +31,9 @@ Look MakeLook(Transform* parent, const std::string& name, const std::string& slo
         AddImage(root, slot)->raycastTarget = false;
     }
     GameObject* holder = MakeRect("Ball", root->transform(), {64, 64});
-    holder->transform()->SetLocalScale({kBallScale, kBallScale, 1});
-    engine::Image* ball = AddImage(holder, "", ballTint);
+    const float scale = kBallScale / imageScale;
+    holder->transform()->SetLocalScale({scale, scale, 1});
+    engine::Image* ball = AddImage(MakeRect("Face", holder->transform(), {64, 64}), "", ballTint);
     ball->raycastTarget = false;
     return {root, ball};
 }
@@ -48,7 +51,8 @@ void RegisterSkinItemPrefab() {
 
         const Look open =
             MakeLook(c, "Open", "Textures/UI/skin_slot_owned", Color::White(), [item] { item->Select(); });
-        const Look selected = MakeLook(c, "Selected", "Textures/UI/skin_slot_selected", Color::White(), {});
+        const Look selected = MakeLook(c, "Selected", "Textures/UI/skin_slot_selected", Color::White(), {},
+                                       UISkinItem::kSelectedImageScale);
         Icon(selected.root->transform(), "Textures/Icons/icon_check", {52, 52}, {56, 56}, colors::kLife)
             ->raycastTarget = false;
         const Look lock = MakeLook(c, "Lock", "Textures/UI/skin_slot_locked", colors::Faded(Color::White(), 0.45f),

@@ -40,7 +40,7 @@ void UISkinItem::SetData(int id) {
         image->sprite = sprite;
         image->SetNativeSize();
     }
-    if (mSelectedImgs) mSelectedImgs->transform()->SetLocalScale({0.8f, 0.8f, 1});
+    if (mSelectedImgs) mSelectedImgs->transform()->SetLocalScale({kSelectedImageScale, kSelectedImageScale, 1});
     if (mPriceText) mPriceText->text = std::to_string(mPrice);
     if (mName && id >= 0 && id < static_cast<int>(mPrices.size()))
         mName->text = mPrices[static_cast<std::size_t>(id)].first;

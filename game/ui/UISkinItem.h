@@ -19,6 +19,10 @@ class Transform;
 
 class UISkinItem : public UIItem {
 public:
+    // The set-up scales the in-use ball picture by this much (its template makes up for it, so that
+    // all three looks draw the ball at one size).
+    static constexpr float kSelectedImageScale = 0.8f;
+
     engine::GameObject* mOpen = nullptr;
     engine::GameObject* mSelected = nullptr;
     engine::GameObject* mLock = nullptr;

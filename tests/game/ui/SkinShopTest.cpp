@@ -173,6 +173,23 @@ TEST(SkinShopTest, TappingAnOwnedSkinPutsItInUseAndTheOneInUseStaysSo) {
     ExpectEndlessBallsWear(f, 5);
 }
 
+// In use, owned or locked, a skin's ball is drawn at one size in its slot.
+TEST(SkinShopTest, TheBallInUseIsDrawnAsLargeAsTheOwnedAndLockedOnes) {
+    EndlessFixture f{EndlessFixture::StayHome{}};
+    StartWith(f, 0, Themes({{0, 1}, {1, 2}}));
+    OpenShop(f);
+    const auto drawnWidth = [](const engine::Image* ball) {
+        engine::Vector2 corners[4];
+        ball->transform()->GetWorldCorners(corners);
+        return corners[2].x - corners[0].x;
+    };
+    ASSERT_EQ(Look(Item(f, 1)), "in use");
+    const float owned = drawnWidth(Item(f, 0)->mOpenImgs);
+    EXPECT_GT(owned, 0);
+    EXPECT_NEAR(drawnWidth(Item(f, 1)->mSelectedImgs), owned, 0.01f);
+    EXPECT_NEAR(drawnWidth(Item(f, 2)->mLockedImgs), owned, 0.01f);
+}
+
 TEST(SkinShopTest, AVideoSkinSaysVideosAreUnavailableAndStaysLocked) {
     EndlessFixture f{EndlessFixture::StayHome{}};
     OpenShop(f);
