@@ -22,7 +22,13 @@ void UITipRate::Init() {
 
 void UITipRate::BeforeShow() {
     if (!init) Init();
-    for (engine::Toggle* star : mStars) star->SetIsOnWithoutNotify(false);
+    mAnswered = false;
+    for (engine::Toggle* star : mStars) {
+        star->SetIsOnWithoutNotify(false);
+        star->SetInteractable(true);
+    }
+    if (mAsk) mAsk->SetActive(true);
+    if (mThanks) mThanks->SetActive(false);
 }
 
 void UITipRate::StarOne(bool isOn) {
@@ -42,6 +48,8 @@ void UITipRate::StarFive(bool isOn) {
 }
 
 void UITipRate::StarMark(int num) {
+    if (mAnswered) return;
+    mAnswered = true;
     engine::Debug::Log("Starnum: " + std::to_string(num));
     RateController::Instance()->Rate(num);
     DataUser::Instance()->AddCoins(kRateCoins);
@@ -50,6 +58,21 @@ void UITipRate::StarMark(int num) {
         if (before) before();
         if (UIControl* control = UIControl::gUIControl) control->UpdateCionsState();
     };
+    ShowThanks(num);
+    mCloseAfterThanks = StartCoroutine(CloseAfterThanks());
+}
+
+void UITipRate::ShowThanks(int num) {
+    for (std::size_t i = 0; i < mStars.size(); ++i) {
+        mStars[i]->SetIsOnWithoutNotify(static_cast<int>(i) < num);
+        mStars[i]->SetInteractable(false);
+    }
+    if (mAsk) mAsk->SetActive(false);
+    if (mThanks) mThanks->SetActive(true);
+}
+
+engine::Routine UITipRate::CloseAfterThanks() {
+    co_await engine::WaitForSeconds{kThanksSeconds};
     Close(true);
 }
 
@@ -60,6 +83,8 @@ void UITipRate::IgnoreRate() {
 
 void UITipRate::DoClose() {
     if (!GetFloatSonDialog().empty()) return;
+    // While it says thank you, the back key only closes it sooner.
+    StopCoroutine(mCloseAfterThanks);
     IgnoreRate();
     Close(true);
 }

@@ -16,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/LinkOpener.h"
 #include "engine/device/RemoteSettings.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/sdk/AdNetwork.h"
 #include "engine/store/JsonRecord.h"
@@ -593,6 +594,46 @@ TEST(ShellTest, TheRatingPromptComesWithTheContinuePopUpAndPaysFiveCoinsForAnySt
         EXPECT_TRUE(RateController::Instance()->rated());
         EXPECT_EQ(engine::LinkOpener::LastOpened() == "market://details?id=org.brickfall.game", c.storeOpened);
     }
+}
+
+// A tap on the third star's tile rates the game with three stars: the question gives way to the thanks
+// with the first three stars lit, a second tap changes nothing, and the prompt closes a moment later.
+TEST(ShellTest, ARatingSaysThankYouWithTheStarsLitUpToTheOneTappedBeforeThePromptCloses) {
+    EndlessFixture f;
+    testsupport::StoreAdsAllowed();
+    StoreLosingGame(f, 0);
+    StartAds(f, "{}", "rate_pop=1");
+    ASSERT_NE(WaitForContinue(f), nullptr);
+    f.StepSeconds(1);
+    UITipRate* rate = f.control->uiRate.Get();
+    ASSERT_NE(rate, nullptr);
+    ASSERT_NE(rate->mThanks, nullptr);
+    EXPECT_FALSE(rate->mThanks->activeInHierarchy());
+    EXPECT_TRUE(rate->mAsk->activeInHierarchy());
+
+    // Near a corner of the tile, off the star's own picture.
+    const auto tap = [&](int star) {
+        engine::Transform* tile = rate->mStars[static_cast<std::size_t>(star - 1)]->transform();
+        const engine::Rect r = tile->rect();
+        const engine::Vector2 world = tile->TransformPoint({r.x + r.width * 0.92f, r.y + r.height * 0.92f});
+        const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
+        engine::ScriptedInput::Press({at.x, at.y});
+        engine::ScriptedInput::NextFrame();
+        engine::ScriptedInput::Release();
+        f.Step(3);
+    };
+    tap(3);
+    EXPECT_TRUE(rate->answered());
+    EXPECT_TRUE(rate->mThanks->activeInHierarchy());
+    EXPECT_FALSE(rate->mAsk->activeInHierarchy());
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(rate->mStars[static_cast<std::size_t>(i)]->isOn(), i < 3) << "star " << i + 1;
+    tap(5);
+    EXPECT_EQ(StoredUser().coins, UITipRate::kRateCoins) << "one answer, paid once";
+    EXPECT_FALSE(rate->mStars[4]->isOn());
+    EXPECT_TRUE(f.control->uiRate) << "the thanks shows before the prompt goes";
+    f.StepSeconds(1);
+    EXPECT_FALSE(f.control->uiRate);
+    EXPECT_TRUE(RateController::Instance()->rated());
 }
 
 TEST(ShellTest, TheBackKeyDismissesTheRatingPromptForGoodWithoutCoins) {
