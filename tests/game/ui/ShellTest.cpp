@@ -567,6 +567,14 @@ TEST(ShellTest, AVideoWatchedInTheCountdownContinuesTheGame) {
     EXPECT_EQ(f.game()->gameOverFloorIndex, -1);
 }
 
+// A lost game that comes to the continue pop-up with the rating prompt due at its first consideration.
+void LoseWithTheRatingPromptDue(EndlessFixture& f) {
+    testsupport::StoreAdsAllowed();
+    StoreLosingGame(f, 0);
+    StartAds(f, "{}", "rate_pop=1");
+    ASSERT_NE(WaitForContinue(f), nullptr);
+}
+
 TEST(ShellTest, TheRatingPromptComesWithTheContinuePopUpAndPaysFiveCoinsForAnyStar) {
     engine::Application::headless = true;  // the store page is not really opened
     struct Case {
@@ -576,10 +584,7 @@ TEST(ShellTest, TheRatingPromptComesWithTheContinuePopUpAndPaysFiveCoinsForAnySt
     for (const Case& c : {Case{2, false}, Case{5, true}}) {
         SCOPED_TRACE(c.star);
         EndlessFixture f;
-        testsupport::StoreAdsAllowed();
-        StoreLosingGame(f, 0);
-        StartAds(f, "{}", "rate_pop=1");
-        ASSERT_NE(WaitForContinue(f), nullptr);
+        LoseWithTheRatingPromptDue(f);
         f.Step(1);
         UITipRate* rate = f.control->uiRate.Get();
         ASSERT_NE(rate, nullptr);
@@ -600,10 +605,7 @@ TEST(ShellTest, TheRatingPromptComesWithTheContinuePopUpAndPaysFiveCoinsForAnySt
 // with the first three stars lit, a second tap changes nothing, and the prompt closes a moment later.
 TEST(ShellTest, ARatingSaysThankYouWithTheStarsLitUpToTheOneTappedBeforeThePromptCloses) {
     EndlessFixture f;
-    testsupport::StoreAdsAllowed();
-    StoreLosingGame(f, 0);
-    StartAds(f, "{}", "rate_pop=1");
-    ASSERT_NE(WaitForContinue(f), nullptr);
+    LoseWithTheRatingPromptDue(f);
     f.StepSeconds(1);
     UITipRate* rate = f.control->uiRate.Get();
     ASSERT_NE(rate, nullptr);
@@ -638,10 +640,7 @@ TEST(ShellTest, ARatingSaysThankYouWithTheStarsLitUpToTheOneTappedBeforeThePromp
 
 TEST(ShellTest, TheBackKeyDismissesTheRatingPromptForGoodWithoutCoins) {
     EndlessFixture f;
-    testsupport::StoreAdsAllowed();
-    StoreLosingGame(f, 0);
-    StartAds(f, "{}", "rate_pop=1");
-    ASSERT_NE(WaitForContinue(f), nullptr);
+    LoseWithTheRatingPromptDue(f);
     f.StepSeconds(0.5f);
     ASSERT_TRUE(f.control->uiRate);
     f.BackKey();
