@@ -15,6 +15,7 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Text.h"
 #include "game/playfield/FieldBoard.h"
+#include "game/playfield/FieldEffects.h"
 #include "game/playfield/FieldHost.h"
 #include "game/playfield/FieldScreen.h"
 #include "game/playfield/NewBall.h"
@@ -171,6 +172,7 @@ Vector2 Player::GetNewBalllVelocity(float angle) const {
 
 void Player::Shoot(float angle) {
     Speaker::Instance()->PlayShoot();
+    Speaker::Instance()->EndHitChain();
     if (FieldScreen* screen = ActiveFieldScreen()) screen->CloseDragGuide();
     const int count = BallsNum();
     for (int i = 0; i < count; ++i) {
@@ -251,6 +253,7 @@ void Player::OnBallSlid(NewBall* ball, NewBall* target) {
 }
 
 void Player::OnVolleyCollected(NewBall* target) {
+    Speaker::Instance()->EndHitChain();
     WidgetPool::Instance()->RecycleBall(target);
     mRecycleBalls.clear();
     SetCountText(CountText(BallsNum()));
@@ -329,6 +332,7 @@ void Player::DestroyAllBalls() {
     WidgetPool* pool = WidgetPool::Instance();
     for (auto* list : {&mBalls, &mShootedBalls, &mRecycleBalls}) {
         for (NewBall* ball : *list) {
+            if (mEffects) mEffects->PullHome(ball);
             engine::DOTween::Kill(ball->gameObject());
             pool->RecycleBall(ball);
         }
