@@ -16,7 +16,6 @@
 #include "game/playfield/CallOut.h"
 #include "game/playfield/FieldEffects.h"
 #include "game/playfield/Player.h"
-#include "game/playfield/RecallGhosts.h"
 #include "game/playfield/ScreenFlash.h"
 #include "game/playfield/ScreenShake.h"
 #include "scene/SortingOrders.h"
@@ -170,20 +169,13 @@ void BuildFieldEffects(engine::Transform* screen, const Field& field, Player* pl
     GameObject* trailsObject = MakeRect("BallTrails", at, {0, 0}, {0, 0}, {0, 0}, {0, 0});
     auto* trails = trailsObject->AddComponent<BallTrails>();
     trails->mPlayer = player;
-    trails->color = Faded(palette::kTextSoft, 0.35f);
     trails->sortingOrder = sorting_orders::kTrail;
 
-    auto* recall = trailsObject->AddComponent<RecallGhosts>();
-    recall->mHome = player->mGun;
-    recall->mLook = player->mBallFace;
-    recall->sortingOrder = sorting_orders::kBall;
-
     auto* effects = at->gameObject()->AddComponent<FieldEffects>();
-    effects->mRecall = recall;
     effects->mShake = screen->gameObject()->AddComponent<ScreenShake>();
     GameObject* flashObject = MakeFill("Flash", screen);
     auto* flash = flashObject->AddComponent<ScreenFlash>();
-    flash->color = Faded(palette::kText, 0.28f);
+    flash->color = Faded(palette::kText, 0.22f);
     flash->sortingOrder = sorting_orders::kFlash;
     effects->mFlash = flash;
 

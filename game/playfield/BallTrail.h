@@ -8,7 +8,7 @@
 
 class BallTrail {
 public:
-    static constexpr int kPoints = 6;
+    static constexpr int kPoints = 4;
 
     void Clear() { mCount = 0; }
     void Record(engine::Vector2 at) {

@@ -1,48 +1,62 @@
 #include "game/playfield/BallTrails.h"
 
+#include <cmath>
+
+#include "engine/render/SpriteRenderer.h"
 #include "game/playfield/NewBall.h"
 #include "game/playfield/Player.h"
 
 using engine::Vector2;
 
 namespace {
-constexpr float kMinPieceLength = 1e-4f;  // world units: a ball standing still draws nothing
-}
+// Places closer than this to the ball (in ball sizes) are hidden under it: not drawn.
+constexpr float kHiddenUnder = 0.15f;
+}  // namespace
 
-void BallTrails::Awake() {
-    mCorners.reserve(static_cast<std::size_t>(kRoomForBalls) * (BallTrail::kPoints - 1) * 6);
+float BallTrails::SizeAt(int age) { return 1 - 0.8f * static_cast<float>(age) / BallTrail::kPoints; }
+
+float BallTrails::FadeAt(int age) {
+    const float left = 1 - static_cast<float>(age - 1) / (BallTrail::kPoints - 1);
+    return left * left;
 }
 
 void BallTrails::LateUpdate() {
     if (!mPlayer) return;
+    int recorded = 0;
     for (NewBall* ball : mPlayer->mShootedBalls) {
-        if (ball->gameObject()->activeInHierarchy()) ball->mTrail.Record(ball->transform()->position().xy());
+        if (recorded == kMostTrails) break;
+        if (!ball->gameObject()->activeInHierarchy()) continue;
+        ball->mTrail.Record(ball->transform()->position().xy());
+        ++recorded;
     }
 }
 
-void BallTrails::Draw(engine::RenderContext& context, const engine::Affine2& localToWorld) {
-    mCorners.clear();
+void BallTrails::Draw(engine::RenderContext& context, const engine::Affine2& /*localToWorld*/) {
+    mPlacesDrawn = 0;
     if (!mPlayer) return;
-    const float unit = localToWorld.ApplyVector({1, 0}).Magnitude();
-    constexpr float last = BallTrail::kPoints - 1;
+    engine::SpriteDraw draw;
+    draw.bakeAlpha = true;  // a few shades, each baked once
+    int drawn = 0;
     for (const NewBall* ball : mPlayer->mShootedBalls) {
+        if (drawn == kMostTrails) break;
         const BallTrail& trail = ball->mTrail;
-        if (trail.count() < 2 || !ball->gameObject()->activeInHierarchy()) continue;
-        const float half = width * 0.5f * unit * ball->transform()->localScale().x;
-        for (int age = 0; age + 1 < trail.count(); ++age) {
-            const Vector2 a = trail.At(age), b = trail.At(age + 1);
-            const Vector2 along = b - a;
-            const float length = along.Magnitude();
-            if (length < kMinPieceLength) continue;
-            const float fa = 1 - static_cast<float>(age) / last, fb = 1 - static_cast<float>(age + 1) / last;
-            const Vector2 normal = Vector2{-along.y, along.x} * (1 / length);
-            const Vector2 na = normal * (half * fa), nb = normal * (half * fb);
-            engine::Color ca = color, cb = color;
-            ca.a *= fa;
-            cb.a *= fb;
-            mCorners.insert(mCorners.end(),
-                            {{a + na, ca}, {a - na, ca}, {b - nb, cb}, {a + na, ca}, {b - nb, cb}, {b + nb, cb}});
+        if (!ball->mFace || !ball->gameObject()->activeInHierarchy()) continue;
+        ++drawn;
+        if (trail.count() < 2) continue;
+        const float ballSize =
+            ball->mFace->size().x * ball->transform()->LocalToWorld().ApplyVector({1, 0}).Magnitude();
+        const Vector2 now = trail.At(0);
+        draw.sprite = ball->mFace->sprite;
+        // Oldest first, so the newer, brighter places lie on top.
+        for (int age = trail.count() - 1; age >= 1; --age) {
+            const Vector2 at = trail.At(age);
+            if ((at - now).Magnitude() < ballSize * kHiddenUnder) continue;
+            // Sizes and shades in whole steps, so the baked pictures are a handful.
+            const float size = std::round(SizeAt(age) * ballSize * context.PixelsPerUnit()) / context.PixelsPerUnit();
+            draw.color = ball->mFace->color;
+            draw.color.a *= std::round(opacity * FadeAt(age) * 20) / 20;
+            context.DrawSprite(engine::Affine2{}, {at.x - size / 2, at.y - size / 2, size, size}, draw);
+            ++mPlacesDrawn;
         }
     }
-    context.DrawTriangles(mCorners);
 }

@@ -1,10 +1,10 @@
 // The faint trails behind the balls of a volley: every frame it records where each ball in flight is
-// (in the ball's own ring, BallTrail), and draws through those places a band that narrows and fades
-// to nothing, all balls in one batch of triangles into a list that keeps its room. Only the look: it
-// reads the balls and changes nothing of them.
+// (in the ball's own ring, BallTrail), and draws the ball's picture again at its last few places,
+// smaller and fainter the older the place. The few sizes and shades are baked once and then copied,
+// so a frame of trails bakes and allocates nothing. Only the first kMostTrails balls of a volley leave
+// trails: past that the field is full of balls and trails would only cost. Only the look: it reads
+// the balls and changes nothing of them.
 #pragma once
-
-#include <vector>
 
 #include "engine/render/Drawable.h"
 
@@ -12,23 +12,24 @@ class Player;
 
 class BallTrails : public engine::Drawable {
 public:
+    static constexpr int kMostTrails = 128;
+
     // The launcher whose balls in flight leave trails (set by the screen's builder).
     Player* mPlayer = nullptr;
-    // The band's width at the ball, in the field's units (at the ball's own scale), and its colour
-    // there; it narrows and fades to nothing at the oldest place.
-    float width = 22;
-    engine::Color color = engine::Color::White();
+    // The opacity of the newest place behind a ball; older ones fade towards nothing.
+    float opacity = 0.25f;
 
-    // Room for the trails of this many balls before the list grows.
-    static constexpr int kRoomForBalls = 256;
+    // The size (a share of the ball's) and opacity (a share of `opacity`) of the place `age` frames
+    // behind the ball, 1 <= age < BallTrail::kPoints.
+    static float SizeAt(int age);
+    static float FadeAt(int age);
 
-    void Awake() override;
     void LateUpdate() override;
     void Draw(engine::RenderContext& context, const engine::Affine2& localToWorld) override;
 
-    // The triangles drawn last (six corners per piece of band), for tests.
-    int cornersDrawn() const { return static_cast<int>(mCorners.size()); }
+    // The places drawn in the last frame drawn, for tests and benchmarks.
+    int placesDrawn() const { return mPlacesDrawn; }
 
 private:
-    std::vector<engine::ColorVertex> mCorners;
+    int mPlacesDrawn = 0;
 };

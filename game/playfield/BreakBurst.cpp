@@ -1,6 +1,5 @@
 #include "game/playfield/BreakBurst.h"
 
-
 bool BreakBurst::Break(double now) {
     // Breaks that fell out of the window no longer count.
     int kept = 0;

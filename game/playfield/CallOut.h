@@ -1,6 +1,6 @@
 // A word to the player over the field (the board cleared): its object pops in with a little
-// overshoot, stays a moment and fades out, then goes inactive again (the builder makes it inactive). It animates its own scale and its
-// text's alpha frame by frame, so it starts no tween and takes no taps.
+// overshoot, stays a moment and fades out, then goes inactive again (the builder makes it inactive). It animates its
+// own scale and its text's alpha frame by frame, so it starts no tween and takes no taps.
 #pragma once
 
 #include "engine/core/GameObject.h"

@@ -3,9 +3,7 @@
 #include "engine/core/Time.h"
 #include "game/playfield/CallOut.h"
 #include "game/playfield/FieldHost.h"
-#include "game/playfield/NewBall.h"
 #include "game/playfield/Player.h"
-#include "game/playfield/RecallGhosts.h"
 #include "game/playfield/ScreenFlash.h"
 #include "game/playfield/ScreenShake.h"
 
@@ -18,10 +16,6 @@ void FieldEffects::BrickBroke() {
 
 void FieldEffects::BoardCleared() {
     if (mBoardClear) mBoardClear->Show();
-}
-
-void FieldEffects::PullHome(const NewBall* ball) {
-    if (mRecall && ball->gameObject()->activeInHierarchy()) mRecall->PullHome(ball->transform()->position().xy());
 }
 
 FieldEffects* ActiveFieldEffects() {

@@ -1,6 +1,6 @@
 // The play field's flourishes, which only show and sound nothing: several bricks breaking within a
 // moment (BreakBurst) shake the screen a few pixels and flash it, and a board cleared by play calls
-// "Board clear!", and balls taken out of an abandoned volley are seen pulled home (RecallGhosts). The bricks report to it through the active launcher (ActiveFieldEffects); it
+// "Board clear!". The bricks report to it through the active launcher (ActiveFieldEffects); it
 // reads nothing back into the game and draws from no random numbers.
 #pragma once
 
@@ -8,8 +8,6 @@
 #include "game/playfield/BreakBurst.h"
 
 class CallOut;
-class NewBall;
-class RecallGhosts;
 class ScreenFlash;
 class ScreenShake;
 
@@ -21,14 +19,11 @@ public:
     ScreenShake* mShake = nullptr;
     ScreenFlash* mFlash = nullptr;
     CallOut* mBoardClear = nullptr;
-    RecallGhosts* mRecall = nullptr;
 
     // A brick broke in play (a hit, a laser or a property brick; not a board swept or a row removed).
     void BrickBroke();
     // The last brick on the board broke in play.
     void BoardCleared();
-    // A ball of the volley leaves play where it is: it is seen pulled home to the launcher.
-    void PullHome(const NewBall* ball);
     int bursts() const { return mBursts; }
 
 private:

@@ -15,7 +15,6 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Text.h"
 #include "game/playfield/FieldBoard.h"
-#include "game/playfield/FieldEffects.h"
 #include "game/playfield/FieldHost.h"
 #include "game/playfield/FieldScreen.h"
 #include "game/playfield/NewBall.h"
@@ -332,7 +331,6 @@ void Player::DestroyAllBalls() {
     WidgetPool* pool = WidgetPool::Instance();
     for (auto* list : {&mBalls, &mShootedBalls, &mRecycleBalls}) {
         for (NewBall* ball : *list) {
-            if (mEffects) mEffects->PullHome(ball);
             engine::DOTween::Kill(ball->gameObject());
             pool->RecycleBall(ball);
         }
