@@ -2,7 +2,8 @@
 // renderer at 720 x 1280 (what headless runs and machines without a GPU use). Three scenes a player
 // sees: aiming over a board of 3 rows, 60 balls in flight over 6 rows, 800 balls over a full board of
 // 7 rows. Each reports the draw time per frame (the benchmark's time), the rest of the frame
-// (step_us) and the heap allocations per frame, drawing included. The growth benchmark shows how a
+// (step_us), the whole frame (frame_ms: what the balls' trails and the other flourishes add shows
+// here and in the draw) and the heap allocations per frame, drawing included. The growth benchmark shows how a
 // frame's simulation and drawing grow with the balls in flight, over an empty and a full board; its
 // time is the whole frame.
 #include <benchmark/benchmark.h>
@@ -25,6 +26,7 @@ void Report(benchmark::State& state, const Totals& t, EndlessGame& g, std::int64
     const auto perFrame = benchmark::Counter::kAvgIterations;
     state.counters["bakes_per_frame"] = benchmark::Counter(static_cast<double>(g.bakes() - bakesBefore), perFrame);
     state.counters["step_us"] = benchmark::Counter((t.frame - t.draw) * 1e6, perFrame);
+    state.counters["frame_ms"] = benchmark::Counter(t.frame * 1e3, perFrame);
     state.counters["allocs_per_frame"] = benchmark::Counter(t.allocations, perFrame);
     state.counters["draw_allocs_per_frame"] = benchmark::Counter(t.drawAllocations, perFrame);
     state.counters["balls"] = static_cast<double>(g.player()->mShootedBalls.size());

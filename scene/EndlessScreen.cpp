@@ -49,6 +49,7 @@ UIGame* Build(engine::Transform* canvas) {
     playfield_kit::MakeStaticBackdrop(back, field);
     Player* player = playfield_kit::BuildLauncher<Player>(field.field->transform(), kFieldWidth);
     game->mPlayer = player;
+    playfield_kit::BuildFieldEffects(screen->transform(), field, player);
     BuildHud(screen->transform(), game);
     playfield_kit::BuildButtons(screen->transform(), player,
                                 {[game] { game->BricksCutValue(); }, [game] { game->BricksCutRow(); },

@@ -84,6 +84,12 @@ void BuildSpeaker(engine::Scene& scene) {
         {&Speaker::mAudioBomb, "bomb.wav"},
     };
     for (const auto& [clip, file] : clips) speaker->*clip = engine::AudioClip::Load(std::string("Sound/") + file);
+    // The hit at every step of a chain is one effect to the voice limit.
+    for (std::size_t i = 0; i < speaker->mAudioHitBrickHigher.size(); ++i) {
+        engine::AudioClip* higher = engine::AudioClip::Load("Sound/hit_brick_" + std::to_string(i + 1) + ".wav");
+        if (higher) higher->ShareVoicesWith(speaker->mAudioHitBrick);
+        speaker->mAudioHitBrickHigher[i] = higher;
+    }
 }
 
 }  // namespace

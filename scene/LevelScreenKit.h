@@ -44,6 +44,7 @@ Game* Build(engine::Transform* canvas, const char* name, DecorateField decorateF
     game->mBoard = bricks->parent()->gameObject()->template AddComponent<BoardType>();
     game->mBoard->mBrickParent = bricks;
     game->mPlayer = playfield_kit::BuildLauncher<LauncherType>(field.field->transform(), kFieldWidth);
+    playfield_kit::BuildFieldEffects(screen->transform(), field, game->mPlayer);
     buildHud(screen->transform(), game);
     BuildControls(screen->transform(), game, game->mPlayer);
     return game;

@@ -11,9 +11,14 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/StaticBackdrop.h"
 #include "game/data/LayerManager.h"
+#include "game/playfield/BallTrails.h"
 #include "game/playfield/BottomBorderCheck.h"
+#include "game/playfield/CallOut.h"
+#include "game/playfield/FieldEffects.h"
 #include "game/playfield/LauncherArrow.h"
 #include "game/playfield/Player.h"
+#include "game/playfield/ScreenFlash.h"
+#include "game/playfield/ScreenShake.h"
 #include "scene/SortingOrders.h"
 #include "scene/UiKit.h"
 
@@ -160,6 +165,33 @@ void WireLauncher(Player* player, GameObject* launcher, engine::Transform* field
     line->SetActive(false);
     player->mLine = line;
     player->mLineRenderer = renderer;
+}
+
+void BuildFieldEffects(engine::Transform* screen, const Field& field, Player* player) {
+    engine::Transform* at = field.field->transform();
+    GameObject* trailsObject = MakeRect("BallTrails", at, {0, 0}, {0, 0}, {0, 0}, {0, 0});
+    auto* trails = trailsObject->AddComponent<BallTrails>();
+    trails->mPlayer = player;
+    trails->sortingOrder = sorting_orders::kTrail;
+
+    auto* effects = at->gameObject()->AddComponent<FieldEffects>();
+    effects->mShake = screen->gameObject()->AddComponent<ScreenShake>();
+    GameObject* flashObject = MakeFill("Flash", screen);
+    auto* flash = flashObject->AddComponent<ScreenFlash>();
+    flash->color = Faded(palette::kText, 0.22f);
+    flash->sortingOrder = sorting_orders::kFlash;
+    effects->mFlash = flash;
+
+    const float width = at->rect().width;
+    // Below the banners (which stand in the upper half), in the field's open middle.
+    GameObject* clear = MakeRect("BoardClearCallOut", at, {width, 90}, {width / 2, kTopWall * 0.4f}, {0, 0});
+    engine::Text* word = AddText(clear, "Board clear!", 60, palette::kGold);
+    word->sortingOrder = sorting_orders::kBanner;
+    auto* callOut = clear->AddComponent<CallOut>();
+    callOut->mText = word;
+    clear->SetActive(false);
+    effects->mBoardClear = callOut;
+    player->mEffects = effects;
 }
 
 void BuildButtons(engine::Transform* screen, Player* player, ButtonActions actions) {

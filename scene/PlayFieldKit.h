@@ -55,6 +55,10 @@ L* BuildLauncher(engine::Transform* field, float width);
 engine::GameObject* BuildLauncherObject(engine::Transform* field, float width);
 void WireLauncher(Player* player, engine::GameObject* launcher, engine::Transform* field);
 
+// The field's flourishes, which only show: faint trails behind the launcher's balls, the screen's
+// shake and flash on a multi-break, the "Board clear!" call-out over the field; wired to the launcher.
+void BuildFieldEffects(engine::Transform* screen, const Field& field, Player* player);
+
 struct ButtonActions {
     std::function<void()> bricksCutValue, bricksCutRow, fallDown, speedUp;
 };

@@ -187,9 +187,16 @@ def fx_next_floor():
     return finish(body + 0.8 * thud + tick)
 
 
-def fx_hit_brick():
+# The hit rises along a chain of quick hits, one step of a major scale per hit, up to an octave: step 0
+# is hit_brick.wav, the others hit_brick_1.wav ... hit_brick_7.wav. The tap of noise stays the same.
+HIT_STEPS_SEMITONES = (0, 2, 4, 5, 7, 9, 11, 12)
+
+
+def fx_hit_brick(step=0):
     n = int(0.07 * SR)
-    tone = (sine(np.full(n, 1320.0), n) + 0.5 * sine(np.full(n, 2140.0), n)) * exp_decay(n, 0.014, 0.0005)
+    ratio = 2 ** (HIT_STEPS_SEMITONES[step] / 12)
+    tone = (sine(np.full(n, 1320.0 * ratio), n) + 0.5 * sine(np.full(n, 2140.0 * ratio), n)) \
+        * exp_decay(n, 0.014, 0.0005)
     tap = fft_band(noise(n, 3), 3000, 8000) * exp_decay(n, 0.003, 0.0003)
     return finish(tone + 0.6 * tap, fade_out=0.005)
 
@@ -313,6 +320,11 @@ EFFECTS = [
     ("shoot", fx_shoot, "a launcher fires its volley"),
     ("next_floor", fx_next_floor, "the board moves down one floor"),
     ("hit_brick", fx_hit_brick, "a ball hits a brick that survives"),
+] + [
+    ("hit_brick_%d" % step, lambda step=step: fx_hit_brick(step),
+     "the same hit %d steps higher, in a chain of quick hits" % step)
+    for step in range(1, len(HIT_STEPS_SEMITONES))
+] + [
     ("hit_ball", fx_hit_ball, "an extra-ball pickup is collected"),
     ("hit_coin", fx_hit_coin, "a coin pickup is collected"),
     ("hit_double_life", fx_hit_double_life, "a ball takes a double life"),

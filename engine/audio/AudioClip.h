@@ -1,5 +1,7 @@
 // A sound loaded from a file (wav, ogg or mp3), cached by its path for the life of the scene's audio
 // system. Paths may be file paths or resource paths under the assets folder ("Sound/btn_click.mp3").
+// Clips of one effect at several pitches can share one voice family, so a source's limit of voices
+// per clip holds for the family as a whole.
 #pragma once
 
 #include <string>
@@ -16,6 +18,10 @@ public:
     const std::string& path() const { return mPath; }
     const std::string& name() const { return mName; }  // file name without extension
     float length() const { return mLength; }           // seconds
+    // The first clip of its voice family (itself unless it joined another's).
+    const AudioClip* voiceFamily() const { return mFamily ? mFamily : this; }
+    // Counts this clip's voices with those of `first`'s family from now on.
+    void ShareVoicesWith(const AudioClip* first) { mFamily = first ? first->voiceFamily() : nullptr; }
 
 private:
     friend class Audio;
@@ -24,6 +30,7 @@ private:
     std::string mName;
     float mLength = 0;
     SoundData* mData = nullptr;
+    const AudioClip* mFamily = nullptr;
 };
 
 }  // namespace engine

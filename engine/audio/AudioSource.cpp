@@ -55,7 +55,8 @@ void AudioSource::PruneOneShots() {
 
 void AudioSource::MakeRoomFor(const AudioClip* clip) {
     if (maxOneShotsPerClip <= 0) return;
-    const auto sameClip = [clip](const OneShot& s) { return s.clip == clip; };
+    const AudioClip* family = clip->voiceFamily();
+    const auto sameClip = [family](const OneShot& s) { return s.clip->voiceFamily() == family; };
     auto count = std::count_if(mOneShots.begin(), mOneShots.end(), sameClip);
     AudioBackend& b = mAudio->Backend();
     // mOneShots is in the order the voices started.
@@ -124,8 +125,9 @@ bool AudioSource::isPlaying() const {
 int AudioSource::OneShotsOf(const AudioClip* clip) const {
     if (!mAudio) return 0;
     const AudioBackend& b = mAudio->Backend();
-    return static_cast<int>(std::count_if(mOneShots.begin(), mOneShots.end(), [&b, clip](const OneShot& s) {
-        return s.clip == clip && (b.IsPlaying(s.voice) || b.IsPaused(s.voice));
+    const AudioClip* family = clip ? clip->voiceFamily() : nullptr;
+    return static_cast<int>(std::count_if(mOneShots.begin(), mOneShots.end(), [&b, family](const OneShot& s) {
+        return s.clip->voiceFamily() == family && (b.IsPlaying(s.voice) || b.IsPaused(s.voice));
     }));
 }
 

@@ -25,7 +25,8 @@ public:
     // Plays the clip when the source is enabled (off by default: sources are started by the game).
     bool playOnAwake = false;
     // The most one-shots of one clip that sound at once (0: no limit); one more stops the oldest of
-    // them, so a burst of the same effect keeps its newest voices.
+    // them, so a burst of the same effect keeps its newest voices. Clips that share a voice family
+    // (AudioClip::ShareVoicesWith) count as one clip.
     int maxOneShotsPerClip = 0;
 
     void Play();
@@ -34,7 +35,7 @@ public:
     void Stop();
     void PlayOneShot(AudioClip* clip, float volumeScale = 1);
     bool isPlaying() const;
-    // The one-shots of the clip that still sound (paused ones included).
+    // The one-shots of the clip's voice family that still sound (paused ones included).
     int OneShotsOf(const AudioClip* clip) const;
     bool isPaused() const { return mPaused; }
 

@@ -56,6 +56,7 @@ void NewBall::Prepare(engine::Transform* parent, float scale, Vector2 velocity, 
     mRank = 1;
     mVelocity = velocity;
     mDeadCallback = std::move(cb);
+    mTrail.Clear();
     if (mFace) {
         if (engine::Sprite* skin = CurrentSkinSprite()) mFace->sprite = skin;
     }

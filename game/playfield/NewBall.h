@@ -7,6 +7,7 @@
 #include "common/Callback.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector.h"
+#include "game/playfield/BallTrail.h"
 
 namespace engine {
 class Rigidbody2D;
@@ -35,6 +36,8 @@ public:
     // The launch velocity; while frozen, the velocity to resume with (world units per second).
     engine::Vector2 mVelocity;
     CallbackT<NewBall*> mDeadCallback;
+    // Where it was in the last frames, for its trail (BallTrails records and draws it).
+    BallTrail mTrail;
 
     static constexpr float SPIN_DEGREES_PER_SECOND = 360.f;
     static constexpr float MIN_VERTICAL_SPEED = 0.5f;

@@ -11,6 +11,7 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Text.h"
 #include "game/playfield/FieldBoard.h"
+#include "game/playfield/FieldEffects.h"
 #include "game/playfield/FieldHost.h"
 #include "game/playfield/FieldScreen.h"
 #include "game/sound/Speaker.h"
@@ -116,11 +117,20 @@ void NewBrick::BrickHit() {
 void NewBrick::BrickDead(Callback checkPoint, bool brickPropEffect) {
     if (gameObject()->IsDestroyed()) return;
     ShowBreakEffect();
-    if (FieldBoard* board = ActiveBoard()) board->RemoveBrickItem(mRow, mColumn);
+    FieldBoard* board = ActiveBoard();
+    if (board) board->RemoveBrickItem(mRow, mColumn);
     // Marked before the callback and the property run, so nothing they set off can break it again.
     Discard();
+    if (brickPropEffect) ShowBrokenInPlay(board);
     if (checkPoint) checkPoint();
     if (brickPropEffect) BrickPropEffect();
+}
+
+void NewBrick::ShowBrokenInPlay(const FieldBoard* board) {
+    FieldEffects* effects = ActiveFieldEffects();
+    if (!effects) return;
+    effects->BrickBroke();
+    if (board && !board->mGrid.HasLiveBrick()) effects->BoardCleared();
 }
 
 void NewBrick::BrickPropEffect() {

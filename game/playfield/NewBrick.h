@@ -66,6 +66,8 @@ public:
 
 private:
     void ShowBreakEffect();
+    // Tells the field's flourishes of a break in play, and of the board it leaves empty.
+    static void ShowBrokenInPlay(const FieldBoard* board);
     // The after-break check of the active mode's screen (the endless checkpoint check); none when
     // the mode has no screen.
     static Callback AfterBreakCheck();

@@ -171,6 +171,7 @@ Vector2 Player::GetNewBalllVelocity(float angle) const {
 
 void Player::Shoot(float angle) {
     Speaker::Instance()->PlayShoot();
+    Speaker::Instance()->EndHitChain();
     if (FieldScreen* screen = ActiveFieldScreen()) screen->CloseDragGuide();
     const int count = BallsNum();
     for (int i = 0; i < count; ++i) {
@@ -251,6 +252,7 @@ void Player::OnBallSlid(NewBall* ball, NewBall* target) {
 }
 
 void Player::OnVolleyCollected(NewBall* target) {
+    Speaker::Instance()->EndHitChain();
     WidgetPool::Instance()->RecycleBall(target);
     mRecycleBalls.clear();
     SetCountText(CountText(BallsNum()));

@@ -20,6 +20,7 @@ class LineRenderer;
 class TweenAnimation;
 }  // namespace engine
 class NewBall;
+class FieldEffects;
 
 class Player : public engine::Component {
 public:
@@ -36,6 +37,8 @@ public:
     engine::GameObject* mBricksCutValueMask = nullptr;
     engine::GameObject* mBricksCutRowBtn = nullptr;
     engine::GameObject* mBricksCutRowMask = nullptr;
+    // The field's flourishes (shake, flash, call-outs), which the bricks reach through the launcher.
+    FieldEffects* mEffects = nullptr;
 
     // Loaded for this volley and not yet fired.
     std::vector<NewBall*> mBalls;

@@ -1,6 +1,7 @@
 #include "game/sound/Speaker.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
 #include "game/data/DataSetting.h"
 
 void Speaker::Awake() {
@@ -38,13 +39,22 @@ void Speaker::PlayEffect(engine::AudioSource* source, engine::AudioClip* clip, b
 // The shot asks the stored switch rather than the copy the speaker keeps.
 void Speaker::PlayShoot() { PlayEffect(mMusic, mAudioShoot, DataSetting::Instance()->GetGameSound()); }
 void Speaker::PlayNextFloor() { PlayEffect(mMusic, mAudioNextFloor, mSoundIsOn); }
-void Speaker::PlayHitBrick() { PlayEffect(mSound, mAudioHitBrick, mSoundIsOn); }
+double Speaker::Now() { return engine::Time::inFixedTimeStep ? engine::Time::fixedTime : engine::Time::time; }
+
+void Speaker::PlayHitBrick() {
+    const int step = mHitChain.Hit(Now());
+    engine::AudioClip* higher = step > 0 ? mAudioHitBrickHigher[static_cast<std::size_t>(step - 1)] : nullptr;
+    PlayEffect(mSound, higher ? higher : mAudioHitBrick, mSoundIsOn);
+}
 void Speaker::PlayHitBall() { PlayEffect(mMusic, mAudioHitBall, mSoundIsOn); }
 void Speaker::PlayHitCoin() { PlayEffect(mMusic, mAudioHitCoin, mSoundIsOn); }
 void Speaker::PlayHitDoubleLife() { PlayEffect(mMusic, mAudioHitDoubleLife, mSoundIsOn); }
 void Speaker::PlayHitFaker() { PlayEffect(mMusic, mAudioHitFaker, mSoundIsOn); }
 void Speaker::PlayHitLaser() { PlayEffect(mMusic, mAudioHitLaser, mSoundIsOn); }
-void Speaker::PlayBreakBrick() { PlayEffect(mMusic, mAudioBreakBrick, mSoundIsOn); }
+void Speaker::PlayBreakBrick() {
+    mHitChain.Hit(Now());
+    PlayEffect(mMusic, mAudioBreakBrick, mSoundIsOn);
+}
 void Speaker::PlayCleanBrick() { PlayEffect(mMusic, mAudioCleanBrick, mSoundIsOn); }
 void Speaker::PlayGameLose() { PlayEffect(mMusic, mAudioGameLose, mSoundIsOn); }
 void Speaker::PlayNewCheckPoint() { PlayEffect(mMusic, mAudioNewCheckPoint, mSoundIsOn); }

@@ -156,6 +156,23 @@ TEST_P(AudioBackends, ASourceSoundsAtMostItsLimitOfOneShotsPerClip) {
     EXPECT_EQ(source->OneShotsOf(longClip), 0);
 }
 
+// The same effect at several pitches is one effect to the limit: its voices are counted together, and
+// a new one of any pitch stops the oldest of any pitch.
+TEST_P(AudioBackends, ClipsOfOneVoiceFamilyShareTheLimit) {
+    source->maxOneShotsPerClip = 4;
+    shortClip->ShareVoicesWith(longClip);
+    for (int i = 0; i < 3; ++i) source->PlayOneShot(longClip);
+    for (int i = 0; i < 3; ++i) source->PlayOneShot(shortClip);
+    EXPECT_EQ(source->OneShotsOf(longClip), 4);
+    EXPECT_EQ(source->OneShotsOf(shortClip), 4) << "counted as one family from either clip";
+    source->Stop();
+    shortClip->ShareVoicesWith(nullptr);
+    for (int i = 0; i < 3; ++i) source->PlayOneShot(longClip);
+    for (int i = 0; i < 3; ++i) source->PlayOneShot(shortClip);
+    EXPECT_EQ(source->OneShotsOf(longClip), 3) << "apart again, each clip has its own voices";
+    EXPECT_EQ(source->OneShotsOf(shortClip), 3);
+}
+
 TEST_P(AudioBackends, EveryCallIsAcceptedWithoutAClip) {
     source->Pause();
     source->UnPause();
