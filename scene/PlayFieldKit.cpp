@@ -61,12 +61,14 @@ constexpr float kBannerWidth = 560;
 constexpr float kBannerHeight = 150;
 constexpr float kBannerWithSubtitleHeight = 190;
 
-// The optional aiming guide on the launcher: finer, closer and golden dots beside the drag line's.
+// The optional aiming guide on the launcher: finer, closer and golden dots beside the drag line's,
+// drawn under the launcher's arrow and ball.
 void BuildAimGuide(Player* player, GameObject* launcher) {
     GameObject* line = MakeRect("AimGuide", launcher->transform(), {0, 0}, {0, 0}, {0.5f, 0.5f}, {0.5f, 0.5f});
+    line->transform()->SetAsFirstSibling();
     auto* renderer = line->AddComponent<engine::LineRenderer>();
     renderer->SetColor(Faded(palette::kGold, 0.75f));
-    renderer->SetWidth(0.08f);
+    renderer->SetWidth(0.1f);
     renderer->dotSprite = engine::Sprite::Load("Textures/UI/aim_dot");
     renderer->dotSpacing = 0.2f;
     line->SetActive(false);

@@ -72,7 +72,7 @@ engine::Text* BuildPauseAndCoins(engine::Transform* hud, std::function<void()> o
 
 // Where the drag hint stands: its centre's offset from the bottom centre of the screen, below the
 // field, where no brick is ever drawn.
-constexpr float kDragGuideX = 125;
+constexpr float kDragGuideX = 140;
 constexpr float kDragGuideY = 90;
 // The hand that shows how to aim, with its line, below the field beside the launcher.
 engine::GameObject* BuildDragGuide(engine::Transform* screen);

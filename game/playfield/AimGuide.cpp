@@ -36,7 +36,7 @@ void AimGuide::LateUpdate() {
     const float degrees = Player::ClampAngle(std::atan2(drag.y, drag.x) * engine::Rad2Deg);
     const engine::Vector3 gun = player->mGun->position();
     const std::optional<engine::Vector2> hit = FirstHit(engine::Physics2D::Of(*world), {gun.x, gun.y}, degrees);
-    // The dots start beside the display ball, not over it.
+    // The dots start past the display ball and the arrow, not over them.
     const float a = degrees * engine::Deg2Rad;
     const engine::Vector2 start{gun.x + kStartGap * std::cos(a), gun.y + kStartGap * std::sin(a)};
     if (!hit || engine::Vector2::Distance(*hit, {gun.x, gun.y}) <= kStartGap) {

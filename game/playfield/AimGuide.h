@@ -23,8 +23,8 @@ public:
 
     // Further than any field reaches, in world units.
     static constexpr float kReach = 20;
-    // The line starts this far from the launcher's centre, clear of its ball (world units).
-    static constexpr float kStartGap = 0.3f;
+    // The line starts this far from the launcher's centre, past its ball and its arrow (world units).
+    static constexpr float kStartGap = 0.7f;
 
     // Where a ball fired from `from` at `degrees` (counter-clockwise from +x) first meets a wall or
     // a brick, in world units; none when nothing is within reach.

@@ -80,7 +80,7 @@ TEST(AimGuideTest, TheLineEndsAtTheFirstWallOrBrickOnTheAimedAngle) {
         const Vector2 end = InField(f, 1);
         EXPECT_NEAR(end.x, c.end.x, 1);
         EXPECT_NEAR(end.y, c.end.y, 1);
-        // It starts beside the display ball, on the same line.
+        // It starts past the display ball and the arrow, on the same line.
         const Vector2 start = InField(f, 0);
         const float a = Player::ClampAngle(c.degrees) * engine::Deg2Rad;
         EXPECT_NEAR(start.x, 350 + 100 * AimGuide::kStartGap * std::cos(a), 1);
