@@ -1,6 +1,6 @@
 // The home screen: the hub between games. It shows the coins, the endless best score and checkpoint
-// and whether today's challenge is open, and leads to the game modes, the skins shop, the options pop-up and the
-// rewarded-video gift. The back key never closes it.
+// and whether today's challenge is open, and leads to the game modes, the skins shop, the options
+// pop-up and the rewarded-video gift. The back key never closes it.
 #pragma once
 
 #include <string>
