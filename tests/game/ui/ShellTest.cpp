@@ -436,9 +436,9 @@ TEST(ShellTest, TheSoundAndMusicSwitchesAreStoredAndObeyed) {
     EXPECT_TRUE(Speaker::Instance()->mMusic->isPlaying()) << "on again: the music resumes";
 }
 
-// The sprite the sound row of a pop-up shows.
-const engine::Sprite* SoundIcon(const engine::Component* dialog) {
-    const engine::Transform* icon = dialog->transform()->Find("Panel/ToggleSoundRow/Icon");
+// The sprite the icon beside a switch shows.
+const engine::Sprite* RowIcon(const engine::Toggle* toggle) {
+    const engine::Transform* icon = toggle->transform()->parent()->Find("Icon");
     return icon ? icon->gameObject()->GetComponent<engine::Image>()->sprite : nullptr;
 }
 
@@ -473,9 +473,10 @@ TEST(ShellTest, TheSoundSwitchsIconShowsTheSwitchAsItStandsInOptionsAndPause) {
             UIFloatDialog* dialog = p.open();
             ASSERT_NE(dialog, nullptr);
             f.Step(30);
-            EXPECT_EQ(SoundIcon(dialog), stored ? on : off) << "as the pop-up opens";
-            p.toggle(dialog)->OnPointerClick(engine::PointerEventData{});
-            EXPECT_EQ(SoundIcon(dialog), stored ? off : on) << "after a tap";
+            engine::Toggle* toggle = p.toggle(dialog);
+            EXPECT_EQ(RowIcon(toggle), stored ? on : off) << "as the pop-up opens";
+            toggle->OnPointerClick(engine::PointerEventData{});
+            EXPECT_EQ(RowIcon(toggle), stored ? off : on) << "after a tap";
             dialog->Close(false);
             f.Step(2);
         }
