@@ -18,7 +18,9 @@ UIHome* Build(engine::Transform* canvas) {
     home->anims = {AddScreenFade(content)};
     Transform* c = content->transform();
     Title(c, "BRICKFALL", {0, 400}, 96, colors::kGold);
-    home->mCheckpointText = TextAt(c, "CheckpointText", "", {600, 50}, {0, 300}, 32, colors::kTextMuted);
+    home->mCoinText = CoinCounter(c, {-230, 560}, 0);
+    home->mBestScoreText = TextAt(c, "BestScore", "", {600, 50}, {0, 300}, 34, colors::kTextSoft, false);
+    home->mCheckpointText = TextAt(c, "CheckpointText", "", {600, 50}, {0, 250}, 32, colors::kTextMuted);
 
     const Vector2 size{480, 120};
     TextButton(c, "ShowGame", "Endless", ButtonColor::Green, size, {0, 120}, [home] { home->ShowGame(); });

@@ -56,6 +56,8 @@ void Fill(UIOneShotWin* dialog, const Popup& frame) {
     GameObject* fill = MakeRect("Process", bar->transform(), {0, kBarHeight}, {0, 0}, {0, 0.5f}, {0, 0.5f});
     AddImage(fill, "Textures/UI/progress_fill", Color::White(), engine::ImageType::Sliced)->raycastTarget = false;
     dialog->mProcess = fill->transform();
+    dialog->mProcessText =
+        TextAt(panel, "ProcessText", "", {300, 36}, {0, kBarY - kBarHeight / 2 - 24}, 26, colors::kTextSoft, false);
     dialog->mHalfReward = BuildRewardMark(bar->transform(), "HalfReward", kBarLength / 2, UIOneShotWin::HALF_REWARD);
     dialog->mFullReward = BuildRewardMark(bar->transform(), "FullReward", kBarLength, UIOneShotWin::FULL_REWARD);
     dialog->mHalfAnimation = AddBump(dialog->mHalfReward);

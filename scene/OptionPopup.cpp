@@ -1,5 +1,5 @@
-// The options pop-up: the sound and music switches, how-to-play, sharing, and the privacy button
-// (hidden).
+// The options pop-up: the sound, music and aiming-guide switches, how-to-play, sharing, and the
+// privacy button (hidden).
 #include "engine/ui/Toggle.h"
 #include "game/ui/UIOption.h"
 #include "scene/DialogPrefabs.h"
@@ -9,10 +9,13 @@
 using namespace uikit;
 
 void RegisterOptionPopup() {
-    popup_template::Register<UIOption>("UIOption", "Options", {true, {600, 680}}, [](UIOption* dialog, const Popup& p) {
+    popup_template::Register<UIOption>("UIOption", "Options", {true, {600, 780}}, [](UIOption* dialog, const Popup& p) {
         dialog->mTitle = p.title;
-        dialog->ToggleSound = SwitchRow(p.panel, "ToggleSound", "Textures/Icons/icon_sound_on", "Sound", {0, 80});
-        dialog->ToggleMusic = SwitchRow(p.panel, "ToggleMusic", "Textures/Icons/icon_music_on", "Music", {0, -20});
+        dialog->ToggleSound = SwitchRow(p.panel, "ToggleSound", "Textures/Icons/icon_sound_on",
+                                        "Textures/Icons/icon_sound_off", "Sound", {0, 180});
+        dialog->ToggleMusic = SwitchRow(p.panel, "ToggleMusic", "Textures/Icons/icon_music_on", "Music", {0, 80});
+        dialog->ToggleAimGuide =
+            SwitchRow(p.panel, "ToggleAimGuide", "Textures/UI/launcher_arrow", "Aim guide", {0, -20});
         TextButton(p.panel, "HowToPlay", "How to play", ButtonColor::Blue, {400, 100}, {0, -150},
                    [dialog] { dialog->HowToPlay(); });
         TextButton(p.panel, "Share", "Share", ButtonColor::Green, {400, 100}, {0, -270}, [dialog] { dialog->Share(); });
@@ -20,6 +23,6 @@ void RegisterOptionPopup() {
             TextButton(p.panel, "Privacy", "Privacy", ButtonColor::Grey, {400, 100}, {0, -150}, [dialog] {
                 dialog->ShowGDPR();
             })->gameObject();
-        dialog->uiGiftIcon = gift_icon::Build(p.panel, {-236, 206});
+        dialog->uiGiftIcon = gift_icon::Build(p.panel, {-236, 256});
     });
 }

@@ -36,7 +36,8 @@ void RegisterPausePopup() {
         TextButton(rows, "HowToPlay", "How to play", ButtonColor::Purple, kButton, {},
                    [dialog] { dialog->HowToPlay(); });
         Transform* switches = MakeRect("Switches", rows, {460, kSwitchesHeight})->transform();
-        dialog->ToggleSound = SwitchRow(switches, "ToggleSound", "Textures/Icons/icon_sound_on", "Sound", {0, 37.5f});
+        dialog->ToggleSound = SwitchRow(switches, "ToggleSound", "Textures/Icons/icon_sound_on",
+                                        "Textures/Icons/icon_sound_off", "Sound", {0, 37.5f});
         dialog->ToggleMusic = SwitchRow(switches, "ToggleMusic", "Textures/Icons/icon_music_on", "Music", {0, -62.5f});
         dialog->uiGiftIcon = gift_icon::Build(p.panel, {-236, 386});
     });

@@ -11,6 +11,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/StaticBackdrop.h"
 #include "game/data/LayerManager.h"
+#include "game/playfield/AimGuide.h"
 #include "game/playfield/BallTrails.h"
 #include "game/playfield/BottomBorderCheck.h"
 #include "game/playfield/CallOut.h"
@@ -64,6 +65,23 @@ constexpr float kBannerArtTextBottom = 80;
 constexpr float kBannerWidth = 560;
 constexpr float kBannerHeight = 150;
 constexpr float kBannerWithSubtitleHeight = 190;
+
+// The optional aiming guide on the launcher: finer, closer and golden dots beside the drag line's,
+// drawn under the launcher's arrow and ball.
+void BuildAimGuide(Player* player, GameObject* launcher) {
+    GameObject* line = MakeRect("AimGuide", launcher->transform(), {0, 0}, {0, 0}, {0.5f, 0.5f}, {0.5f, 0.5f});
+    line->transform()->SetAsFirstSibling();
+    auto* renderer = line->AddComponent<engine::LineRenderer>();
+    renderer->SetColor(Faded(palette::kGold, 0.75f));
+    renderer->SetWidth(0.1f);
+    renderer->dotSprite = engine::Sprite::Load("Textures/UI/aim_dot");
+    renderer->dotSpacing = 0.2f;
+    line->SetActive(false);
+    auto* guide = launcher->AddComponent<AimGuide>();
+    guide->mPlayer = player;
+    guide->mLine = line;
+    guide->mLineRenderer = renderer;
+}
 
 }  // namespace
 
@@ -165,6 +183,7 @@ void WireLauncher(Player* player, GameObject* launcher, engine::Transform* field
     line->SetActive(false);
     player->mLine = line;
     player->mLineRenderer = renderer;
+    BuildAimGuide(player, launcher);
 }
 
 void BuildFieldEffects(engine::Transform* screen, const Field& field, Player* player) {
@@ -256,17 +275,19 @@ engine::Text* BuildPauseAndCoins(engine::Transform* hud, std::function<void()> o
 }
 
 GameObject* BuildDragGuide(engine::Transform* screen) {
-    GameObject* guide = MakeRect("DragGuide", screen, {420, 160}, {0, kFieldOriginY + 230}, {0.5f, 0}, {0.5f, 0.5f});
-    GameObject* hand = MakeRect("Hand", guide->transform(), {90, 90}, {0, 30}, {0.5f, 0.5f}, {0.5f, 0.5f});
+    // Under the field, right of the power-ups: the bricks never come down this far, and the volley
+    // buttons that share the place only pop in after the shot that puts the hint away.
+    GameObject* guide = MakeRect("DragGuide", screen, {440, 150}, {kDragGuideX, kDragGuideY}, {0.5f, 0}, {0.5f, 0.5f});
+    GameObject* hand = MakeRect("Hand", guide->transform(), {80, 80}, {-50, 15}, {0.5f, 0.5f}, {0.5f, 0.5f});
     AddImage(hand, "Textures/Icons/icon_hand", Faded(Color::White(), 0.85f))->raycastTarget = false;
     auto* sway = hand->AddComponent<engine::TweenAnimation>();
     sway->kind = engine::TweenAnimation::Kind::AnchorPos;
-    sway->endValue = {70, 70, 0};
+    sway->endValue = {30, 45, 0};
     sway->duration = 1.0f;
     sway->loops = -1;
     sway->autoPlay = true;
-    GameObject* text = MakeRect("Text", guide->transform(), {420, 44}, {0, -50}, {0.5f, 0.5f}, {0.5f, 0.5f});
-    AddText(text, "Drag to aim, release to shoot", 30, palette::kTextSoft, TextAnchor::MiddleCenter, false);
+    GameObject* text = MakeRect("Text", guide->transform(), {440, 40}, {0, -50}, {0.5f, 0.5f}, {0.5f, 0.5f});
+    AddText(text, "Drag to aim, release to shoot", 26, palette::kTextSoft, TextAnchor::MiddleCenter, false);
     return guide;
 }
 

@@ -74,7 +74,11 @@ engine::TweenAnimation* BuildBanner(const char* name, engine::Transform* screen,
 // The head-up display's pause button on its left and coin balance on its right; returns the balance.
 engine::Text* BuildPauseAndCoins(engine::Transform* hud, std::function<void()> onPause);
 
-// The hand that shows how to aim, above the launcher.
+// Where the drag hint stands: its centre's offset from the bottom centre of the screen, below the
+// field, where no brick is ever drawn.
+constexpr float kDragGuideX = 140;
+constexpr float kDragGuideY = 90;
+// The hand that shows how to aim, with its line, below the field beside the launcher.
 engine::GameObject* BuildDragGuide(engine::Transform* screen);
 
 template <class L>

@@ -262,11 +262,25 @@ Text* TextAt(Transform* parent, const std::string& name, const std::string& text
 
 engine::Toggle* SwitchRow(Transform* parent, const std::string& name, const std::string& icon,
                           const std::string& caption, Vector2 position) {
+    return SwitchRow(parent, name, icon, icon, caption, position);
+}
+
+engine::Toggle* SwitchRow(Transform* parent, const std::string& name, const std::string& iconOn,
+                          const std::string& iconOff, const std::string& caption, Vector2 position) {
     GameObject* row = MakeRect(name + "Row", parent, {460, 80}, position);
-    Icon(row->transform(), icon, {56, 56}, {-190, 0})->raycastTarget = false;
+    Image* icon = Icon(row->transform(), iconOn, {56, 56}, {-190, 0});
+    icon->raycastTarget = false;
     Text* text = TextAt(row->transform(), "Caption", caption, {220, 60}, {-40, 0}, 34);
     text->alignment = TextAnchor::MiddleLeft;
-    return Switch(row->transform(), name, {160, 0}, true);
+    engine::Toggle* toggle = Switch(row->transform(), name, {160, 0}, true);
+    if (iconOff != iconOn) {
+        // Every change of the switch, by a tap or by the stored value set as the pop-up opens.
+        toggle->onValueChanged.AddListener(
+            [icon, on = engine::Sprite::Load(iconOn), off = engine::Sprite::Load(iconOff)](bool isOn) {
+                icon->sprite = isOn ? on : off;
+            });
+    }
+    return toggle;
 }
 
 engine::TweenAnimation* AddScreenFade(GameObject* content) {

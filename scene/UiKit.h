@@ -109,6 +109,9 @@ engine::Text* TextAt(Transform* parent, const std::string& name, const std::stri
 // A switch with its icon and caption on the left, as the sound and music rows of the pop-ups show them.
 engine::Toggle* SwitchRow(Transform* parent, const std::string& name, const std::string& icon,
                           const std::string& caption, Vector2 position);
+// The same row with an icon that shows the switch as it stands: iconOn while on, iconOff while off.
+engine::Toggle* SwitchRow(Transform* parent, const std::string& name, const std::string& iconOn,
+                          const std::string& iconOff, const std::string& caption, Vector2 position);
 
 // The open animation of a full screen's content: it fades in and grows from 92 % (played backwards
 // on close). The content starts hidden, as the rewound animation leaves it.

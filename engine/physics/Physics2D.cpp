@@ -151,6 +151,30 @@ Vector2 Physics2D::gravity() const {
 
 void Physics2D::SetGravity(Vector2 g) { mWorld->SetGravity({g.x, g.y}); }
 
+std::optional<RaycastHit2D> Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance,
+                                               std::uint32_t layerMask) const {
+    const float length = direction.Magnitude();
+    if (length <= 0 || distance <= 0) return std::nullopt;
+    const Vector2 unit = direction / length;
+    // Box2D reports the shapes along the ray in no order; clipping the ray at each hit keeps the nearest.
+    struct Nearest final : b2RayCastCallback {
+        std::uint32_t mask = 0;
+        std::optional<RaycastHit2D> hit;
+        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+            if (fixture->IsSensor()) return -1;
+            Collider2D* collider = Collider2D::FromFixture(fixture);
+            if (!collider || !((mask >> (collider->gameObject()->layer() & 31)) & 1u)) return -1;
+            hit = RaycastHit2D{{point.x, point.y}, {normal.x, normal.y}, fraction, collider};
+            return fraction;
+        }
+    } nearest;
+    nearest.mask = layerMask;
+    const Vector2 end = origin + unit * distance;
+    mWorld->RayCast(&nearest, b2Vec2(origin.x, origin.y), b2Vec2(end.x, end.y));
+    if (nearest.hit) nearest.hit->distance *= distance;
+    return nearest.hit;
+}
+
 std::size_t Physics2D::BodyCount() const { return static_cast<std::size_t>(mWorld->GetBodyCount()); }
 
 void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -23,6 +24,14 @@ class Scene;
 class Collider2D;
 class Rigidbody2D;
 struct BodyLink;
+
+// What a ray met first: where, the surface's normal there, how far along the ray, and whose shape.
+struct RaycastHit2D {
+    Vector2 point;
+    Vector2 normal;
+    float distance = 0;
+    Collider2D* collider = nullptr;
+};
 
 class Physics2D final : public EngineSystem {
 public:
@@ -50,6 +59,12 @@ public:
 
     int velocityIterations = 8;
     int positionIterations = 3;
+
+    // The first shape of a collider on one of the layers of layerMask (bit n for layer n) that the
+    // ray from origin along direction meets within distance; triggers are passed through. The
+    // shapes stand where the last tick put them. Allocates nothing.
+    std::optional<RaycastHit2D> Raycast(Vector2 origin, Vector2 direction, float distance,
+                                        std::uint32_t layerMask) const;
 
     b2World& World() { return *mWorld; }
     std::size_t BodyCount() const;

@@ -27,4 +27,9 @@ void DataSetting::SetGameMusic(bool on) {
     Save();
 }
 
+void DataSetting::SetAimGuide(bool on) {
+    save.aimGuide = on;
+    Save();
+}
+
 void DataSetting::Save() { GameSaveData::Instance()->Save(kKey, save); }

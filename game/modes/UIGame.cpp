@@ -50,6 +50,9 @@ void UIGame::SignOutFloatSonDialog(UIFloatDialog* floatson) {
 }
 
 void UIGame::startNewGame() {
+    // Read before the first floor offers its score. A resumed game counts from its resume: it is lost
+    // at a later floor than the one it was saved at, so it passes again any best its first part set.
+    mBestBeforeGame = DataUser::Instance()->GetDataUser().bestScore;
     mCurrentScore = 0;
     UpdateState(0);
     UpdateDataState();
@@ -198,6 +201,10 @@ void UIGame::GameBackHome(bool saveProgress) {
 
 void UIGame::OneMoreChanceRanOut() {
     if (UIControl* control = UIControl::gUIControl) control->ShowContinue();
+}
+
+std::optional<FinalScore> UIGame::LostGameScore() const {
+    return MakeFinalScore(mCurrentScore, mBestBeforeGame, DataUser::Instance()->GetDataUser().bestScore);
 }
 
 void UIGame::OfferAfterLoss() {

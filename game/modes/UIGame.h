@@ -34,6 +34,8 @@ public:
     int mCurrentBallsNum = 1;
     int gameOverFloorIndex = -1;
     int mCurrentScore = 0;
+    // The stored best score as this game began: a game ending above it set a new best.
+    int mBestBeforeGame = 0;
 
     static constexpr int kBricksCutValuePrice = 20;
     static constexpr int kBricksCutRowPrice = 10;
@@ -74,6 +76,8 @@ public:
     void OneMoreChanceRanOut() override;
     // The one-shot offer for a game lost low enough.
     void OfferAfterLoss() override;
+    // This game's score against the best, which every floor has already offered to the store.
+    std::optional<FinalScore> LostGameScore() const override;
     std::string PlayTimesEvent() const override { return "PlayEndless"; }
     std::string OneMoreChanceVideoEvent() const override { return "PlayOneMoreChanceWatchVideo"; }
 
@@ -90,7 +94,7 @@ public:
     void ShowTipOneShot();
 
     // The banner text, as the screen shows it.
-    static std::string BestScoreText(int best) { return "Best :  " + std::to_string(best); }
+    static std::string BestScoreText(int best) { return ::BestScoreText(best); }
 
 private:
     engine::Routine PlayBanner(engine::TweenAnimation* anim);

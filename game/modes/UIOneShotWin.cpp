@@ -1,5 +1,6 @@
 #include "game/modes/UIOneShotWin.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -33,8 +34,17 @@ std::string UIOneShotWin::LevelKey(int levelNumber) {
 
 float UIOneShotWin::BarValue() const { return mProcess ? mProcess->sizeDelta().x : 0; }
 
+int UIOneShotWin::BarPoints(float value) {
+    return static_cast<int>(std::lround(value / mProcessTransformMaxLength * DataOneShot::mTargetScore));
+}
+
+std::string UIOneShotWin::BarText(int points) {
+    return std::to_string(points) + " / " + std::to_string(DataOneShot::mTargetScore);
+}
+
 void UIOneShotWin::SetBar(float value) {
     if (mProcess) mProcess->SetSizeDelta({value, mProcess->sizeDelta().y});
+    if (mProcessText) mProcessText->text = BarText(BarPoints(value));
 }
 
 void UIOneShotWin::BeforeShow() {
@@ -101,6 +111,8 @@ engine::Routine UIOneShotWin::ProgressAnimation(float from, float to, bool half,
         SetBar(value);
         co_await engine::WaitForFixedUpdate{};
     }
+    // The last step may pass the end by a little: the label says where the bar was going.
+    if (mProcessText) mProcessText->text = BarText(BarPoints(to));
     if (full) PayReward(false);
     mDialogButtonClickReady = true;
 }

@@ -38,6 +38,8 @@ public:
     bool mDialogButtonClickReady = false;
     // The game's completion rate, as shown above the bar.
     engine::Text* mRateText = nullptr;
+    // The bar's points out of a full bar's, under the bar ("184 / 1500"); it rolls with the bar.
+    engine::Text* mProcessText = nullptr;
 
     void BeforeShow() override;
     void AfterShow() override;
@@ -52,6 +54,9 @@ public:
     // The bar's width now.
     float BarValue() const;
     static std::string RateText(int rate) { return std::to_string(rate) + "%"; }
+    // The points a bar of this width stands for, and the label that shows them.
+    static int BarPoints(float value);
+    static std::string BarText(int points);
     // The key the level's completion rate is reported under: 01 to 09, then 10 to 100.
     static std::string LevelKey(int levelNumber);
 

@@ -4,9 +4,11 @@
 // modes asks which mode is played.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/LifeToken.h"
+#include "game/ui/GameScore.h"
 #include "game/ui/UIDialog.h"
 
 class FieldScreen;
@@ -31,6 +33,8 @@ public:
     virtual void OneMoreChanceRanOut() = 0;
     // The continue pop-up is up (and no rating prompt came with it): what the mode offers over it.
     virtual void OfferAfterLoss() {}
+    // How the game just lost ended, for its game-over pop-up; none where the mode keeps no score.
+    virtual std::optional<FinalScore> LostGameScore() const { return std::nullopt; }
     // The coin balance changed: the mode's screens show it anew.
     virtual void RefreshCoins();
 

@@ -2,6 +2,7 @@
 
 #include "ads/RateController.h"
 #include "engine/core/LifeToken.h"
+#include "engine/ui/Text.h"
 #include "game/data/DataUser.h"
 #include "game/ui/GameScreen.h"
 #include "game/ui/RewardedVideo.h"
@@ -11,6 +12,13 @@
 
 void UIContinue::BeforeShow() {
     if (uiGiftIcon) uiGiftIcon->ShowAdIcon();
+    const GameScreen* lost = game.Get();
+    const std::optional<FinalScore> score = lost ? lost->LostGameScore() : std::nullopt;
+    if (mScoreText) mScoreText->text = score ? std::to_string(score->score) : "";
+    if (mBestText) mBestText->text = score ? std::to_string(score->best) : "";
+    const bool newBest = score && score->newBest;
+    if (mNewBest) mNewBest->SetActive(newBest);
+    if (mQuestion) mQuestion->SetActive(!newBest);
 }
 
 void UIContinue::AfterShow() {

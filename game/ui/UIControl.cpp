@@ -252,6 +252,7 @@ void UIControl::UpdateCionsState() {
         if (game) game->RefreshCoins();
     }
     if (uiSkin) uiSkin->UpdateCoinsNum();
+    if (uiHome) uiHome->UpdateCoins();
 }
 
 // --- Pop-ups -------------------------------------------------------------------------------------

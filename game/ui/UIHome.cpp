@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/DataCalendarChallenge.h"
 #include "game/data/DataUser.h"
+#include "game/ui/GameScore.h"
 #include "game/ui/GameScreen.h"
 #include "game/ui/RewardedVideo.h"
 #include "game/ui/UIControl.h"
@@ -19,10 +20,17 @@ std::string UIHome::CheckpointText(int checkpoint) {
 }
 
 void UIHome::BeforeShow() {
-    if (mCheckpointText) mCheckpointText->text = CheckpointText(DataUser::Instance()->GetCheckPoint());
+    DataUser* user = DataUser::Instance();
+    if (mCheckpointText) mCheckpointText->text = CheckpointText(user->GetCheckPoint());
+    if (mBestScoreText) mBestScoreText->text = BestScoreText(user->GetDataUser().bestScore);
+    UpdateCoins();
     // The badge stays while today's challenge is open.
     if (mDailyChallengeTip) mDailyChallengeTip->SetActive(DataCalendarChallenge::Instance()->GetTodayChallenge());
     if (uiGiftIcon) uiGiftIcon->ShowAdIcon();
+}
+
+void UIHome::UpdateCoins() {
+    if (mCoinText) mCoinText->text = std::to_string(DataUser::Instance()->GetDataUser().coins);
 }
 
 void UIHome::DoClose() {

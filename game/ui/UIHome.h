@@ -1,6 +1,6 @@
-// The home screen: the hub between games. It shows the endless checkpoint and whether today's
-// challenge is open, and leads to the game modes, the skins shop, the options pop-up and the
-// rewarded-video gift. The back key never closes it.
+// The home screen: the hub between games. It shows the coins, the endless best score and checkpoint
+// and whether today's challenge is open, and leads to the game modes, the skins shop, the options
+// pop-up and the rewarded-video gift. The back key never closes it.
 #pragma once
 
 #include <string>
@@ -16,10 +16,14 @@ class UIGiftIcon;
 class UIHome : public UIDialog {
 public:
     engine::Text* mCheckpointText = nullptr;
+    engine::Text* mCoinText = nullptr;       // may be absent
+    engine::Text* mBestScoreText = nullptr;  // may be absent
     engine::GameObject* mDailyChallengeTip = nullptr;
     UIGiftIcon* uiGiftIcon = nullptr;  // may be absent
 
     void BeforeShow() override;
+    // Shows the coin balance anew (after every coin change).
+    void UpdateCoins();
     // The back key: with nothing open over home, the ad layer's quit prompt; home itself never closes.
     void DoClose() override;
 

@@ -1,6 +1,8 @@
 #include "game/ui/UIOption.h"
 
 #include "ads/FBSdk.h"
+#include "engine/ui/Toggle.h"
+#include "game/data/DataSetting.h"
 #include "game/sound/Speaker.h"
 #include "game/ui/SoundToggles.h"
 #include "game/ui/UIControl.h"
@@ -11,6 +13,11 @@ void UIOption::Start() {
     BindSoundToggles(
         ToggleSound, ToggleMusic, [this](bool isOn) { ClickToggleSound(isOn); },
         [this](bool isOn) { ClickToggleMusic(isOn); });
+    // Bound first and then set to the stored switch, as the sound switches are.
+    if (ToggleAimGuide) {
+        ToggleAimGuide->onValueChanged.AddListener([this](bool isOn) { ClickToggleAimGuide(isOn); });
+        ToggleAimGuide->SetIsOn(DataSetting::Instance()->GetAimGuide());
+    }
 }
 
 void UIOption::ClickToggleSound(bool isOn) { Speaker::Instance()->SetGameSound(isOn); }
@@ -18,6 +25,8 @@ void UIOption::ClickToggleSound(bool isOn) { Speaker::Instance()->SetGameSound(i
 void UIOption::ClickToggleMusic(bool isOn) {
     if (UIControl* control = UIControl::gUIControl) control->ControlGameMusic(isOn);
 }
+
+void UIOption::ClickToggleAimGuide(bool isOn) { DataSetting::Instance()->SetAimGuide(isOn); }
 
 void UIOption::HowToPlay() {
     if (UIControl* control = UIControl::gUIControl) control->ShowGuide();

@@ -36,7 +36,7 @@ TEST_F(RecordsTest, AFirstRunWritesTheDefaultRecords) {
     DataGDPRConfirm::Instance();
     EXPECT_EQ(PlayerPrefs::GetString("DataUserSave"), R"({"coins":30,"bestScore":0,"ballNum":1,"boardList":[]})");
     EXPECT_EQ(PlayerPrefs::GetString("DataThemeName"), "[2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]");
-    EXPECT_EQ(PlayerPrefs::GetString("DataSettingSave"), R"({"sound":true,"music":true})");
+    EXPECT_EQ(PlayerPrefs::GetString("DataSettingSave"), R"({"sound":true,"music":true,"aimGuide":false})");
     EXPECT_EQ(PlayerPrefs::GetString("DataStatistics"), R"({"isRated":false,"playtimes":0,"wintimes":0,"apptimes":0})");
     EXPECT_EQ(PlayerPrefs::GetString("GDPRConfirm"), R"({"firstShow":true,"agree":true})");
     EXPECT_FALSE(PlayerPrefs::HasKey("CheckPoint"));

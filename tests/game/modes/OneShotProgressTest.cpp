@@ -70,19 +70,20 @@ TEST(OneShotProgressTest, TheBarPaysItsHalfAndItsEndOnceEach) {
         int gainBefore, rate, gainAfter, coinsPaid;
         bool halfMark, fullMark;
         float barEnd;
-        int target = 100;  // the rate is the breaks when the target is 100
+        const char* barLabel;  // where the bar stands when it has rolled, as its label says
+        int target = 100;      // the rate is the breaks when the target is 100
     };
     const Case cases[] = {
-        {700, 60, 760, 10, true, false, 253.33f},   // passes the half
-        {1480, 30, 0, 25, true, true, 500},         // past the end: paid, then the bar starts again
-        {1480, 20, 1500, 25, true, true, 500},      // exactly full: paid, stays full
-        {1500, 10, 0, 0, false, false, 0},          // the next game after a full bar pays nothing
-        {683, 1100, 0, 35, true, true, 500, 1},     // from below the half past the end: both, then again
-        {500, 1000, 1500, 35, true, true, 500, 1},  // from below the half to exactly full: both, stays full
-        {760, 1100, 0, 25, true, true, 500, 1},     // from the half past the end: the end only
-        {0, 2200, 0, 35, true, true, 500, 1},       // far beyond the end: both, once each
-        {100, 60, 160, 0, false, false, 53.33f},    // below the half
-        {760, 10, 770, 0, true, false, 256.67f},    // already past the half
+        {700, 60, 760, 10, true, false, 253.33f, "760 / 1500"},    // passes the half
+        {1480, 30, 0, 25, true, true, 500, "1500 / 1500"},         // past the end: paid, then the bar starts again
+        {1480, 20, 1500, 25, true, true, 500, "1500 / 1500"},      // exactly full: paid, stays full
+        {1500, 10, 0, 0, false, false, 0, "0 / 1500"},             // the next game after a full bar pays nothing
+        {683, 1100, 0, 35, true, true, 500, "1500 / 1500", 1},     // from below the half past the end: both, then again
+        {500, 1000, 1500, 35, true, true, 500, "1500 / 1500", 1},  // below the half to exactly full: both, stays full
+        {760, 1100, 0, 25, true, true, 500, "1500 / 1500", 1},     // from the half past the end: the end only
+        {0, 2200, 0, 35, true, true, 500, "1500 / 1500", 1},       // far beyond the end: both, once each
+        {100, 60, 160, 0, false, false, 53.33f, "160 / 1500"},     // below the half
+        {760, 10, 770, 0, true, false, 256.67f, "770 / 1500"},     // already past the half
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.gainBefore) + " + " + std::to_string(c.rate));
@@ -103,6 +104,7 @@ TEST(OneShotProgressTest, TheBarPaysItsHalfAndItsEndOnceEach) {
         EXPECT_EQ(f.result()->mWatchAd->activeSelf(), c.coinsPaid > 0);
         EXPECT_EQ(f.result()->mLockWatch->activeSelf(), c.coinsPaid == 0);
         EXPECT_NEAR(f.result()->BarValue(), c.barEnd, 0.5f);
+        EXPECT_EQ(f.result()->mProcessText->text, c.barLabel);
         f.StepSeconds(2);
         EXPECT_EQ(Coins(), coins + c.coinsPaid) << "each reward is paid once";
     }

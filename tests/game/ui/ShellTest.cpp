@@ -3,6 +3,7 @@
 // the back key, the sound switches and the one-of-each rule of the pop-ups.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +19,7 @@
 #include "engine/device/RemoteSettings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/Sprite.h"
 #include "engine/sdk/AdNetwork.h"
 #include "engine/store/JsonRecord.h"
 #include "engine/store/PlayerPrefs.h"
@@ -25,6 +27,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/data/DataSetting.h"
 #include "game/data/DataUser.h"
 #include "game/data/DataUserSave.h"
 #include "game/modes/AutoPlayer.h"
@@ -56,12 +59,12 @@ namespace {
 
 // A saved endless game of eight floors whose oldest floor holds two bricks, and `coins` coins: the
 // resume move puts those bricks on the dead line, so the game is lost as soon as it opens.
-void StoreLosingGame(EndlessFixture& f, int coins) {
+void StoreLosingGame(EndlessFixture& f, int coins, int bestScore = 0) {
     DataUser::Floors codes(8, std::vector<int>(7, 0));
     codes[0] = {1, 1, 0, 0, 0, 0, 0};
     codes[1] = {0, 0, 1, 0, 0, 0, 0};
     codes[3] = {0, 0, 0, 1, 0, 0, 0};
-    PlayerPrefs::SetString("DataUserSave", engine::JsonRecord::ToText(DataUserSave{coins, 0, 3, codes}));
+    PlayerPrefs::SetString("DataUserSave", engine::JsonRecord::ToText(DataUserSave{coins, bestScore, 3, codes}));
     PlayerPrefs::DeleteKey("BoardValues");
     PlayerPrefs::Save();
     f.Restart();
@@ -104,7 +107,7 @@ TEST(ShellTest, StartUpRaisesTheProgressStepByStepAndHomeOpensAfterAHundredTicks
     EXPECT_GE(engine::Time::fixedTickCount, 100);
     EXPECT_FALSE(f.game()->IsShow());
     EXPECT_EQ(f.control->uiHome->mCheckpointText->text, "") << "checkpoint 0: no checkpoint line";
-    EXPECT_EQ(PlayerPrefs::GetString("DataSettingSave"), R"({"sound":true,"music":true})");
+    EXPECT_EQ(PlayerPrefs::GetString("DataSettingSave"), R"({"sound":true,"music":true,"aimGuide":false})");
     EXPECT_TRUE(Speaker::Instance()->mMusic->isPlaying()) << "home applies the stored music switch";
 }
 
@@ -118,6 +121,21 @@ TEST(ShellTest, HomeShowsTheCheckpointLineFromCheckpointTwo) {
         ASSERT_TRUE(f.StepUntil([&] { return f.HomeShown(); }));
         EXPECT_EQ(f.control->uiHome->mCheckpointText->text, line);
     }
+}
+
+TEST(ShellTest, HomeShowsTheCoinsAndTheBestScoreAndTheBalanceAnewAfterAGift) {
+    EndlessFixture f{EndlessFixture::StayHome{}};
+    PlayerPrefs::SetString("DataUserSave", engine::JsonRecord::ToText(DataUserSave{45, 17, 1, {}}));
+    PlayerPrefs::Save();
+    f.Restart();
+    ASSERT_TRUE(f.StepUntil([&] { return f.HomeShown(); }));
+    UIHome* home = f.control->uiHome;
+    EXPECT_EQ(home->mCoinText->text, "45");
+    EXPECT_EQ(home->mBestScoreText->text, "Best :  17");
+    f.control->ShowAdsGetGift();
+    f.Step(30);
+    f.Click(f.control->uiGetGiftAds.Get(), "Panel/OKBtn");
+    EXPECT_EQ(home->mCoinText->text, "55") << "the gift's ten coins";
 }
 
 TEST(ShellTest, LeavingThroughPauseKeepsTheBoardAndComingBackResumesItWithTheBanner) {
@@ -196,6 +214,27 @@ TEST(ShellTest, ALostGameCountsFiveToZeroOverTwoHundredFiftyTicksThenOffersToCon
     ASSERT_NE(next, nullptr) << "the expired countdown opens the continue pop-up";
     EXPECT_FALSE(f.control->uiOneMoreChance);
     EXPECT_TRUE(f.player()->mPause);
+}
+
+TEST(ShellTest, TheContinuePopUpShowsTheScoreAndTheBestAndANewBestOnlyWhenThisGameSetIt) {
+    struct Case {
+        int bestBefore;
+        const char* best;
+        bool newBest;
+    };
+    // The saved game is lost at floor 8, as it resumes.
+    for (const Case& c : {Case{0, "8", true}, Case{7, "8", true}, Case{8, "8", false}, Case{20, "20", false}}) {
+        SCOPED_TRACE(c.bestBefore);
+        EndlessFixture f;
+        StoreLosingGame(f, 0, c.bestBefore);
+        UIContinue* popup = WaitForContinue(f);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->mScoreText->text, "8");
+        EXPECT_EQ(popup->mBestText->text, c.best);
+        EXPECT_EQ(popup->mNewBest->activeSelf(), c.newBest);
+        EXPECT_EQ(popup->mQuestion->activeSelf(), !c.newBest);
+        EXPECT_EQ(StoredUser().bestScore, std::stoi(c.best));
+    }
 }
 
 TEST(ShellTest, TheCountdownHoldsWhileTheVideoTipIsOpenOverIt) {
@@ -373,7 +412,7 @@ TEST(ShellTest, TheSoundAndMusicSwitchesAreStoredAndObeyed) {
     }
     options->ToggleSound->OnPointerClick(engine::PointerEventData{});
     options->ToggleMusic->OnPointerClick(engine::PointerEventData{});
-    EXPECT_EQ(PlayerPrefs::GetString("DataSettingSave"), R"({"sound":false,"music":false})");
+    EXPECT_EQ(PlayerPrefs::GetString("DataSettingSave"), R"({"sound":false,"music":false,"aimGuide":false})");
     Speaker* speaker = Speaker::Instance();
     EXPECT_FALSE(speaker->mSoundIsOn);
     EXPECT_TRUE(speaker->mMusic->isPaused()) << "the music pauses";
@@ -395,6 +434,73 @@ TEST(ShellTest, TheSoundAndMusicSwitchesAreStoredAndObeyed) {
     EXPECT_FALSE(f.control->uiOption->ToggleSound->isOn());
     f.control->uiOption->ToggleMusic->OnPointerClick(engine::PointerEventData{});
     EXPECT_TRUE(Speaker::Instance()->mMusic->isPlaying()) << "on again: the music resumes";
+}
+
+// The sprite the icon beside a switch shows.
+const engine::Sprite* RowIcon(const engine::Toggle* toggle) {
+    const engine::Transform* icon = toggle->transform()->parent()->Find("Icon");
+    return icon ? icon->gameObject()->GetComponent<engine::Image>()->sprite : nullptr;
+}
+
+TEST(ShellTest, TheSoundSwitchsIconShowsTheSwitchAsItStandsInOptionsAndPause) {
+    EndlessFixture f;
+    const engine::Sprite* on = engine::Sprite::Load("Textures/Icons/icon_sound_on");
+    const engine::Sprite* off = engine::Sprite::Load("Textures/Icons/icon_sound_off");
+    struct PopUp {
+        const char* name;
+        std::function<UIFloatDialog*()> open;
+        std::function<engine::Toggle*(UIFloatDialog*)> toggle;
+    };
+    UIControl* c = f.control;
+    const PopUp popUps[] = {
+        {"options",
+         [c]() -> UIFloatDialog* {
+             c->ShowOption();
+             return c->uiOption.Get();
+         },
+         [](UIFloatDialog* d) { return static_cast<UIOption*>(d)->ToggleSound; }},
+        {"pause",
+         [c]() -> UIFloatDialog* {
+             c->ShowPause(UIPause::kEndlessType);
+             return c->uiPause.Get();
+         },
+         [](UIFloatDialog* d) { return static_cast<UIPause*>(d)->ToggleSound; }},
+    };
+    for (const PopUp& p : popUps) {
+        SCOPED_TRACE(p.name);
+        for (const bool stored : {true, false}) {
+            DataSetting::Instance()->SetGameSound(stored);
+            UIFloatDialog* dialog = p.open();
+            ASSERT_NE(dialog, nullptr);
+            f.Step(30);
+            engine::Toggle* toggle = p.toggle(dialog);
+            EXPECT_EQ(RowIcon(toggle), stored ? on : off) << "as the pop-up opens";
+            toggle->OnPointerClick(engine::PointerEventData{});
+            EXPECT_EQ(RowIcon(toggle), stored ? off : on) << "after a tap";
+            dialog->Close(false);
+            f.Step(2);
+        }
+    }
+}
+
+TEST(ShellTest, TheAimingGuideIsOffUntilItsSwitchTurnsItOnAndStaysOnInTheNextRun) {
+    EndlessFixture f{EndlessFixture::StayHome{}};
+    ASSERT_TRUE(f.StepUntil([&] { return f.HomeShown(); }));
+    f.control->ShowOption();
+    f.Step(30);
+    UIOption* options = f.control->uiOption.Get();
+    ASSERT_NE(options->ToggleAimGuide, nullptr);
+    EXPECT_FALSE(options->ToggleAimGuide->isOn());
+    EXPECT_FALSE(DataSetting::Instance()->GetAimGuide());
+    options->ToggleAimGuide->OnPointerClick(engine::PointerEventData{});
+    EXPECT_EQ(PlayerPrefs::GetString("DataSettingSave"), R"({"sound":true,"music":true,"aimGuide":true})");
+
+    f.Restart();
+    ASSERT_TRUE(f.StepUntil([&] { return f.HomeShown(); }));
+    EXPECT_TRUE(DataSetting::Instance()->GetAimGuide());
+    f.control->ShowOption();
+    f.Step(30);
+    EXPECT_TRUE(f.control->uiOption->ToggleAimGuide->isOn());
 }
 
 TEST(ShellTest, EachPopUpOpensOnceAtATimeAndAfreshAfterItClosed) {
