@@ -31,9 +31,9 @@
 #include "scene/LoadingScreen.h"
 #include "scene/OneShotScreen.h"
 #include "scene/Prefabs.h"
-#include "scene/UiKit.h"
 #include "scene/SelfAdBanner.h"
 #include "scene/SkinShopScreen.h"
+#include "scene/UiKit.h"
 
 namespace game_scene {
 

@@ -411,8 +411,8 @@ bool Input::GetKeyUp(KeyCode key) {
 
 bool Input::GetBackKeyDown() {
     const Input* in = Active();
-    return in && (in->mKeyDown[SDL_SCANCODE_ESCAPE] || in->mKeyDown[SDL_SCANCODE_AC_BACK] ||
-                  GetButtonDown(GamepadButton::B));
+    return in &&
+           (in->mKeyDown[SDL_SCANCODE_ESCAPE] || in->mKeyDown[SDL_SCANCODE_AC_BACK] || GetButtonDown(GamepadButton::B));
 }
 
 bool Input::GetButtonDown(GamepadButton button) {

@@ -93,8 +93,8 @@ private:
             PadLost,
             FocusLost
         } kind;
-        std::int64_t id = 0;  // mouse button, SDL finger id, scancode, gamepad button or axis
-        Vector2 position;     // PadAxis: the value in x
+        std::int64_t id = 0;      // mouse button, SDL finger id, scancode, gamepad button or axis
+        Vector2 position;         // PadAxis: the value in x
         bool hasPosition = true;  // false: where the pointer already is
     };
     struct Finger {

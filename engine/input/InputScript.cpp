@@ -38,9 +38,9 @@ int ArgumentCount(const std::string& command) {
     if (command == "tap" || command == "down" || command == "move" || command == "up") return 2;
     if (command == "drag") return 5;
     if (command == "stick") return 2;
-    if (command == "key" || command == "keydown" || command == "keyup" || command == "pad" ||
-        command == "paddown" || command == "padup" || command == "screenshot" || command == "show" ||
-        command == "expect" || command == "window") {
+    if (command == "key" || command == "keydown" || command == "keyup" || command == "pad" || command == "paddown" ||
+        command == "padup" || command == "screenshot" || command == "show" || command == "expect" ||
+        command == "window") {
         return 1;
     }
     return -1;
@@ -51,13 +51,20 @@ int ArgumentCount(const std::string& command) {
 const std::vector<InputScript::KeyName>& InputScript::KeyNames() {
     using K = KeyCode;
     static const std::vector<KeyName> keys = {
-        {"back", {K::Back}},       {"up", {K::UpArrow}},
-        {"down", {K::DownArrow}},  {"left", {K::LeftArrow}},
-        {"right", {K::RightArrow}}, {"enter", {K::Return}},
-        {"space", {K::Space}},     {"tab", {K::Tab}},
-        {"f", {K::F}},             {"d", {K::D}},
-        {"f11", {K::F11}},         {"alt", {K::LeftAlt}},
-        {"shift", {K::LeftShift}}, {"alt+enter", {K::LeftAlt, K::Return}},
+        {"back", {K::Back}},
+        {"up", {K::UpArrow}},
+        {"down", {K::DownArrow}},
+        {"left", {K::LeftArrow}},
+        {"right", {K::RightArrow}},
+        {"enter", {K::Return}},
+        {"space", {K::Space}},
+        {"tab", {K::Tab}},
+        {"f", {K::F}},
+        {"d", {K::D}},
+        {"f11", {K::F11}},
+        {"alt", {K::LeftAlt}},
+        {"shift", {K::LeftShift}},
+        {"alt+enter", {K::LeftAlt, K::Return}},
         {"shift+tab", {K::LeftShift, K::Tab}},
     };
     return keys;
@@ -66,9 +73,18 @@ const std::vector<InputScript::KeyName>& InputScript::KeyNames() {
 const std::vector<InputScript::ButtonName>& InputScript::ButtonNames() {
     using B = GamepadButton;
     static const std::vector<ButtonName> buttons = {
-        {"a", B::A},       {"b", B::B},         {"x", B::X},           {"y", B::Y},
-        {"back", B::Back}, {"start", B::Start}, {"lb", B::LeftShoulder}, {"rb", B::RightShoulder},
-        {"up", B::DPadUp}, {"down", B::DPadDown}, {"left", B::DPadLeft}, {"right", B::DPadRight},
+        {"a", B::A},
+        {"b", B::B},
+        {"x", B::X},
+        {"y", B::Y},
+        {"back", B::Back},
+        {"start", B::Start},
+        {"lb", B::LeftShoulder},
+        {"rb", B::RightShoulder},
+        {"up", B::DPadUp},
+        {"down", B::DPadDown},
+        {"left", B::DPadLeft},
+        {"right", B::DPadRight},
     };
     return buttons;
 }
@@ -141,8 +157,10 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         } else if (command == "key" || command == "keydown" || command == "keyup") {
             const KeyName* key = Find(KeyNames(), w[2]);
             if (!key) return fail(command + " takes " + NamesOf(KeyNames()) + ", not '" + w[2] + "'");
-            add(command == "key" ? Event::Key : command == "keydown" ? Event::KeyDown : Event::KeyUp, frame, {}, {},
-                key->keys);
+            add(command == "key"       ? Event::Key
+                : command == "keydown" ? Event::KeyDown
+                                       : Event::KeyUp,
+                frame, {}, {}, key->keys);
         } else if (command == "pad" || command == "paddown" || command == "padup") {
             const ButtonName* button = Find(ButtonNames(), w[2]);
             if (!button) return fail(command + " takes " + NamesOf(ButtonNames()) + ", not '" + w[2] + "'");
@@ -150,8 +168,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             script.events.back().button = button->button;
         } else if (command == "stick") {
             auto inRange = [](float v) { return v >= -1 && v <= 1; };
-            if (!Point(w, 2, a) || !inRange(a.x) || !inRange(a.y))
-                return fail("stick takes x y, each from -1 to 1");
+            if (!Point(w, 2, a) || !inRange(a.x) || !inRange(a.y)) return fail("stick takes x y, each from -1 to 1");
             add(Event::Stick, frame, a);
         } else if (command == "show") {
             add(Event::Show, frame, {}, w[2]);

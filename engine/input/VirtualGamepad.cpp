@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -43,11 +44,13 @@ void VirtualGamepad::Unplug() {
         }
     }
     mTapped.clear();
+    mHeld.clear();
 }
 
 void VirtualGamepad::BeginFrame() {
-    for (GamepadButton button : mTapped) SetButton(button, false);
-    mTapped.clear();
+    for (GamepadButton button : mHeld) SetButton(button, false);
+    mHeld.clear();
+    std::swap(mHeld, mTapped);
 }
 
 void VirtualGamepad::SetButton(GamepadButton button, bool down) {

@@ -40,7 +40,8 @@ public:
 private:
     SDL_Joystick* mJoystick = nullptr;
     SDL_JoystickID mId = -1;
-    std::vector<GamepadButton> mTapped;  // let go at the next frame's start
+    std::vector<GamepadButton> mTapped;  // since the last frame began: held through this one
+    std::vector<GamepadButton> mHeld;    // tapped for the frame before: let go as this one begins
 };
 
 }  // namespace engine

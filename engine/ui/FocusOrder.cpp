@@ -7,16 +7,30 @@
 namespace engine {
 namespace {
 
-// Along: how far `to` lies in the direction; across: how far it is off the line, 0 when the two
-// rects overlap across it.
-void Measure(const Rect& from, const Rect& to, FocusDirection d, float& along, float& across) {
-    const Vector2 a = from.center(), b = to.center();
+// Along: how far the centre of `to` lies past the edge of `from` in the direction (not that way
+// unless above 0); across: the gap between the two across it (0 when they overlap) and the offset of
+// their centres.
+void Measure(const Rect& from, const Rect& to, FocusDirection d, float& along, float& gap, float& offset) {
+    const Vector2 b = to.center();
+    switch (d) {
+        case FocusDirection::Up:
+            along = b.y - (from.y + from.height);
+            break;
+        case FocusDirection::Down:
+            along = from.y - b.y;
+            break;
+        case FocusDirection::Right:
+            along = b.x - (from.x + from.width);
+            break;
+        case FocusDirection::Left:
+            along = from.x - b.x;
+            break;
+    }
     const bool vertical = d == FocusDirection::Up || d == FocusDirection::Down;
-    const float sign = (d == FocusDirection::Up || d == FocusDirection::Right) ? 1.f : -1.f;
-    along = (vertical ? b.y - a.y : b.x - a.x) * sign;
-    const bool overlaps = vertical ? (to.x < from.x + from.width && from.x < to.x + to.width)
-                                   : (to.y < from.y + from.height && from.y < to.y + to.height);
-    across = overlaps ? 0.f : std::fabs(vertical ? b.x - a.x : b.y - a.y);
+    const float lowFrom = vertical ? from.x : from.y, highFrom = lowFrom + (vertical ? from.width : from.height);
+    const float lowTo = vertical ? to.x : to.y, highTo = lowTo + (vertical ? to.width : to.height);
+    gap = std::max({0.f, lowTo - highFrom, lowFrom - highTo});
+    offset = std::fabs(vertical ? b.x - from.center().x : b.y - from.center().y);
 }
 
 }  // namespace
@@ -27,10 +41,10 @@ int FocusOrder::Next(std::span<const Rect> rects, int from, FocusDirection direc
     float bestScore = std::numeric_limits<float>::max();
     for (int i = 0; i < static_cast<int>(rects.size()); ++i) {
         if (i == from) continue;
-        float along = 0, across = 0;
-        Measure(rects[from], rects[i], direction, along, across);
-        if (along < 1.f) continue;  // not that way
-        const float score = along + 2 * across;
+        float along = 0, gap = 0, offset = 0;
+        Measure(rects[from], rects[i], direction, along, gap, offset);
+        if (along <= 0) continue;  // not that way
+        const float score = along + 2 * gap + 0.1f * offset;
         if (score < bestScore) {
             bestScore = score;
             best = i;

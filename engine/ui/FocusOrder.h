@@ -1,9 +1,9 @@
 // Where the keyboard or gamepad focus goes among the pressable things of a screen, from their rects
-// on the screen (pixels, origin at the bottom-left): a direction goes to the nearest one that way
-// (the distance along the direction plus twice the offset across it, no offset for one in line with
-// the focus), Tab walks them in reading order (rows from the top down, left to right in a row, a row
-// being the rects whose centres lie in the height of its topmost one), and a screen's first focus is
-// its largest (its main action), the first in reading order among equals.
+// on the screen (pixels, origin at the bottom-left): a direction goes to the nearest one whose centre
+// lies past the focus's edge that way (by the distance along the direction, plus twice the gap
+// between the two across it, plus a tenth of the offset of their centres across it), Tab walks them in reading order
+// (rows from the top down, left to right in a row, a row being the rects whose centres lie in the height of its topmost
+// one), and a screen's first focus is its largest (its main action), the first in reading order among equals.
 #pragma once
 
 #include <span>

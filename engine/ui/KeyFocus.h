@@ -49,7 +49,7 @@ private:
     bool mShown = false;
     Ref<GameObject> mFocus;
     Ref<GameObject> mHighlight;
-    int mSettling = 0;  // frames left in which a focus the player did not choose is chosen again
+    int mSettling = 0;                     // frames left in which a focus the player did not choose is chosen again
     std::vector<Selectable*> mFound;       // scratch of Collect
     std::vector<GameObject*> mCandidates;  // this frame's reachable buttons and switches
     std::vector<Rect> mRects;              // theirs on the screen

@@ -5,11 +5,11 @@
 
 class KeyAim {
 public:
-    static constexpr float kStraightUp = 90;     // degrees, counter-clockwise from +x
-    static constexpr float kStepDegrees = 1;     // per press
-    static constexpr float kHoldSeconds = 0.25f; // held this long, it turns on its own
-    static constexpr float kSlowRate = 30;       // degrees per second when it starts turning
-    static constexpr float kFastRate = 120;      // reached after a further second
+    static constexpr float kStraightUp = 90;      // degrees, counter-clockwise from +x
+    static constexpr float kStepDegrees = 1;      // per press
+    static constexpr float kHoldSeconds = 0.25f;  // held this long, it turns on its own
+    static constexpr float kSlowRate = 30;        // degrees per second when it starts turning
+    static constexpr float kFastRate = 120;       // reached after a further second
     static constexpr float kRampSeconds = 1;
 
     KeyAim(float minAngle, float maxAngle) : mMin(minAngle), mMax(maxAngle) {}
