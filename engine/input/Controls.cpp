@@ -73,29 +73,27 @@ bool Controls::StickHeld(StickDirection direction, bool before) {
     return false;
 }
 
+bool Controls::AnyKeyOrButton(const ControlBinding& b, bool (*key)(KeyCode), bool (*button)(GamepadButton)) {
+    const bool keysCount = KeysCount(b);
+    for (KeyCode k : b.keys) {
+        if (keysCount && key(k)) return true;
+    }
+    for (GamepadButton g : b.buttons) {
+        if (button(g)) return true;
+    }
+    return false;
+}
+
 bool Controls::Down(Control control) {
     if (Input::ControlsConsumed()) return false;
     const ControlBinding& b = Binding(control);
-    const bool keysCount = KeysCount(b);
-    for (KeyCode key : b.keys) {
-        if (keysCount && Input::GetKeyDown(key)) return true;
-    }
-    for (GamepadButton button : b.buttons) {
-        if (Input::GetButtonDown(button)) return true;
-    }
-    return StickHeld(b.stick, false) && !StickHeld(b.stick, true);
+    return AnyKeyOrButton(b, Input::GetKeyDown, Input::GetButtonDown) ||
+           (StickHeld(b.stick, false) && !StickHeld(b.stick, true));
 }
 
 bool Controls::Held(Control control) {
     const ControlBinding& b = Binding(control);
-    const bool keysCount = KeysCount(b);
-    for (KeyCode key : b.keys) {
-        if (keysCount && Input::GetKey(key)) return true;
-    }
-    for (GamepadButton button : b.buttons) {
-        if (Input::GetButton(button)) return true;
-    }
-    return StickHeld(b.stick, false);
+    return AnyKeyOrButton(b, Input::GetKey, Input::GetButton) || StickHeld(b.stick, false);
 }
 
 bool Controls::NavigationDown() {

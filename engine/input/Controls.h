@@ -56,6 +56,8 @@ public:
 private:
     static bool StickHeld(StickDirection direction, bool before);
     static bool KeysCount(const ControlBinding& binding);
+    // Whether any key (by `key`) or pad button (by `button`) of the binding answers true.
+    static bool AnyKeyOrButton(const ControlBinding& binding, bool (*key)(KeyCode), bool (*button)(GamepadButton));
 };
 
 }  // namespace engine

@@ -82,18 +82,15 @@ int FocusOrder::Step(std::span<const Rect> rects, int from, int step) {
 }
 
 int FocusOrder::First(std::span<const Rect> rects) {
+    float largest = 0;
+    for (const Rect& r : rects) largest = std::max(largest, r.width * r.height);
     std::vector<int> order;
     ReadingOrder(rects, order);
-    int best = -1;
-    float bestArea = -1;
+    // Buttons of one size come out a hair apart on the screen: within a twentieth they are equals.
     for (int i : order) {
-        const float area = rects[i].width * rects[i].height;
-        if (area > bestArea) {
-            bestArea = area;
-            best = i;
-        }
+        if (rects[i].width * rects[i].height >= 0.95f * largest) return i;
     }
-    return best;
+    return -1;
 }
 
 }  // namespace engine

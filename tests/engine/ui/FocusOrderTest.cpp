@@ -74,6 +74,9 @@ TEST(FocusOrder, TheFirstFocusIsTheLargestAndTheFirstInReadingOrderAmongEquals) 
     const std::vector<Rect> popup = {{600, 800, 60, 60}, {100, 300, 200, 80}, {100, 100, 500, 80}};
     EXPECT_EQ(FocusOrder::First(popup), 2);
     EXPECT_EQ(FocusOrder::First({}), -1);
+    // One size scaled to the screen comes out a hair apart: the top one still comes first.
+    const std::vector<Rect> scaled = {{100, 500, 300, 80}, {100, 400, 300.2f, 80}, {100, 300, 300, 80.1f}};
+    EXPECT_EQ(FocusOrder::First(scaled), 0);
     EXPECT_EQ(FocusOrder::Next({}, 0, FocusDirection::Up), -1);
 }
 
