@@ -4,6 +4,8 @@
 // buttons' keys click those buttons only while they show.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "PlayerField.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
@@ -129,21 +131,33 @@ TEST(PlayerKeyAim, NothingAimsOrFiresWhileAVolleyIsOn) {
 TEST(PlayerKeyAim, TheVolleyButtonsKeysClickThemOnlyWhileTheyShow) {
     KeyField f;
     f.scene->AddSystem<EventSystem>(*f.scene);
-    int ballsDown = 0;
-    f.ballsDownButton->transform()->SetSizeDelta({100, 100});
-    f.ballsDownButton->AddComponent<Image>();
-    f.ballsDownButton->AddComponent<Button>()->onClick.AddListener([&] { ++ballsDown; });
+    int ballsDown = 0, speedUp = 0;
+    for (auto [button, clicks] : {std::pair{f.ballsDownButton, &ballsDown}, std::pair{f.speedUpButton, &speedUp}}) {
+        button->transform()->SetSizeDelta({100, 100});
+        button->AddComponent<Image>();
+        button->AddComponent<Button>()->onClick.AddListener([clicks] { ++*clicks; });
+    }
+    f.speedUpButton->transform()->SetLocalPosition({-150, 0, 0});  // beside balls-down, as on the screen
     f.Step(1);
     f.Key(KeyCode::D);
-    EXPECT_EQ(ballsDown, 0) << "collapsed before a volley";
+    f.Key(KeyCode::F);
+    EXPECT_EQ(ballsDown + speedUp, 0) << "collapsed before a volley";
     f.Key(KeyCode::Space);
-    f.StepSeconds(0.5f);  // the button pops in
+    f.StepSeconds(0.5f);  // balls-down pops in
     for (KeyCode key : {KeyCode::D, KeyCode::DownArrow}) f.Key(key);
     f.Pad(GamepadButton::Y);
     f.Pad(GamepadButton::LeftShoulder);
     EXPECT_EQ(ballsDown, 4);
+    f.Key(KeyCode::F);
     f.Pad(GamepadButton::X);
-    EXPECT_EQ(ballsDown, 4) << "the speed-up control is not balls-down";
+    EXPECT_EQ(speedUp, 0) << "speed-up shows only after ten seconds of flight";
+    f.player->mBtnSpeedUp->DOPlayForward();  // as those ten seconds would
+    f.StepSeconds(0.5f);
+    f.Key(KeyCode::F);
+    f.Pad(GamepadButton::X);
+    f.Pad(GamepadButton::RightShoulder);
+    EXPECT_EQ(speedUp, 3);
+    EXPECT_EQ(ballsDown, 4) << "each control its own button";
 }
 
 }  // namespace
