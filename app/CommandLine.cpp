@@ -102,6 +102,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             cl.deliverNotifications = true;
         } else if (a == "--art-sheet") {
             cl.artSheet = true;
+        } else if (a == "--virtual-gamepad") {
+            cl.virtualGamepad = true;
         } else if (a == "--help" || a == "-h") {
             cl.help = true;
         } else if (a == "--version") {
@@ -190,13 +192,15 @@ std::string CommandLine::Usage() {
            "                      with --autoplay the bot plays it (oneshot: level after level; daily:\n"
            "                      today's level from the calendar, then the other days it may play)\n"
            "  --autoplay          let the game play itself (it never pays: retries after a lost game)\n"
-           "  --input-script FILE replay the taps, drags, back-key presses and screenshots of FILE\n"
+           "  --input-script FILE replay the taps, drags, keys, pad buttons and screenshots of FILE\n"
            "                      (the format is in the README; a bad line is refused with its number)\n"
            "  --record-input FILE write what you do, with the seed, to FILE for --input-script\n"
            "  --today YYYY-MM-DD  take this day for today (the daily calendar), instead of the clock's\n"
            "  --verbose           show the informational log lines on the terminal too\n"
            "  --no-save           with --headless: save nothing, even when another game uses the data folder\n"
            "  --art-sheet         show the art sample sheet\n"
+           "  --virtual-gamepad   (for testing) plug in a virtual gamepad that the input script's pad and stick\n"
+           "                      lines press, through SDL's game controller events as a real pad's\n"
            "  --deliver-notifications\n"
            "                      show the game's reminders that are due (see --data-dir) and exit without\n"
            "                      starting the game; for a timer while the game is closed (a running game\n"

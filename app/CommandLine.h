@@ -36,6 +36,7 @@ struct CommandLine {
     bool verbose = false;               // show the informational log lines on the terminal too
     bool noSave = false;                // headless only: read the data folder, write nothing (also when it is in use)
     bool artSheet = false;              // show the art sample sheet instead of the game
+    bool virtualGamepad = false;        // plug in SDL's virtual gamepad; the input script's pad lines drive it
     bool deliverNotifications = false;  // deliver the due notifications of the data folder and exit
     bool help = false;
     bool version = false;

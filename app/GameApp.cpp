@@ -30,6 +30,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/input/Screen.h"
+#include "engine/input/VirtualGamepad.h"
 #include "engine/render/FullscreenToggle.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdk/AdNetwork.h"
@@ -163,7 +164,10 @@ int RunGame(const CommandLine& cl) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
-    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    // Gamepads are read in a window (headless runs read scripted input only), or when a virtual one is
+    // asked for.
+    const Uint32 pads = !cl.headless || cl.virtualGamepad ? SDL_INIT_GAMECONTROLLER : 0;
+    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER | pads) != 0) {
         Debug::LogError(std::string("cannot start SDL: ") + SDL_GetError());
         return 1;
     }
@@ -236,6 +240,7 @@ int RunGame(const CommandLine& cl) {
                 scene.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>()->SetSeed(seed.value_or(7));
             }
         }
+        VirtualGamepad* pad = cl.virtualGamepad ? scene.AddSystem<VirtualGamepad>() : nullptr;
         InputScriptPlayer* player = nullptr;
         if (script) {
             engine::Ref<UIControl> host(control);
@@ -245,6 +250,11 @@ int RunGame(const CommandLine& cl) {
             };
             hooks.show = [host](const std::string& name) { ShowPopup(host.Get(), name); };
             hooks.onTop = [&scene, host] { return ScreenOnTop(scene, host.Get()); };
+            if (pad) {
+                hooks.padButton = [pad](GamepadButton button, bool down) { pad->SetButton(button, down); };
+                hooks.padTap = [pad](GamepadButton button) { pad->Tap(button); };
+                hooks.padStick = [pad](Vector2 stick) { pad->SetStick(stick); };
+            }
             player = scene.AddSystem<InputScriptPlayer>(std::move(*script), std::move(hooks));
         }
         if (!cl.recordInput.empty() &&

@@ -11,12 +11,15 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/KeyFocus.h"
 #include "game/data/LayerManager.h"
 #include "game/modes/UIDailyChallenge.h"
 #include "game/modes/UIGame.h"
 #include "game/modes/UIGameChallenge.h"
 #include "game/modes/UIGameOneShot.h"
 #include "game/sound/Speaker.h"
+#include "game/ui/CurrentTopDialog.h"
+#include "game/ui/GameScreen.h"
 #include "game/ui/UIControl.h"
 #include "game/ui/UIHome.h"
 #include "scene/AdOverlay.h"
@@ -30,6 +33,7 @@
 #include "scene/Prefabs.h"
 #include "scene/SelfAdBanner.h"
 #include "scene/SkinShopScreen.h"
+#include "scene/UiKit.h"
 
 namespace game_scene {
 
@@ -92,6 +96,19 @@ void BuildSpeaker(engine::Scene& scene) {
     }
 }
 
+// The menus' keyboard and gamepad focus, drawn with the UI kit; the keys play instead while a game
+// is on top with no pop-up over it.
+void AddKeyFocus(engine::Scene& scene) {
+    if (scene.GetSystem<engine::KeyFocus>()) return;
+    auto* focus = scene.AddSystem<engine::KeyFocus>(scene);
+    focus->makeHighlight = [](engine::GameObject* target) { return uikit::FocusHighlight(target); };
+    focus->keysPlay = [] {
+        const CurrentTopDialog* top = CurrentTopDialog::Instance();
+        const auto* game = dynamic_cast<const GameScreen*>(top ? top->mCurrentTopDialog.Get() : nullptr);
+        return game && game->GetFloatSonDialog().empty();
+    };
+}
+
 }  // namespace
 
 UIControl* Build(engine::Scene& scene) {
@@ -131,6 +148,7 @@ UIControl* Build(engine::Scene& scene) {
     control->uiLoadingScene = loading_screen::Build(canvas->transform());
     BuildSpeaker(scene);
     ad_overlay::Build(scene);
+    AddKeyFocus(scene);
     scene.EndBuild();
     return control;
 }

@@ -137,6 +137,27 @@ void SetSortingOrder(GameObject* root, int order) {
     }
 }
 
+GameObject* FocusHighlight(GameObject* target) {
+    constexpr float kMargin = 8, kThickness = 6;
+    GameObject* frame = MakeFill("FocusHighlight", target->transform());
+    frame->transform()->SetSizeDelta({2 * kMargin, 2 * kMargin});
+    auto bar = [frame](const char* name, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 size) {
+        GameObject* go = GameObject::Create(name, frame->transform());
+        go->transform()->SetAnchors(anchorMin, anchorMax);
+        go->transform()->SetPivot(pivot);
+        go->transform()->SetSizeDelta(size);
+        go->transform()->SetAnchoredPosition({0, 0});
+        AddImage(go, "", colors::kGold)->raycastTarget = false;
+    };
+    bar("Top", {0, 1}, {1, 1}, {0.5f, 1}, {0, kThickness});
+    bar("Bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, kThickness});
+    bar("Left", {0, 0}, {0, 1}, {0, 0.5f}, {kThickness, 0});
+    bar("Right", {1, 0}, {1, 1}, {1, 0.5f}, {kThickness, 0});
+    const auto* face = target->GetComponent<engine::Drawable>();
+    SetSortingOrder(frame, face ? face->sortingOrder : 0);
+    return frame;
+}
+
 Image* Panel(Transform* parent, const std::string& name, Vector2 size, Vector2 position, PanelStyle style) {
     GameObject* go = MakeRect(name, parent, size, position);
     return AddImage(go, style == PanelStyle::Dark ? "Textures/UI/panel" : "Textures/UI/panel_light", Color::White(),

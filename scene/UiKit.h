@@ -113,6 +113,10 @@ engine::Toggle* SwitchRow(Transform* parent, const std::string& name, const std:
 engine::Toggle* SwitchRow(Transform* parent, const std::string& name, const std::string& iconOn,
                           const std::string& iconOff, const std::string& caption, Vector2 position);
 
+// The keyboard's and gamepad's focus: a gold frame just outside a button or switch, drawn over it on
+// its layer, as a child of it (so it moves and scales with it). Returns the frame.
+GameObject* FocusHighlight(GameObject* target);
+
 // The open animation of a full screen's content: it fades in and grows from 92 % (played backwards
 // on close). The content starts hidden, as the rewound animation leaves it.
 engine::TweenAnimation* AddScreenFade(GameObject* content);

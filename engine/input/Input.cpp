@@ -83,6 +83,23 @@ void Input::OnEvent(const SDL_Event& e) {
         case SDL_KEYUP:
             mQueued.push_back({Raw::KeyUp, e.key.keysym.scancode, {}});
             return;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED: {
+            bool removed = false;
+            mGamepads.OnDeviceEvent(e, removed);
+            // A pad pulled out mid-game lets go of what it held, as a lost focus does.
+            if (removed) mQueued.push_back({Raw::PadLost, 0, {}});
+            return;
+        }
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (e.cbutton.button >= kGamepadButtonCount) return;
+            mQueued.push_back({e.type == SDL_CONTROLLERBUTTONDOWN ? Raw::PadDown : Raw::PadUp, e.cbutton.button, {}});
+            return;
+        case SDL_CONTROLLERAXISMOTION:
+            if (e.caxis.axis >= kGamepadAxisCount) return;
+            mQueued.push_back({Raw::PadAxis, e.caxis.axis, {std::clamp(e.caxis.value / 32767.f, -1.f, 1.f), 0}});
+            return;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Screen::SetSize(e.window.data1, e.window.data2);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) mQueued.push_back({Raw::FocusLost, 0, {}});
@@ -94,6 +111,9 @@ void Input::OnEvent(const SDL_Event& e) {
 
 void Input::BeginFrame() {
     mDown = mUp = 0;
+    mPadDown = mPadUp = 0;
+    mControlsConsumed = false;
+    std::copy(std::begin(mAxes), std::end(mAxes), std::begin(mAxesBefore));
     mScrollDelta = mScrollQueued;
     mScrollQueued = {};
     mKeyDown.reset();
@@ -148,6 +168,15 @@ void Input::BeginFrame() {
             case ScriptedInput::Action::Kind::KeyUp:
                 mWork.push_back({Raw::KeyUp, a.id, {}});
                 break;
+            case ScriptedInput::Action::Kind::PadDown:
+                mWork.push_back({Raw::PadDown, a.id, {}});
+                break;
+            case ScriptedInput::Action::Kind::PadUp:
+                mWork.push_back({Raw::PadUp, a.id, {}});
+                break;
+            case ScriptedInput::Action::Kind::PadAxis:
+                mWork.push_back({Raw::PadAxis, a.id, a.position});
+                break;
         }
     }
     std::size_t i = 0;
@@ -174,6 +203,12 @@ void Input::PressMouse(int button, Vector2 position) {
     mHeld |= 1u << button;
     mDown |= 1u << button;
     mMousePosition = position;
+}
+
+void Input::ReleasePad() {
+    mPadUp |= mPadHeld;
+    mPadHeld = 0;
+    std::fill(std::begin(mAxes), std::end(mAxes), 0.f);
 }
 
 void Input::ReleaseMouse(int button, Vector2 position) {
@@ -276,6 +311,28 @@ bool Input::Apply(const Raw& raw) {
             mKeyUp[k] = true;
             return true;
         }
+        case Raw::PadDown: {
+            const std::uint32_t bit = 1u << (raw.id % 32);
+            if (mPadUp & bit) return false;
+            if (mPadHeld & bit) return true;
+            mPadHeld |= bit;
+            mPadDown |= bit;
+            return true;
+        }
+        case Raw::PadUp: {
+            const std::uint32_t bit = 1u << (raw.id % 32);
+            if (mPadDown & bit) return false;
+            if (!(mPadHeld & bit)) return true;
+            mPadHeld &= ~bit;
+            mPadUp |= bit;
+            return true;
+        }
+        case Raw::PadAxis:
+            mAxes[raw.id % kGamepadAxisCount] = std::clamp(raw.position.x, -1.f, 1.f);
+            return true;
+        case Raw::PadLost:
+            ReleasePad();
+            return true;
         case Raw::FocusLost:
             // Whatever was held is let go; touches are cancelled, not ended.
             for (Finger& f : mFingers) {
@@ -290,6 +347,7 @@ bool Input::Apply(const Raw& raw) {
                 if (mKeyHeld[k]) mKeyUp[k] = true;
             }
             mKeyHeld.reset();
+            ReleasePad();
             return true;
     }
     return true;
@@ -353,7 +411,47 @@ bool Input::GetKeyUp(KeyCode key) {
 
 bool Input::GetBackKeyDown() {
     const Input* in = Active();
-    return in && (in->mKeyDown[SDL_SCANCODE_ESCAPE] || in->mKeyDown[SDL_SCANCODE_AC_BACK]);
+    return in &&
+           (in->mKeyDown[SDL_SCANCODE_ESCAPE] || in->mKeyDown[SDL_SCANCODE_AC_BACK] || GetButtonDown(GamepadButton::B));
+}
+
+bool Input::GetButtonDown(GamepadButton button) {
+    const Input* in = Active();
+    return in && (in->mPadDown >> static_cast<int>(button)) & 1u;
+}
+
+bool Input::GetButton(GamepadButton button) {
+    const Input* in = Active();
+    return in && (in->mPadHeld >> static_cast<int>(button)) & 1u;
+}
+
+bool Input::GetButtonUp(GamepadButton button) {
+    const Input* in = Active();
+    return in && (in->mPadUp >> static_cast<int>(button)) & 1u;
+}
+
+float Input::GetAxis(GamepadAxis axis) {
+    const Input* in = Active();
+    return in ? in->mAxes[static_cast<int>(axis) % kGamepadAxisCount] : 0.f;
+}
+
+float Input::GetAxisBefore(GamepadAxis axis) {
+    const Input* in = Active();
+    return in ? in->mAxesBefore[static_cast<int>(axis) % kGamepadAxisCount] : 0.f;
+}
+
+int Input::gamepadCount() {
+    const Input* in = Active();
+    return in ? in->mGamepads.count() : 0;
+}
+
+void Input::ConsumeControls() {
+    if (Input* in = Active()) in->mControlsConsumed = true;
+}
+
+bool Input::ControlsConsumed() {
+    const Input* in = Active();
+    return in && in->mControlsConsumed;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/ApplicationPause.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/input/Screen.h"
 
 namespace engine {
@@ -28,6 +29,23 @@ void InputRecorder::Write(const char* command, Vector2 position) {
     mLast = position;
 }
 
+void InputRecorder::WriteKeysAndPad() {
+    for (const InputScript::KeyName& key : InputScript::KeyNames()) {
+        if (key.keys.size() != 1 || key.keys[0] == KeyCode::Back) continue;  // chords are their keys
+        if (Input::GetKeyDown(key.keys[0])) mOut << mFrame << " keydown " << key.name << '\n';
+        if (Input::GetKeyUp(key.keys[0])) mOut << mFrame << " keyup " << key.name << '\n';
+    }
+    for (const InputScript::ButtonName& button : InputScript::ButtonNames()) {
+        if (Input::GetButtonDown(button.button)) mOut << mFrame << " paddown " << button.name << '\n';
+        if (Input::GetButtonUp(button.button)) mOut << mFrame << " padup " << button.name << '\n';
+    }
+    const Vector2 stick{Input::GetAxis(GamepadAxis::LeftX), Input::GetAxis(GamepadAxis::LeftY)};
+    if (stick != mStick) {
+        mOut << mFrame << " stick " << stick.x << ' ' << stick.y << '\n';
+        mStick = stick;
+    }
+}
+
 void InputRecorder::BeginFrame() {
     if (!mOut) return;
     if (++mFrame == 1) {
@@ -41,7 +59,8 @@ void InputRecorder::BeginFrame() {
         Write("move", at);
     }
     if (Input::GetMouseButtonUp(0)) Write("up", at);
-    if (Input::GetBackKeyDown()) mOut << mFrame << " key back\n";
+    if (Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::Back)) mOut << mFrame << " key back\n";
+    WriteKeysAndPad();
     if (mPause && mPause->InBackground() != mInBackground) {
         mInBackground = mPause->InBackground();
         mOut << mFrame << (mInBackground ? " window minimise\n" : " window restore\n");

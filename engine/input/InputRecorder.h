@@ -1,5 +1,6 @@
 // Writes what the player does to an input script as it happens (presses, moves and releases of the
-// primary button or first finger, the back key, and the app going to the background and back, as
+// primary button or first finger, the back key, the keys and gamepad buttons a script names pressed
+// and let go, the left stick's moves, and the app going to the background and back, as
 // the window minimised and restored), headed by the run's seed and the screen size, so the run
 // replays headless frame for frame.
 #pragma once
@@ -29,6 +30,7 @@ public:
 private:
     Vector2 WindowPixels() const;
     void Write(const char* command, Vector2 position);
+    void WriteKeysAndPad();
 
     std::ofstream mOut;
     std::uint32_t mSeed;
@@ -36,6 +38,7 @@ private:
     bool mInBackground = false;
     std::int64_t mFrame = 0;
     Vector2 mLast;
+    Vector2 mStick;  // where the left stick stood in the last line written
 };
 
 }  // namespace engine

@@ -18,30 +18,18 @@ bool Point(const std::vector<std::string>& words, std::size_t at, Vector2& out) 
     return true;
 }
 
-// The keys a script names, each with the keys it presses together.
-struct NamedKey {
-    const char* name;
-    std::vector<KeyCode> keys;
-};
-const std::vector<NamedKey>& NamedKeys() {
-    static const std::vector<NamedKey> keys = {
-        {"back", {KeyCode::Back}},
-        {"f11", {KeyCode::F11}},
-        {"alt+enter", {KeyCode::LeftAlt, KeyCode::Return}},
-    };
-    return keys;
-}
-
-const NamedKey* FindKey(const std::string& name) {
-    for (const NamedKey& key : NamedKeys()) {
-        if (name == key.name) return &key;
+template <class Table>
+auto Find(const Table& table, const std::string& name) -> decltype(&table.front()) {
+    for (const auto& entry : table) {
+        if (name == entry.name) return &entry;
     }
     return nullptr;
 }
 
-std::string KeyNames() {
+template <class Table>
+std::string NamesOf(const Table& table) {
     std::string names;
-    for (const NamedKey& key : NamedKeys()) names += (names.empty() ? "" : ", ") + std::string(key.name);
+    for (const auto& entry : table) names += (names.empty() ? "" : ", ") + std::string(entry.name);
     return names;
 }
 
@@ -49,7 +37,9 @@ std::string KeyNames() {
 int ArgumentCount(const std::string& command) {
     if (command == "tap" || command == "down" || command == "move" || command == "up") return 2;
     if (command == "drag") return 5;
-    if (command == "key" || command == "screenshot" || command == "show" || command == "expect" ||
+    if (command == "stick") return 2;
+    if (command == "key" || command == "keydown" || command == "keyup" || command == "pad" || command == "paddown" ||
+        command == "padup" || command == "screenshot" || command == "show" || command == "expect" ||
         command == "window") {
         return 1;
     }
@@ -57,6 +47,47 @@ int ArgumentCount(const std::string& command) {
 }
 
 }  // namespace
+
+const std::vector<InputScript::KeyName>& InputScript::KeyNames() {
+    using K = KeyCode;
+    static const std::vector<KeyName> keys = {
+        {"back", {K::Back}},
+        {"up", {K::UpArrow}},
+        {"down", {K::DownArrow}},
+        {"left", {K::LeftArrow}},
+        {"right", {K::RightArrow}},
+        {"enter", {K::Return}},
+        {"space", {K::Space}},
+        {"tab", {K::Tab}},
+        {"f", {K::F}},
+        {"d", {K::D}},
+        {"f11", {K::F11}},
+        {"alt", {K::LeftAlt}},
+        {"shift", {K::LeftShift}},
+        {"alt+enter", {K::LeftAlt, K::Return}},
+        {"shift+tab", {K::LeftShift, K::Tab}},
+    };
+    return keys;
+}
+
+const std::vector<InputScript::ButtonName>& InputScript::ButtonNames() {
+    using B = GamepadButton;
+    static const std::vector<ButtonName> buttons = {
+        {"a", B::A},
+        {"b", B::B},
+        {"x", B::X},
+        {"y", B::Y},
+        {"back", B::Back},
+        {"start", B::Start},
+        {"lb", B::LeftShoulder},
+        {"rb", B::RightShoulder},
+        {"up", B::DPadUp},
+        {"down", B::DPadDown},
+        {"left", B::DPadLeft},
+        {"right", B::DPadRight},
+    };
+    return buttons;
+}
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, std::string& error) {
     InputScript script;
@@ -123,10 +154,22 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             add(Event::Down, frame, a);
             for (int i = 1; i <= steps; ++i) add(Event::Move, frame + i, a + (b - a) * (static_cast<float>(i) / steps));
             add(Event::Up, frame + steps + 1, b);
-        } else if (command == "key") {
-            const NamedKey* key = FindKey(w[2]);
-            if (!key) return fail("key takes " + KeyNames() + ", not '" + w[2] + "'");
-            add(Event::Key, frame, {}, {}, key->keys);
+        } else if (command == "key" || command == "keydown" || command == "keyup") {
+            const KeyName* key = Find(KeyNames(), w[2]);
+            if (!key) return fail(command + " takes " + NamesOf(KeyNames()) + ", not '" + w[2] + "'");
+            add(command == "key"       ? Event::Key
+                : command == "keydown" ? Event::KeyDown
+                                       : Event::KeyUp,
+                frame, {}, {}, key->keys);
+        } else if (command == "pad" || command == "paddown" || command == "padup") {
+            const ButtonName* button = Find(ButtonNames(), w[2]);
+            if (!button) return fail(command + " takes " + NamesOf(ButtonNames()) + ", not '" + w[2] + "'");
+            add(command == "pad" ? Event::Pad : command == "paddown" ? Event::PadDown : Event::PadUp, frame);
+            script.events.back().button = button->button;
+        } else if (command == "stick") {
+            auto inRange = [](float v) { return v >= -1 && v <= 1; };
+            if (!Point(w, 2, a) || !inRange(a.x) || !inRange(a.y)) return fail("stick takes x y, each from -1 to 1");
+            add(Event::Stick, frame, a);
         } else if (command == "show") {
             add(Event::Show, frame, {}, w[2]);
         } else if (command == "expect") {

@@ -48,6 +48,38 @@ void InputScriptPlayer::BeginFrame() {
                 for (KeyCode key : e.keys) ScriptedInput::KeyDown(key);
                 for (auto key = e.keys.rbegin(); key != e.keys.rend(); ++key) ScriptedInput::KeyUp(*key);
                 break;
+            case InputScript::Event::KeyDown:
+                for (KeyCode key : e.keys) ScriptedInput::KeyDown(key);
+                break;
+            case InputScript::Event::KeyUp:
+                for (auto key = e.keys.rbegin(); key != e.keys.rend(); ++key) ScriptedInput::KeyUp(*key);
+                break;
+            case InputScript::Event::Pad:
+                if (mHooks.padTap) {
+                    mHooks.padTap(e.button);
+                    break;
+                }
+                ScriptedInput::PadDown(e.button);
+                ScriptedInput::PadUp(e.button);
+                break;
+            case InputScript::Event::PadDown:
+            case InputScript::Event::PadUp:
+                if (mHooks.padButton) {
+                    mHooks.padButton(e.button, e.kind == InputScript::Event::PadDown);
+                } else if (e.kind == InputScript::Event::PadDown) {
+                    ScriptedInput::PadDown(e.button);
+                } else {
+                    ScriptedInput::PadUp(e.button);
+                }
+                break;
+            case InputScript::Event::Stick:
+                if (mHooks.padStick) {
+                    mHooks.padStick(e.position);
+                    break;
+                }
+                ScriptedInput::PadAxis(GamepadAxis::LeftX, e.position.x);
+                ScriptedInput::PadAxis(GamepadAxis::LeftY, e.position.y);
+                break;
             case InputScript::Event::Show:
                 if (mHooks.show) mHooks.show(e.file);
                 break;

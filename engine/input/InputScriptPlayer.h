@@ -23,6 +23,11 @@ public:
         std::function<void(const std::string&)> show;
         // The name of what is on top of the screen now (a screen or pop-up's class name).
         std::function<std::string()> onTop;
+        // When given, the gamepad lines press a pad the platform reads (a virtual one) instead of the
+        // scripted input: a button held or let go, a tap, the left stick.
+        std::function<void(GamepadButton, bool)> padButton;
+        std::function<void(GamepadButton)> padTap;
+        std::function<void(Vector2)> padStick;
     };
 
     InputScriptPlayer(InputScript script, Hooks hooks);

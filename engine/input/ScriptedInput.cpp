@@ -36,6 +36,12 @@ void ScriptedInput::FingerUp(int id) { Add({Action::Kind::FingerUp, id, {}}); }
 void ScriptedInput::KeyDown(KeyCode key) { Add({Action::Kind::KeyDown, static_cast<int>(key), {}}); }
 void ScriptedInput::KeyUp(KeyCode key) { Add({Action::Kind::KeyUp, static_cast<int>(key), {}}); }
 
+void ScriptedInput::PadDown(GamepadButton button) { Add({Action::Kind::PadDown, static_cast<int>(button), {}}); }
+void ScriptedInput::PadUp(GamepadButton button) { Add({Action::Kind::PadUp, static_cast<int>(button), {}}); }
+void ScriptedInput::PadAxis(GamepadAxis axis, float value) {
+    Add({Action::Kind::PadAxis, static_cast<int>(axis), {value, 0}});
+}
+
 void ScriptedInput::BackKey() {
     KeyDown(KeyCode::Back);
     KeyUp(KeyCode::Back);

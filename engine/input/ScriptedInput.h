@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Vector.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/KeyCode.h"
 
 namespace engine {
@@ -25,6 +26,10 @@ public:
     static void FingerUp(int id);
     static void KeyDown(KeyCode key);
     static void KeyUp(KeyCode key);
+    // A gamepad's button and axis, as if a pad were plugged in.
+    static void PadDown(GamepadButton button);
+    static void PadUp(GamepadButton button);
+    static void PadAxis(GamepadAxis axis, float value);
     // A full press and release of the back key.
     static void BackKey();
     // A drag as a finger makes it: press at start, `frames` moves out to `pixels` along `degrees`
@@ -36,9 +41,21 @@ public:
     static void Clear();
 
     struct Action {
-        enum class Kind { Press, Move, Release, FingerDown, FingerMove, FingerUp, KeyDown, KeyUp } kind;
+        enum class Kind {
+            Press,
+            Move,
+            Release,
+            FingerDown,
+            FingerMove,
+            FingerUp,
+            KeyDown,
+            KeyUp,
+            PadDown,
+            PadUp,
+            PadAxis
+        } kind;
         int id = 0;
-        Vector2 position;
+        Vector2 position;  // PadAxis: the value in x
     };
     // The actions of the next frame of the script, into `frame` (consumed by the Input system; the
     // room of the list passed in goes back to the script).

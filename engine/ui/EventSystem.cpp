@@ -1,6 +1,8 @@
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -144,6 +146,38 @@ GameObject* EventSystem::RaycastTopmost(Vector2 screen) const {
     GameObject* hit = nullptr;
     for (GameObject* root : mScene.RootObjects()) Raycast(root->transform(), world, false, hit);
     return hit;
+}
+
+std::optional<Rect> EventSystem::ScreenRectOf(const GameObject* object) const {
+    const Camera* camera = Camera::main();
+    if (!camera || !object) return std::nullopt;
+    const Transform* t = object->transform();
+    const Rect local = t->rect();
+    Vector2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vector2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    for (const Vector2 corner : {local.min(), local.max(), Vector2{local.x, local.y + local.height},
+                                 Vector2{local.x + local.width, local.y}}) {
+        const Vector2 world = t->TransformPoint(corner);
+        const Vector2 screen = camera->WorldToScreenPoint({world.x, world.y, 0}).xy();
+        low = {std::min(low.x, screen.x), std::min(low.y, screen.y)};
+        high = {std::max(high.x, screen.x), std::max(high.y, screen.y)};
+    }
+    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+bool EventSystem::Reachable(GameObject* object) const {
+    if (!object || !object->activeInHierarchy() || !Takes<IPointerClickHandler>(object)) return false;
+    const std::optional<Rect> rect = ScreenRectOf(object);
+    return rect && FindHandler<IPointerClickHandler>(RaycastTopmost(rect->center())) == object;
+}
+
+bool EventSystem::Click(GameObject* object) {
+    if (!Reachable(object)) return false;
+    PointerEventData data;
+    data.position = data.pressPosition = ScreenRectOf(object)->center();
+    data.pointerEnter = data.pointerPress = object;
+    Execute<IPointerClickHandler>(object, [&](IPointerClickHandler* h) { h->OnPointerClick(data); });
+    return true;
 }
 
 void EventSystem::CancelPress() {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
@@ -48,6 +49,15 @@ public:
 
     // The topmost raycast target under a screen point, or none.
     GameObject* RaycastTopmost(Vector2 screenPosition) const;
+    // Where an object's rect lies on the screen (pixels, origin bottom-left); none without a camera.
+    std::optional<Rect> ScreenRectOf(const GameObject* object) const;
+    // Whether a press and release at the middle of the object's rect would click it: it takes clicks
+    // and nothing covers it there (a pop-up's backdrop, a scroll view's clipping).
+    bool Reachable(GameObject* object) const;
+    // Clicks the object as a press and release over it would (the keyboard's or gamepad's press),
+    // when it is reachable; false when it is not.
+    bool Click(GameObject* object);
+
     // Whether the current press (or the last position) is over a raycast target: play-field input
     // ignores touches that the UI took.
     bool IsPointerOverGameObject() const { return mOverUi; }

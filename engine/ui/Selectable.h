@@ -22,6 +22,8 @@ public:
     bool interactable() const { return mInteractable; }
     void SetInteractable(bool value);
     bool isPressed() const { return mPressed; }
+    // Whether a press would act on it now (interactable, enabled, no group above forbidding it).
+    bool canBePressed() const { return CanAct(); }
 
     void OnPointerDown(const PointerEventData& e) override;
     void OnPointerUp(const PointerEventData& e) override;

@@ -6,13 +6,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Controls.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/playfield/FieldBoard.h"
 #include "game/playfield/FieldHost.h"
@@ -21,6 +25,8 @@
 #include "game/playfield/WidgetPool.h"
 #include "game/sound/Speaker.h"
 
+using engine::Control;
+using engine::Controls;
 using engine::Input;
 using engine::Vector2;
 using engine::Vector3;
@@ -108,7 +114,9 @@ void Player::StarNewGame() {
 }
 
 void Player::Update() {
-    const bool released = ReleasedThisFrame();
+    PressVolleyButtons();
+    const Drag drag = ReadDrag();
+    const bool released = drag.released;
     // Only a release counts, and it ends whatever drag was going on.
     if (InputBlocked()) {
         if (released) {
@@ -117,7 +125,7 @@ void Player::Update() {
         }
         return;
     }
-    if (PressedThisFrame() && beginDragPosition == Vector2{0, 0}) beginDragPosition = FirstTouchPosition();
+    if (drag.pressed && beginDragPosition == Vector2{0, 0}) beginDragPosition = drag.start;
     // The display ball is still sliding to the first ball back, and the launcher follows it when it
     // arrives: new balls are the launcher's children and would jump with it. A drag may begin now, but
     // it aims and fires only once the launcher stands at its new place.
@@ -125,22 +133,67 @@ void Player::Update() {
         if (released) ResetDrag();
         return;
     }
-    if (Held()) {
+    if (drag.held) {
         if (beginDragPosition == Vector2{0, 0}) return;
-        endDragPosition = FirstTouchPosition();
-        const Vector2 drag = endDragPosition - beginDragPosition;
-        if (std::fabs(drag.x) >= DRAG_THRESHOLD || std::fabs(drag.y) >= DRAG_THRESHOLD) mReady = true;
+        endDragPosition = drag.position;
+        const Vector2 pull = endDragPosition - beginDragPosition;
+        if (std::fabs(pull.x) >= DRAG_THRESHOLD || std::fabs(pull.y) >= DRAG_THRESHOLD) mReady = true;
         if (mReady) {
             mAimPoints[0] = ScreenToWorld(beginDragPosition);
             mAimPoints[1] = ScreenToWorld(endDragPosition);
             DrawLine(mAimPoints);
-            ReadyToShoot(AngleOf(drag));
+            ReadyToShoot(AngleOf(pull));
         }
     }
     if (!released) return;
     HideLine();
     if (mReady) Shoot(AngleOf(endDragPosition - beginDragPosition));
     ResetDrag();
+}
+
+Player::Drag Player::ReadDrag() {
+    const Vector2 at = FirstTouchPosition();
+    const Drag pointer{PressedThisFrame(), Held(), ReleasedThisFrame(), at, at};
+    const bool pointerActive = pointer.pressed || pointer.held || pointer.released;
+    // The keys aim only over a launcher that could fire; a pointer takes the drag from them.
+    if (pointerActive || InputBlocked() || !mRecycleBalls.empty()) {
+        if (mKeyAiming) {
+            mKeyAiming = false;
+            HideLine();
+            ResetDrag();
+        }
+        return pointer;
+    }
+    const int turn = (Controls::Held(Control::Left) ? 1 : 0) - (Controls::Held(Control::Right) ? 1 : 0);
+    const bool turnPressed = Controls::Down(Control::Left) || Controls::Down(Control::Right);
+    const bool fire = Controls::Down(Control::Fire);
+    if (Controls::Down(Control::Up)) {
+        mKeyAim.StraightUp();
+        mKeyAiming = true;
+    }
+    if (turn != 0) mKeyAiming = true;
+    mKeyAim.Turn(turn, turnPressed, engine::Time::deltaTime);
+    if (!mKeyAiming && !fire) return pointer;
+    // A drag from the launcher along the aim, longer than a shot needs; a fire ends it in its frame.
+    const float a = mKeyAim.angle() * engine::Deg2Rad;
+    const float length = std::max(0.25f * static_cast<float>(engine::Screen::height), 2 * DRAG_THRESHOLD);
+    const Vector2 start = LauncherOnScreen();
+    mKeyAiming = !fire;
+    return {true, true, fire, start + Vector2{std::cos(a), std::sin(a)} * length, start};
+}
+
+Vector2 Player::LauncherOnScreen() const {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera || !mGun) return {0.5f * static_cast<float>(engine::Screen::width), 0};
+    return camera->WorldToScreenPoint(mGun->position()).xy();
+}
+
+void Player::PressVolleyButtons() {
+    if (mPause) return;
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (!events) return;
+    if (mBtnSpeedUp && Controls::Down(Control::SpeedUp)) events->Click(mBtnSpeedUp->gameObject());
+    if (mBtnBallsDown && Controls::Down(Control::BallsDown)) events->Click(mBtnBallsDown->gameObject());
 }
 
 bool Player::InputBlocked() const { return !mShootedBalls.empty() || !mBalls.empty() || mPause; }

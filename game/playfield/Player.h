@@ -3,7 +3,9 @@
 // them: the first ball back marks the next launch point, the others slide to it, and when the last
 // one is in the launcher moves there and asks the board for the next floor; a shot waits until it
 // has. It offers speed-up (after 10 s of flight) and balls-down during a volley, and pauses while a
-// dialog floats over it.
+// dialog floats over it. The keyboard and the gamepad aim too: turning the aim makes the same drag a
+// finger would, from the launcher along the aim, so the same line shows, and firing releases it; their
+// speed-up and balls-down controls click those buttons while they show.
 #pragma once
 
 #include <string>
@@ -12,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector.h"
 #include "engine/routine/Routine.h"
+#include "game/playfield/KeyAim.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -99,6 +102,18 @@ protected:
     virtual float BallScale() const { return 1; }
 
 private:
+    // This frame's press, hold and release of the drag, where it is and where it starts when pressed
+    // (screen pixels).
+    struct Drag {
+        bool pressed = false, held = false, released = false;
+        engine::Vector2 position;
+        engine::Vector2 start;
+    };
+    // The pointer's drag, or the keys' while they aim and no pointer is down.
+    Drag ReadDrag();
+    engine::Vector2 LauncherOnScreen() const;
+    void PressVolleyButtons();
+
     engine::Routine ShootBalls();
     engine::Routine CountDownTimeToShowSoeedUp(int time);
     void OnBallSlid(NewBall* ball, NewBall* target);
@@ -113,4 +128,6 @@ private:
     static void SetBallSpeed(int speed);
 
     std::vector<engine::Vector3> mAimPoints = std::vector<engine::Vector3>(2);  // reused while aiming
+    KeyAim mKeyAim{MIN_ANGLE, MAX_ANGLE};
+    bool mKeyAiming = false;  // the keys hold the drag
 };

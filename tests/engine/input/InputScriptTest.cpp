@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
+#include "engine/input/InputScriptPlayer.h"
 #include "engine/input/Screen.h"
 #include "engine/input/ScriptedInput.h"
 #include "support/TempFolder.h"
@@ -21,6 +22,7 @@
 namespace {
 
 using engine::InputScript;
+using engine::Vector2;
 using Kind = InputScript::Event::Kind;
 
 TEST(InputScriptTest, TapsDragsKeysWindowMovesScreenshotsAndChecksBecomeFrameStampedEvents) {
@@ -68,10 +70,15 @@ TEST(InputScriptTest, TapsDragsKeysWindowMovesScreenshotsAndChecksBecomeFrameSta
     EXPECT_EQ(script->events[0].line, 6);
 }
 
+// The names the error lines list, in the order a script's reader finds them.
+constexpr const char* kKeyNames =
+    "back, up, down, left, right, enter, space, tab, f, d, f11, alt, shift, alt+enter, shift+tab";
+constexpr const char* kButtonNames = "a, b, x, y, back, start, lb, rb, up, down, left, right";
+
 TEST(InputScriptTest, TheFirstBadLineIsRefusedWithItsNumber) {
     const struct {
         const char* text;
-        const char* error;
+        std::string error;
     } bad[] = {
         {"10 tap 1 2\n\n12 jump 3 4\n", "line 3: unknown command 'jump'"},
         {"x tap 1 2\n", "line 1: a line starts with a frame number from 1, not 'x'"},
@@ -81,8 +88,16 @@ TEST(InputScriptTest, TheFirstBadLineIsRefusedWithItsNumber) {
         {"5 move nan 2\n", "line 1: move takes a position x y in pixels"},
         {"# ok\n5 drag 1 2 3 4 0\n", "line 2: drag takes x1 y1 x2 y2 and a frame count from 1 to 600"},
         {"5 drag 1 2 3 4 100000000\n", "line 1: drag takes x1 y1 x2 y2 and a frame count from 1 to 600"},
-        {"5 key home\n", "line 1: key takes back, f11, alt+enter, not 'home'"},
-        {"5 key alt+f4\n", "line 1: key takes back, f11, alt+enter, not 'alt+f4'"},
+        {"5 key home\n", std::string("line 1: key takes ") + kKeyNames + ", not 'home'"},
+        {"5 key alt+f4\n", std::string("line 1: key takes ") + kKeyNames + ", not 'alt+f4'"},
+        {"5 keydown\n", "line 1: keydown takes 1 value"},
+        {"5 keyup esc\n", std::string("line 1: keyup takes ") + kKeyNames + ", not 'esc'"},
+        {"5 pad z\n", std::string("line 1: pad takes ") + kButtonNames + ", not 'z'"},
+        {"5 paddown enter\n", std::string("line 1: paddown takes ") + kButtonNames + ", not 'enter'"},
+        {"5 padup a b\n", "line 1: padup takes 1 value"},
+        {"5 stick 0\n", "line 1: stick takes 2 values"},
+        {"5 stick 1.5 0\n", "line 1: stick takes x y, each from -1 to 1"},
+        {"5 stick 0 nan\n", "line 1: stick takes x y, each from -1 to 1"},
         {"seed -1\n", "line 1: seed takes one whole number"},
         {"screen 0 1280\n", "line 1: screen takes a width and a height in pixels from 16 to 8192"},
         {"screen 720 99999\n", "line 1: screen takes a width and a height in pixels from 16 to 8192"},
@@ -98,6 +113,95 @@ TEST(InputScriptTest, TheFirstBadLineIsRefusedWithItsNumber) {
         EXPECT_FALSE(InputScript::Parse(c.text, error));
         EXPECT_EQ(error, c.error);
     }
+}
+
+TEST(InputScriptTest, KeysAndGamepadLinesNameTheirKeysButtonsAndStick) {
+    using engine::GamepadButton;
+    using engine::KeyCode;
+    std::string error;
+    const auto script = InputScript::Parse(
+        "10 key enter\n11 key shift+tab\n12 keydown left\n40 keyup left\n"
+        "50 pad a\n51 paddown rb\n52 padup rb\n53 pad down\n60 stick -0.75 0.5\n61 stick 0 0\n",
+        error);
+    ASSERT_TRUE(script) << error;
+    struct Want {
+        Kind kind;
+        std::int64_t frame;
+        std::vector<KeyCode> keys;
+        GamepadButton button;
+        Vector2 stick;
+    };
+    const Want want[] = {
+        {Kind::Key, 10, {KeyCode::Return}, GamepadButton::A, {}},
+        {Kind::Key, 11, {KeyCode::LeftShift, KeyCode::Tab}, GamepadButton::A, {}},
+        {Kind::KeyDown, 12, {KeyCode::LeftArrow}, GamepadButton::A, {}},
+        {Kind::KeyUp, 40, {KeyCode::LeftArrow}, GamepadButton::A, {}},
+        {Kind::Pad, 50, {}, GamepadButton::A, {}},
+        {Kind::PadDown, 51, {}, GamepadButton::RightShoulder, {}},
+        {Kind::PadUp, 52, {}, GamepadButton::RightShoulder, {}},
+        {Kind::Pad, 53, {}, GamepadButton::DPadDown, {}},
+        {Kind::Stick, 60, {}, GamepadButton::A, {-0.75f, 0.5f}},
+        {Kind::Stick, 61, {}, GamepadButton::A, {0, 0}},
+    };
+    ASSERT_EQ(script->events.size(), std::size(want));
+    for (std::size_t i = 0; i < std::size(want); ++i) {
+        SCOPED_TRACE(i);
+        const InputScript::Event& e = script->events[i];
+        EXPECT_EQ(e.kind, want[i].kind);
+        EXPECT_EQ(e.frame, want[i].frame);
+        EXPECT_EQ(e.keys, want[i].keys);
+        if (e.kind == Kind::Pad || e.kind == Kind::PadDown || e.kind == Kind::PadUp) {
+            EXPECT_EQ(e.button, want[i].button);
+        }
+        EXPECT_EQ(e.position, want[i].stick);
+    }
+}
+
+// Played, a key line is a press and a let-go a frame later; keydown and keyup hold a key over the
+// frames between; the pad lines do the same with the pad's buttons, and a stick line stays.
+TEST(InputScriptPlayerTest, KeyAndPadLinesPressAndLetGoInTheirFrames) {
+    using engine::GamepadAxis;
+    using engine::GamepadButton;
+    using engine::Input;
+    using engine::KeyCode;
+    std::string error;
+    auto script = InputScript::Parse(
+        "2 key tab\n3 keydown left\n5 keyup left\n7 pad a\n8 paddown y\n"
+        "10 padup y\n9 stick 0.8 -0.6\n",
+        error);
+    ASSERT_TRUE(script) << error;
+    engine::ScriptedInput::Clear();
+    engine::Scene scene;
+    scene.AddSystem<Input>();
+    scene.AddSystem<engine::InputScriptPlayer>(std::move(*script), engine::InputScriptPlayer::Hooks{});
+    struct Frame {
+        bool tabDown, tabUp, leftHeld, aDown, aUp, yHeld;
+        float stickX;
+    };
+    const Frame want[] = {
+        {false, false, false, false, false, false, 0},     // 1
+        {true, false, false, false, false, false, 0},      // 2
+        {false, true, true, false, false, false, 0},       // 3
+        {false, false, true, false, false, false, 0},      // 4
+        {false, false, false, false, false, false, 0},     // 5
+        {false, false, false, false, false, false, 0},     // 6
+        {false, false, false, true, false, false, 0},      // 7
+        {false, false, false, false, true, true, 0},       // 8
+        {false, false, false, false, false, true, 0.8f},   // 9
+        {false, false, false, false, false, false, 0.8f},  // 10
+    };
+    for (std::size_t i = 0; i < std::size(want); ++i) {
+        SCOPED_TRACE(testing::Message() << "frame " << i + 1);
+        scene.Step(1, 1.0f / 60);
+        EXPECT_EQ(Input::GetKeyDown(KeyCode::Tab), want[i].tabDown);
+        EXPECT_EQ(Input::GetKeyUp(KeyCode::Tab), want[i].tabUp);
+        EXPECT_EQ(Input::GetKey(KeyCode::LeftArrow), want[i].leftHeld);
+        EXPECT_EQ(Input::GetButtonDown(GamepadButton::A), want[i].aDown);
+        EXPECT_EQ(Input::GetButtonUp(GamepadButton::A), want[i].aUp);
+        EXPECT_EQ(Input::GetButton(GamepadButton::Y), want[i].yHeld);
+        EXPECT_FLOAT_EQ(Input::GetAxis(GamepadAxis::LeftX), want[i].stickX);
+    }
+    EXPECT_FLOAT_EQ(Input::GetAxis(GamepadAxis::LeftY), -0.6f);
 }
 
 // A script may come from someone else: its screenshots name new PNG files under the folder the program
@@ -170,6 +274,44 @@ TEST(InputRecorderTest, WritesTheSeedTheScreenAndWhatThePlayerDidAsAScript) {
     EXPECT_EQ(script->events[2].kind, Kind::Up);
     EXPECT_EQ(script->events[2].frame, 5);
     EXPECT_EQ(script->events[3].kind, Kind::Key);
+}
+
+// Keys and pad buttons held over frames are recorded as they went down and up, and the stick where
+// it moved, so the record replays the same holds.
+TEST(InputRecorderTest, WritesKeysAndPadButtonsDownAndUpAndTheSticksMoves) {
+    using engine::GamepadAxis;
+    using engine::GamepadButton;
+    using engine::KeyCode;
+    using engine::ScriptedInput;
+    testsupport::TempFolder folder;
+    const std::string path = (folder.Path() / "record.txt").string();
+    ScriptedInput::Clear();
+    {
+        engine::Scene scene;
+        scene.AddSystem<engine::Input>();
+        scene.AddSystem<engine::InputRecorder>(path, 3u);
+        scene.Step(1, 1.0f / 60);
+        ScriptedInput::KeyDown(KeyCode::LeftArrow);
+        ScriptedInput::PadDown(GamepadButton::X);
+        ScriptedInput::PadAxis(GamepadAxis::LeftX, -0.5f);
+        ScriptedInput::NextFrame();
+        ScriptedInput::NextFrame();
+        ScriptedInput::KeyUp(KeyCode::LeftArrow);
+        ScriptedInput::PadUp(GamepadButton::X);
+        ScriptedInput::PadAxis(GamepadAxis::LeftX, 0);
+        ScriptedInput::NextFrame();
+        ScriptedInput::KeyDown(KeyCode::Escape);
+        ScriptedInput::KeyUp(KeyCode::Escape);
+        scene.Step(6, 1.0f / 60);
+    }
+    std::ifstream in(path);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find("\n2 keydown left\n2 paddown x\n2 stick -0.5 0\n4 keyup left\n4 padup x\n4 stick 0 0\n"
+                        "5 key back\n"),
+              std::string::npos)
+        << text;
+    std::string error;
+    EXPECT_TRUE(InputScript::Parse(text, error)) << error;
 }
 
 // A move to the background and back is recorded as the window minimised and restored, in the frames
