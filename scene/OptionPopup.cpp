@@ -13,7 +13,8 @@ void RegisterOptionPopup() {
         dialog->mTitle = p.title;
         dialog->ToggleSound = SwitchRow(p.panel, "ToggleSound", "Textures/Icons/icon_sound_on",
                                         "Textures/Icons/icon_sound_off", "Sound", {0, 180});
-        dialog->ToggleMusic = SwitchRow(p.panel, "ToggleMusic", "Textures/Icons/icon_music_on", "Music", {0, 80});
+        dialog->ToggleMusic = SwitchRow(p.panel, "ToggleMusic", "Textures/Icons/icon_music_on",
+                                        "Textures/Icons/icon_music_off", "Music", {0, 80});
         dialog->ToggleAimGuide =
             SwitchRow(p.panel, "ToggleAimGuide", "Textures/UI/launcher_arrow", "Aim guide", {0, -20});
         TextButton(p.panel, "HowToPlay", "How to play", ButtonColor::Blue, {400, 100}, {0, -150},

@@ -38,7 +38,8 @@ void RegisterPausePopup() {
         Transform* switches = MakeRect("Switches", rows, {460, kSwitchesHeight})->transform();
         dialog->ToggleSound = SwitchRow(switches, "ToggleSound", "Textures/Icons/icon_sound_on",
                                         "Textures/Icons/icon_sound_off", "Sound", {0, 37.5f});
-        dialog->ToggleMusic = SwitchRow(switches, "ToggleMusic", "Textures/Icons/icon_music_on", "Music", {0, -62.5f});
+        dialog->ToggleMusic = SwitchRow(switches, "ToggleMusic", "Textures/Icons/icon_music_on",
+                                        "Textures/Icons/icon_music_off", "Music", {0, -62.5f});
         dialog->uiGiftIcon = gift_icon::Build(p.panel, {-236, 386});
     });
 }

@@ -442,43 +442,54 @@ const engine::Sprite* RowIcon(const engine::Toggle* toggle) {
     return icon ? icon->gameObject()->GetComponent<engine::Image>()->sprite : nullptr;
 }
 
-TEST(ShellTest, TheSoundSwitchsIconShowsTheSwitchAsItStandsInOptionsAndPause) {
+TEST(ShellTest, TheSoundAndMusicSwitchesIconsShowTheSwitchAsItStandsInOptionsAndPause) {
     EndlessFixture f;
-    const engine::Sprite* on = engine::Sprite::Load("Textures/Icons/icon_sound_on");
-    const engine::Sprite* off = engine::Sprite::Load("Textures/Icons/icon_sound_off");
-    struct PopUp {
+    struct Switch {
         const char* name;
-        std::function<UIFloatDialog*()> open;
-        std::function<engine::Toggle*(UIFloatDialog*)> toggle;
+        const engine::Sprite* on;
+        const engine::Sprite* off;
+        std::function<void(bool)> store;
+        std::function<engine::Toggle*(UIOption*)> inOptions;
+        std::function<engine::Toggle*(UIPause*)> inPause;
+    };
+    const Switch switches[] = {
+        {"sound", engine::Sprite::Load("Textures/Icons/icon_sound_on"),
+         engine::Sprite::Load("Textures/Icons/icon_sound_off"),
+         [](bool on) { DataSetting::Instance()->SetGameSound(on); }, [](UIOption* d) { return d->ToggleSound; },
+         [](UIPause* d) { return d->ToggleSound; }},
+        {"music", engine::Sprite::Load("Textures/Icons/icon_music_on"),
+         engine::Sprite::Load("Textures/Icons/icon_music_off"),
+         [](bool on) { DataSetting::Instance()->SetGameMusic(on); }, [](UIOption* d) { return d->ToggleMusic; },
+         [](UIPause* d) { return d->ToggleMusic; }},
     };
     UIControl* c = f.control;
-    const PopUp popUps[] = {
-        {"options",
-         [c]() -> UIFloatDialog* {
-             c->ShowOption();
-             return c->uiOption.Get();
-         },
-         [](UIFloatDialog* d) { return static_cast<UIOption*>(d)->ToggleSound; }},
-        {"pause",
-         [c]() -> UIFloatDialog* {
-             c->ShowPause(UIPause::kEndlessType);
-             return c->uiPause.Get();
-         },
-         [](UIFloatDialog* d) { return static_cast<UIPause*>(d)->ToggleSound; }},
-    };
-    for (const PopUp& p : popUps) {
-        SCOPED_TRACE(p.name);
-        for (const bool stored : {true, false}) {
-            DataSetting::Instance()->SetGameSound(stored);
-            UIFloatDialog* dialog = p.open();
-            ASSERT_NE(dialog, nullptr);
-            f.Step(30);
-            engine::Toggle* toggle = p.toggle(dialog);
-            EXPECT_EQ(RowIcon(toggle), stored ? on : off) << "as the pop-up opens";
-            toggle->OnPointerClick(engine::PointerEventData{});
-            EXPECT_EQ(RowIcon(toggle), stored ? off : on) << "after a tap";
-            dialog->Close(false);
-            f.Step(2);
+    for (const Switch& s : switches) {
+        ASSERT_NE(s.on, s.off) << s.name;
+        for (const bool inPause : {false, true}) {
+            SCOPED_TRACE(std::string(s.name) + (inPause ? " in pause" : " in options"));
+            for (const bool stored : {true, false}) {
+                s.store(stored);
+                UIFloatDialog* dialog = nullptr;
+                engine::Toggle* toggle = nullptr;
+                if (inPause) {
+                    c->ShowPause(UIPause::kEndlessType);
+                    f.Step(30);
+                    dialog = c->uiPause.Get();
+                    ASSERT_NE(dialog, nullptr);
+                    toggle = s.inPause(c->uiPause.Get());
+                } else {
+                    c->ShowOption();
+                    f.Step(30);
+                    dialog = c->uiOption.Get();
+                    ASSERT_NE(dialog, nullptr);
+                    toggle = s.inOptions(c->uiOption.Get());
+                }
+                EXPECT_EQ(RowIcon(toggle), stored ? s.on : s.off) << "as the pop-up opens";
+                toggle->OnPointerClick(engine::PointerEventData{});
+                EXPECT_EQ(RowIcon(toggle), stored ? s.off : s.on) << "after a tap";
+                dialog->Close(false);
+                f.Step(2);
+            }
         }
     }
 }
