@@ -71,8 +71,9 @@ void Window::CreateRenderer(RendererChoice choice) {
         if (mRenderer) return;
         if (choice == RendererChoice::Gpu) Debug::LogWarning(std::string("no GPU renderer: ") + SDL_GetError());
     }
-    // Without this SDL tries OpenGL (a hidden window and a context) to choose how the software
-    // renderer's picture reaches the window; the X11 or Wayland shared-memory surface is the one to use.
+    // Without this SDL hands the software renderer's picture to an OpenGL renderer of its own (a
+    // CPU rasteriser where there is no GPU: OpenGL's threads drawing every frame); on X11 the
+    // window's shared-memory image is the one to use.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
 }
