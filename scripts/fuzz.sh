@@ -41,7 +41,7 @@ fuzz_one() {
 }
 
 # Reports the target that ended first; a failure shows the end of its log.
-declare -A running
+declare -A running=()
 failed=()
 reap() {
   local pid status=0
