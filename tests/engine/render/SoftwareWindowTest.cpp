@@ -23,7 +23,8 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so
 namespace rendertest {
 namespace {
 
-// An Xvfb of its own, on the first free display it finds; stopped with the test.
+// An Xvfb of its own, on the first free display it finds; stopped with the test. It keeps running
+// when its last client leaves (an X server resets then, refusing the next window for a moment).
 class PrivateDisplay {
 public:
     PrivateDisplay() {
@@ -34,7 +35,7 @@ public:
             close(fds[0]);
             const std::string fd = std::to_string(fds[1]);
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "540x960x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
+                   "-noreset", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
