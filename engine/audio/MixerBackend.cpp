@@ -39,7 +39,8 @@ std::unique_ptr<MixerBackend> MixerBackend::Open() {
     if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
         Debug::LogWarning(std::string("no audio device: ") + Mix_GetError());
         Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The audio subsystem stays up until SDL_Quit: stopping it here would wait (up to a tenth of
+        // a second, before the first frame) for the device watcher SDL's ALSA driver has started.
         return nullptr;
     }
     auto backend = std::unique_ptr<MixerBackend>(new MixerBackend());

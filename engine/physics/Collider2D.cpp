@@ -230,6 +230,7 @@ void Collider2D::ShapeBuilder::Add(const b2Shape& shape) {
     def.restitutionThreshold = mOwner.mMaterial.restitutionThreshold;
     def.density = mOwner.mDensity;
     def.isSensor = mOwner.mIsTrigger;
+    def.filter = mOwner.mPhysics->FilterFor(mOwner.mLayer);
     def.userData.pointer = reinterpret_cast<uintptr_t>(&mOwner);
     mOwner.mFixtures.push_back(mOwner.mBody->CreateFixture(&def));
 }

@@ -135,7 +135,6 @@ Physics2D::Physics2D()
     std::fill(std::begin(mLayerMask), std::end(mLayerMask), ~0u);
     ReserveBroadPhase(*mWorld);
     mWorld->SetContactListener(mListener.get());
-    mWorld->SetContactFilter(mFilter.get());
     mEvents.reserve(256);
     mDelivering.reserve(256);
 }
@@ -191,10 +190,25 @@ void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     // Existing contacts are filtered again at the next step.
     for (Collider2D* c : mColliders) {
         if (c->mLayer == layerA || c->mLayer == layerB) {
-            for (b2Fixture* f : c->mFixtures) f->Refilter();
+            const b2Filter filter = FilterFor(c->mLayer);
+            for (b2Fixture* f : c->mFixtures) f->SetFilterData(filter);
         }
     }
     mStaticDirty = true;
+}
+
+b2Filter Physics2D::FilterFor(int layer) {
+    constexpr int kBitLayers = 16;  // the width of Box2D's category and mask bits
+    layer &= kLayerCount - 1;
+    b2Filter filter;
+    if (layer < kBitLayers) {
+        filter.categoryBits = static_cast<uint16>(1u << layer);
+        filter.maskBits = static_cast<uint16>(mLayerMask[layer]);
+    } else if (!mFilterInstalled) {
+        mWorld->SetContactFilter(mFilter.get());
+        mFilterInstalled = true;
+    }
+    return filter;
 }
 
 bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) const { return !LayersCollide(layerA, layerB); }
@@ -285,7 +299,8 @@ void Physics2D::SyncBeforeStep() {
         const int layer = c->gameObject()->layer();
         if (layer != c->mLayer) {
             c->mLayer = layer;
-            for (b2Fixture* f : c->mFixtures) f->Refilter();
+            const b2Filter filter = FilterFor(layer);
+            for (b2Fixture* f : c->mFixtures) f->SetFilterData(filter);
             if (c->OnNonDynamicBody()) mStaticDirty = true;
         }
         if (c->mChildOfBody) {

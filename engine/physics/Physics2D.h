@@ -1,8 +1,9 @@
 // The 2D physics of a scene: one Box2D world (no gravity unless set), stepped every fixed tick, with a
-// 32-layer collision matrix. Bodies follow their objects (moved objects are written into their bodies
-// before the step, dynamic bodies are read back after it). Contacts gathered during the step are
-// delivered after it: collision-enter once per touching pair, trigger-enter for every sensor pair whose
-// layers meet, whatever the body types (static pairs come from an overlap query of our own).
+// 32-layer collision matrix, carried by Box2D's own category and mask bits where they reach. Bodies
+// follow their objects (moved objects are written into their bodies before the step, dynamic bodies
+// are read back after it). Contacts gathered during the step are delivered after it: collision-enter
+// once per touching pair, trigger-enter for every sensor pair whose layers meet, whatever the body
+// types (static pairs come from an overlap query of our own).
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,7 @@ class b2World;
 class b2Body;
 class b2Fixture;
 class b2Contact;
+struct b2Filter;
 
 namespace engine {
 
@@ -66,6 +68,11 @@ public:
     std::optional<RaycastHit2D> Raycast(Vector2 origin, Vector2 direction, float distance,
                                         std::uint32_t layerMask) const;
 
+    // Box2D's filter data for a fixture on `layer`. Its 16 category and mask bits carry the matrix
+    // for layers 0-15, which Box2D's own filter tests pair by pair; a fixture on a higher layer
+    // makes the world ask the matrix for every pair from then on.
+    b2Filter FilterFor(int layer);
+
     b2World& World() { return *mWorld; }
     std::size_t BodyCount() const;
 
@@ -110,7 +117,8 @@ private:
 
     std::unique_ptr<b2World> mWorld;
     std::unique_ptr<ContactListener> mListener;
-    std::unique_ptr<ContactFilter> mFilter;
+    std::unique_ptr<ContactFilter> mFilter;  // installed once a fixture is past the bits' layers
+    bool mFilterInstalled = false;
     std::uint32_t mLayerMask[kLayerCount];
     std::vector<BodyLink*> mLinks;
     std::vector<Collider2D*> mColliders;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Screen.h"
+#include "engine/render/GraphicsDevices.h"
 
 namespace engine {
 
@@ -47,6 +48,16 @@ Window::Window(const std::string& title, int width, int height, RendererChoice c
 }
 
 void Window::CreateRenderer(RendererChoice choice) {
+    // Loading OpenGL maps some 100 MB and starts the rasteriser's threads, which stay for the life
+    // of the process: where only a CPU could draw it, OpenGL is never loaded.
+    if (choice == RendererChoice::Auto) {
+        const GraphicsDevices devices = GraphicsDevices::Read();
+        if (GuessOpenGlDevice(devices) == OpenGlDevice::Cpu) {
+            Debug::Log("OpenGL would run on a CPU rasteriser (" + devices.Describe() +
+                       "): SDL's software renderer draws instead");
+            choice = RendererChoice::Software;
+        }
+    }
     if (choice != RendererChoice::Software) {
         mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (mRenderer && choice == RendererChoice::Auto && rendererName().rfind("opengl", 0) == 0) {
@@ -60,6 +71,10 @@ void Window::CreateRenderer(RendererChoice choice) {
         if (mRenderer) return;
         if (choice == RendererChoice::Gpu) Debug::LogWarning(std::string("no GPU renderer: ") + SDL_GetError());
     }
+    // Without this SDL hands the software renderer's picture to an OpenGL renderer of its own (a
+    // CPU rasteriser where there is no GPU: OpenGL's threads drawing every frame); on X11 the
+    // window's shared-memory image is the one to use.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
 }
 

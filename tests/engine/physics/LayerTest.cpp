@@ -56,7 +56,23 @@ INSTANTIATE_TEST_SUITE_P(Matrix, LayersMeet,
                          ::testing::Values(MeetCase{kBrickLayer, false, false, 1},
                                            MeetCase{kBrickLayer, true, false, 0}, MeetCase{kItemLayer, false, true, 1},
                                            MeetCase{kItemLayer, true, true, 0}, MeetCase{31, false, false, 1},
-                                           MeetCase{0, true, true, 0}));
+                                           MeetCase{0, true, true, 0}, MeetCase{17, true, false, 0},
+                                           MeetCase{17, true, true, 0}, MeetCase{16, false, false, 1}));
+
+// A pair the matrix parts after both colliders are built parts at the next step, on either side of
+// layer 16 (the width of Box2D's own category bits).
+TEST(LayerMatrix, IgnoringLayersOfBuiltCollidersTakesEffectAtTheNextStep) {
+    for (const int otherLayer : {kBrickLayer, 20}) {
+        Scene scene;
+        GameObject* ball = MakeBall(scene, {0, 0}, {8, 0});
+        MakeStaticBox(scene, {1, 0}, {0.5f, 0.5f}, otherLayer, false);
+        scene.Step(1, kTick);
+        Physics2D::Of(scene).IgnoreLayerCollision(otherLayer, kBallLayer);
+        scene.Step(25, kTick);
+        EXPECT_TRUE(ball->GetComponent<Recorder>()->collisions.empty()) << otherLayer;
+        EXPECT_GT(ball->transform()->position().x, 1.5f) << otherLayer;
+    }
+}
 
 TEST(LayerMatrix, BallsIgnoringBallsPassThroughEachOther) {
     for (const bool ignore : {true, false}) {
