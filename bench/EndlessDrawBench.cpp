@@ -109,6 +109,8 @@ BENCHMARK(BM_Growth)
     ->ArgsProduct({{50, 100, 200, 400, 800, 1600}, {0, 1}})
     ->Args({2000, 1})  // past 1,600 on a full board: where a frame stops fitting into 16.7 ms
     ->Args({2400, 1})
+    ->Args({2800, 1})
+    ->Args({3000, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(240);

@@ -55,7 +55,7 @@ EndlessGame::EndlessGame(const EndlessSetup& setup) : mFloors(setup.floors), mBr
     mScene->AddSystem<engine::Input>(pump);
     mScene->AddSystem<engine::EventSystem>(*mScene);  // taps reach the buttons, as in the program
     if (setup.draw) {
-        mScene->AddSystem<engine::Renderer>(*mScene, engine::RendererOptions{true, 720, 1280, "bench"});
+        mScene->AddSystem<engine::Renderer>(*mScene, RendererOptionsFor(setup.target));
     }
     mProbe = std::make_unique<FrameProbe>(*mScene);
     mControl = game_scene::Build(*mScene);

@@ -1,11 +1,12 @@
 // The real endless game for the benchmarks: the game scene over a temporary store, resumed from a
-// saved board of full floors, drawn offscreen at 720 x 1280 by the software renderer or not drawn at
-// all, and a volley whose balls are spread over the open part of the field, as they are a few seconds
+// saved board of full floors, drawn by the software renderer (offscreen at 720 x 1280, or into a
+// presented window) or not drawn at all, and a volley whose balls are spread over the open part of the field, as they are a few seconds
 // into a long volley. The bottom border sends no ball home, so the volley stays in flight.
 #pragma once
 
 #include <memory>
 
+#include "DrawTarget.h"
 #include "FrameProbe.h"
 #include "engine/core/Scene.h"
 #include "game/modes/UIGame.h"
@@ -18,7 +19,8 @@ namespace bench {
 struct EndlessSetup {
     int floors = 0;      // full floors of bricks on the saved board (at most 7: a full board)
     bool bricks = true;  // false: the floors are saved empty
-    bool draw = true;    // an offscreen renderer draws every frame
+    bool draw = true;    // a renderer draws every frame
+    DrawTarget target = DrawTarget::Offscreen;  // where it draws
 };
 
 class EndlessGame {
