@@ -10,7 +10,8 @@ engine::RendererOptions RendererOptionsFor(DrawTarget target) {
     engine::RendererOptions options;
     options.title = "bench";
     if (target == DrawTarget::Window) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);  // a driver chosen by the caller stays
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);  // what the caller chose stays
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
         options.offscreen = false;
         options.width = engine::Window::kDefaultWidth;
         options.height = engine::Window::kDefaultHeight;

@@ -29,6 +29,7 @@ void Report(benchmark::State& state, const Totals& t, EndlessGame& g, std::int64
     state.counters["draw_allocs_per_frame"] = benchmark::Counter(t.drawAllocations, perFrame);
     state.counters["balls"] = static_cast<double>(g.player()->mShootedBalls.size());
     state.counters["bricks"] = g.bricksOnBoard();
+    bench::ReportStillPart(state, t);
 }
 
 // Frames with the volley in flight; the benchmark's time is the draw.

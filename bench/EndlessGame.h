@@ -1,7 +1,7 @@
 // The real endless game for the benchmarks: the game scene over a temporary store, resumed from a
 // saved board of full floors, drawn by the software renderer (offscreen at 720 x 1280, or into a
-// presented window) or not drawn at all, and a volley whose balls are spread over the open part of the field, as they are a few seconds
-// into a long volley. The bottom border sends no ball home, so the volley stays in flight.
+// presented window) or not drawn at all, and a volley whose balls are spread over the open part of the field, as they
+// are a few seconds into a long volley. The bottom border sends no ball home, so the volley stays in flight.
 #pragma once
 
 #include <memory>
@@ -17,9 +17,9 @@
 namespace bench {
 
 struct EndlessSetup {
-    int floors = 0;      // full floors of bricks on the saved board (at most 7: a full board)
-    bool bricks = true;  // false: the floors are saved empty
-    bool draw = true;    // a renderer draws every frame
+    int floors = 0;                             // full floors of bricks on the saved board (at most 7: a full board)
+    bool bricks = true;                         // false: the floors are saved empty
+    bool draw = true;                           // a renderer draws every frame
     DrawTarget target = DrawTarget::Offscreen;  // where it draws
 };
 

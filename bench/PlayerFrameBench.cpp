@@ -47,6 +47,7 @@ void MeasureFrames(benchmark::State& state, Game& g, const std::function<bool()>
     state.counters["draw_us"] = benchmark::Counter(t.draw * 1e6, perFrame);
     state.counters["step_us"] = benchmark::Counter((t.frame - t.draw) * 1e6, perFrame);
     state.counters["allocs_per_frame"] = benchmark::Counter(t.allocations, perFrame);
+    bench::ReportStillPart(state, t);
 }
 
 // A screen opened from home and settled (its opening animation done, every picture drawn once).

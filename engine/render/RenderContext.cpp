@@ -71,6 +71,12 @@ RenderContext::RenderContext(SDL_Renderer* renderer) : mRenderer(renderer) {
     AliveSerials().insert(mSerial);
     mBaked.reserve(kBakesReserved);
     mStale.reserve(kBakesReserved);
+    mScreenFormat = SDL_PIXELFORMAT_ARGB8888;
+    SDL_RendererInfo info{};
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    if (window && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        if (const SDL_Surface* surface = SDL_GetWindowSurface(window)) mScreenFormat = surface->format->format;
+    }
 }
 
 RenderContext::~RenderContext() {

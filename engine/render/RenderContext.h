@@ -106,6 +106,10 @@ public:
     // Every context has its own serial; textures made for a context that is gone must not be freed.
     std::uint64_t serial() const { return mSerial; }
     static bool IsAlive(std::uint64_t serial);
+    // The pixel format of what it draws into: a texture of the screen's size made in it is copied to
+    // the screen plainly, without converting every pixel (SDL's software renderer draws a window into
+    // the window's own surface, which has no alpha).
+    std::uint32_t screenFormat() const { return mScreenFormat; }
 
     // Sets the world-to-pixel mapping for a frame: the camera's centre and size, the screen's pixels.
     void BeginFrame(Vector2 cameraCenter, float orthographicSize, int screenWidth, int screenHeight);
@@ -230,6 +234,7 @@ private:
 
     SDL_Renderer* mRenderer;
     std::uint64_t mSerial;
+    std::uint32_t mScreenFormat;
     std::unordered_map<BakeKey, Baked, BakeKeyHash> mBaked;
     std::vector<std::unordered_map<BakeKey, Baked, BakeKeyHash>::iterator> mStale;  // EndFrame's list
     std::int64_t mFrame = 0;

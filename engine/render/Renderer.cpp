@@ -117,13 +117,13 @@ void Renderer::Visit(Transform* t, const Affine2& parent, int clip, float alpha)
     const Vector3 lp = t->localPosition();
     const Vector3 ls = t->localScale();
     const Affine2 world = parent * Affine2::TRS({lp.x, lp.y}, t->localRotation(), {ls.x, ls.y});
-    for (const auto& c : go->components()) {
-        if (!c->enabled()) continue;
-        if (const auto* group = dynamic_cast<const AlphaGroup*>(c.get())) alpha *= group->GroupAlpha();
-        const auto* clipper = dynamic_cast<const Clipper*>(c.get());
-        if (!clipper) continue;
+    const auto& parts = go->renderParts();
+    for (const GameObject::RenderPart& part : parts) {
+        if (!part.component->enabled()) continue;
+        if (part.group) alpha *= part.group->GroupAlpha();
+        if (!part.clipper) continue;
         Rect worldClip;
-        if (!clipper->GetWorldClipRect(worldClip)) continue;
+        if (!part.clipper->GetWorldClipRect(worldClip)) continue;
         SDL_Rect px = mContext->WorldRectToPixels(worldClip);
         if (clip >= 0) {
             SDL_Rect both;
@@ -133,12 +133,56 @@ void Renderer::Visit(Transform* t, const Affine2& parent, int clip, float alpha)
         mClips.push_back(px);
         clip = static_cast<int>(mClips.size()) - 1;
     }
-    for (const auto& c : go->components()) {
-        auto* d = dynamic_cast<Drawable*>(c.get());
+    for (const GameObject::RenderPart& part : parts) {
+        Drawable* d = part.drawable;
         if (d && d->enabled() && alpha > 0.002f)
             mItems.push_back({d, world, clip, alpha, d->sortingOrder, static_cast<int>(mItems.size())});
     }
     for (Transform* child : t->children()) Visit(child, world, clip, alpha);
+}
+
+void Renderer::SumUpLooks(Color background, int outW, int outH) {
+    LookHash screen;
+    const Vector2 origin = mContext->WorldToPixel({0, 0});
+    screen.Add(static_cast<std::int64_t>(mContext->serial()))
+        .Add(mWidth)
+        .Add(mHeight)
+        .Add(outW)
+        .Add(outH)
+        .Add(mContext->PixelsPerUnit())
+        .Add(origin)
+        .Add(background);
+    mLooks.clear();
+    mLooks.push_back(screen.value());
+    for (const Item& item : mItems) {
+        const std::uint64_t look = item.drawable->Look();
+        if (look == LookHash::kUnknown) break;
+        LookHash h;
+        h.Add(mLooks.back()).Add(look).Add(static_cast<const void*>(item.drawable)).Add(item.world).Add(item.alpha);
+        if (item.clip >= 0) {
+            const SDL_Rect& c = mClips[static_cast<std::size_t>(item.clip)];
+            h.Add(c.x).Add(c.y).Add(c.w).Add(c.h);
+        } else {
+            h.Add(-1);
+        }
+        mLooks.push_back(h.value());
+    }
+}
+
+void Renderer::DrawItems(std::size_t from, std::size_t to) {
+    int clip = -1;
+    mContext->SetClip(nullptr);
+    for (std::size_t i = from; i < to; ++i) {
+        const Item& item = mItems[i];
+        if (item.clip != clip) {
+            clip = item.clip;
+            mContext->SetClip(clip >= 0 ? &mClips[static_cast<std::size_t>(clip)] : nullptr);
+        }
+        mContext->SetGroupAlpha(item.alpha);
+        item.drawable->Draw(*mContext, item.world);
+    }
+    mContext->SetClip(nullptr);
+    mContext->SetGroupAlpha(1);
 }
 
 void Renderer::DrawScene() {
@@ -148,6 +192,7 @@ void Renderer::DrawScene() {
     SDL_RenderSetClipRect(mRenderer, nullptr);
     mItems.clear();
     mClips.clear();
+    mKeptLastFrame = 0;
     if (camera) {
         const Vector3 c = camera->transform()->position();
         mContext->BeginFrame({c.x, c.y}, camera->orthographicSize, mWidth, mHeight);
@@ -157,27 +202,38 @@ void Renderer::DrawScene() {
             return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
         });
     }
-    // What is drawn first may cover the whole screen with opaque pixels (a baked backdrop): then the
-    // clear would be painted over at once. A window with bars beside its portrait area clears them.
     int outW = 0, outH = 0;
     if (!mSurface) SDL_GetRendererOutputSize(mRenderer, &outW, &outH);
-    const bool covered = !mItems.empty() && mItems.front().clip < 0 && mItems.front().alpha >= 1.f &&
-                         mItems.front().drawable->CoversScreen(*mContext) &&
-                         (mSurface || (outW == mWidth && outH == mHeight));
+    const bool fillsOutput = mSurface || (outW == mWidth && outH == mHeight);
+    // The still first part of the frame comes from its kept texture, drawn now if it is new.
+    SDL_Texture* kept = nullptr;
+    if (camera) {
+        SumUpLooks(bg, outW, outH);
+        const StillLayer::Plan plan = mStill.Next(mLooks);
+        if (plan.make) {
+            if (SDL_Texture* target = mStill.Target(*mContext)) {
+                mContext->DrawInto(target, bg, [this, &plan] { DrawItems(0, plan.kept); });
+                mStill.Made(plan.kept);
+                kept = target;
+            }
+        } else if (plan.kept > 0) {
+            kept = mStill.texture();
+        }
+        if (kept) mKeptLastFrame = plan.kept;
+    }
+    // What is drawn first may cover the whole screen with opaque pixels (the kept texture, a baked
+    // backdrop): then the clear would be painted over at once. A window with bars beside its portrait
+    // area clears them.
+    const bool covered =
+        fillsOutput && (kept || (!mItems.empty() && mItems.front().clip < 0 && mItems.front().alpha >= 1.f &&
+                                 mItems.front().drawable->CoversScreen(*mContext)));
     if (!covered) {
         SDL_SetRenderDrawColor(mRenderer, Color::ToByte(bg.r), Color::ToByte(bg.g), Color::ToByte(bg.b), 255);
         SDL_RenderClear(mRenderer);
     }
     if (!camera) return;
-    int clip = -1;
-    for (const Item& item : mItems) {
-        if (item.clip != clip) {
-            clip = item.clip;
-            mContext->SetClip(clip >= 0 ? &mClips[static_cast<std::size_t>(clip)] : nullptr);
-        }
-        mContext->SetGroupAlpha(item.alpha);
-        item.drawable->Draw(*mContext, item.world);
-    }
+    if (kept) mContext->DrawScreenTexture(kept, 1);
+    DrawItems(mKeptLastFrame, mItems.size());
     mContext->EndFrame();
     ++mFramesDrawn;
 }
