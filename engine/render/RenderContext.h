@@ -95,6 +95,14 @@ struct ColorVertex {
     Color color;
 };
 
+// The pixels a drawable's draw touched (within the clip and the screen), and whether all of them are
+// drawn the same when a clip cuts through the draw (plain copies and fills are; SDL's stretched and
+// turned copies and triangles sample or cover a clipped part differently).
+struct DrawnArea {
+    SDL_Rect rect{0, 0, 0, 0};
+    bool exactUnderClip = true;
+};
+
 class RenderContext {
 public:
     explicit RenderContext(SDL_Renderer* renderer);
@@ -139,10 +147,15 @@ public:
     void DrawTriangles(std::span<const ColorVertex> vertices);
     // Draws into a render-target texture of the screen's size: cleared to a colour, no clip, no group
     // alpha; drawing goes back to where it was afterwards.
-    void DrawInto(SDL_Texture* target, Color clear, const std::function<void()>& draw);
+    // With an area, only that part is cleared (drawing it again there is the caller's).
+    void DrawInto(SDL_Texture* target, Color clear, const std::function<void()>& draw, const SDL_Rect* area = nullptr);
     // Copies a texture without blending over the whole screen (an opaque backdrop); with alpha below
     // 1, blended.
     void DrawScreenTexture(SDL_Texture* texture, float alpha);
+
+    // Measures the draws from Begin to End: the pixels they touch; a dry measure draws nothing.
+    void BeginMeasure(bool dry);
+    DrawnArea EndMeasure();
 
     // How many textures were baked so far (a cache miss each); tests and benchmarks read it.
     std::int64_t bakeCount() const { return mBakeCount; }
@@ -232,7 +245,13 @@ private:
     // Copies one of a bake's textures over the quad (an opaque plain one without blending).
     void CopyBaked(const Baked& baked, SDL_Texture* texture, const ScreenQuad& q, bool flipX, bool flipY, float alpha);
 
+    // Adds a draw's rectangle (clipped to the clip and the screen) to the measure; true when the draw
+    // is only measured.
+    bool Measured(const SDL_Rect& rect, bool exactUnderClip);
+
     SDL_Renderer* mRenderer;
+    bool mMeasuring = false, mDryMeasure = false;
+    DrawnArea mMeasured;
     std::uint64_t mSerial;
     std::uint32_t mScreenFormat;
     std::unordered_map<BakeKey, Baked, BakeKeyHash> mBaked;

@@ -141,7 +141,7 @@ void Renderer::Visit(Transform* t, const Affine2& parent, int clip, float alpha)
     for (Transform* child : t->children()) Visit(child, world, clip, alpha);
 }
 
-void Renderer::SumUpLooks(Color background, int outW, int outH) {
+std::uint64_t Renderer::SumUpLooks(Color background, int outW, int outH) {
     LookHash screen;
     const Vector2 origin = mContext->WorldToPixel({0, 0});
     screen.Add(static_cast<std::int64_t>(mContext->serial()))
@@ -153,36 +153,116 @@ void Renderer::SumUpLooks(Color background, int outW, int outH) {
         .Add(origin)
         .Add(background);
     mLooks.clear();
-    mLooks.push_back(screen.value());
     for (const Item& item : mItems) {
         const std::uint64_t look = item.drawable->Look();
         if (look == LookHash::kUnknown) break;
         LookHash h;
-        h.Add(mLooks.back()).Add(look).Add(static_cast<const void*>(item.drawable)).Add(item.world).Add(item.alpha);
+        h.Add(look).Add(item.world).Add(item.alpha);
         if (item.clip >= 0) {
             const SDL_Rect& c = mClips[static_cast<std::size_t>(item.clip)];
             h.Add(c.x).Add(c.y).Add(c.w).Add(c.h);
         } else {
             h.Add(-1);
         }
-        mLooks.push_back(h.value());
+        mLooks.push_back({item.drawable, h.value()});
     }
+    return screen.value();
 }
 
-void Renderer::DrawItems(std::size_t from, std::size_t to) {
-    int clip = -1;
+void Renderer::DrawItems(std::size_t from, std::size_t to, const SDL_Rect* within) {
+    int clip = -2;
     mContext->SetClip(nullptr);
     for (std::size_t i = from; i < to; ++i) {
         const Item& item = mItems[i];
-        if (item.clip != clip) {
+        if (within) {
+            SDL_Rect c = *within;
+            if (item.clip >= 0 && !SDL_IntersectRect(&mClips[static_cast<std::size_t>(item.clip)], within, &c))
+                continue;
+            mContext->SetClip(&c);
+        } else if (item.clip != clip) {
             clip = item.clip;
             mContext->SetClip(clip >= 0 ? &mClips[static_cast<std::size_t>(clip)] : nullptr);
         }
         mContext->SetGroupAlpha(item.alpha);
+        if (within) {
+            item.drawable->Draw(*mContext, item.world);
+            continue;
+        }
+        mContext->BeginMeasure(false);
         item.drawable->Draw(*mContext, item.world);
+        mAreas[i] = mContext->EndMeasure();
     }
     mContext->SetClip(nullptr);
     mContext->SetGroupAlpha(1);
+}
+
+namespace {
+
+bool Empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    if (Empty(a)) return b;
+    if (Empty(b)) return a;
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+bool Inside(const SDL_Rect& inner, const SDL_Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+}  // namespace
+
+bool Renderer::Mend(std::size_t kept, Color background) {
+    SDL_Texture* texture = mStill.texture();
+    const std::vector<std::size_t>& changed = mStill.changed();
+    if (!texture) return false;
+    // Where each changed drawable draws now (measured, not drawn), and the part of the texture to
+    // draw again for it: where it drew and where it draws.
+    mMended.clear();
+    mMendRects.clear();
+    for (std::size_t i : changed) {
+        const Item& item = mItems[i];
+        mContext->SetClip(item.clip >= 0 ? &mClips[static_cast<std::size_t>(item.clip)] : nullptr);
+        mContext->SetGroupAlpha(item.alpha);
+        mContext->BeginMeasure(true);
+        item.drawable->Draw(*mContext, item.world);
+        mMended.push_back(mContext->EndMeasure());
+        const SDL_Rect r = Union(mStill.keptArea(i).rect, mMended.back().rect);
+        if (!Empty(r)) mMendRects.push_back(r);
+    }
+    mContext->SetClip(nullptr);
+    mContext->SetGroupAlpha(1);
+    auto areaOf = [&](std::size_t j) -> const DrawnArea& {
+        const auto at = std::find(changed.begin(), changed.end(), j);
+        return at == changed.end() ? mStill.keptArea(j) : mMended[static_cast<std::size_t>(at - changed.begin())];
+    };
+    // No part may cut through a draw that SDL draws differently when clipped: such a draw is taken in whole.
+    double mended = 0;
+    for (SDL_Rect& r : mMendRects) {
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (std::size_t j = 0; j < kept; ++j) {
+                const DrawnArea& a = areaOf(j);
+                if (a.exactUnderClip || Empty(a.rect) || !SDL_HasIntersection(&a.rect, &r) || Inside(a.rect, r))
+                    continue;
+                r = Union(r, a.rect);
+                grew = true;
+            }
+        }
+        mended += static_cast<double>(r.w) * static_cast<double>(r.h);
+    }
+    if (mended > StillLayer::kMostMended * static_cast<double>(mWidth) * static_cast<double>(mHeight)) return false;
+    // Two captures: a std::function holds them without allocating.
+    mMendKept = kept;
+    for (const SDL_Rect& r : mMendRects) {
+        mContext->DrawInto(
+            texture, background, [this, &r] { DrawItems(0, mMendKept, &r); }, &r);
+    }
+    mStill.Mended(mMended);
+    return true;
 }
 
 void Renderer::DrawScene() {
@@ -205,21 +285,37 @@ void Renderer::DrawScene() {
     int outW = 0, outH = 0;
     if (!mSurface) SDL_GetRendererOutputSize(mRenderer, &outW, &outH);
     const bool fillsOutput = mSurface || (outW == mWidth && outH == mHeight);
-    // The still first part of the frame comes from its kept texture, drawn now if it is new.
+    mAreas.assign(mItems.size(), DrawnArea{});
+    // The still first part of the frame comes from its kept texture, drawn or mended now if need be.
     SDL_Texture* kept = nullptr;
     if (camera) {
-        SumUpLooks(bg, outW, outH);
-        const StillLayer::Plan plan = mStill.Next(mLooks);
-        if (plan.make) {
-            if (SDL_Texture* target = mStill.Target(*mContext)) {
-                mContext->DrawInto(target, bg, [this, &plan] { DrawItems(0, plan.kept); });
-                mStill.Made(plan.kept);
-                kept = target;
-            }
-        } else if (plan.kept > 0) {
-            kept = mStill.texture();
+        const std::uint64_t screen = SumUpLooks(bg, outW, outH);
+        const StillLayer::Plan plan = mStill.Next(screen, mLooks, mItems.size(), mWidth * mHeight);
+        switch (plan.action) {
+            case StillLayer::Action::Make:
+                if (SDL_Texture* target = mStill.Target(*mContext)) {
+                    mContext->DrawInto(target, bg, [this, &plan] { DrawItems(0, plan.kept); });
+                    mStill.Made(plan.kept, mAreas);
+                    kept = target;
+                }
+                break;
+            case StillLayer::Action::Mend:
+                if (Mend(plan.kept, bg)) {
+                    kept = mStill.texture();
+                } else {
+                    mStill.Drop();
+                }
+                break;
+            case StillLayer::Action::Copy:
+                kept = mStill.texture();
+                break;
+            case StillLayer::Action::Draw:
+                break;
         }
-        if (kept) mKeptLastFrame = plan.kept;
+        if (kept) {
+            mKeptLastFrame = plan.kept;
+            for (std::size_t i = 0; i < plan.kept; ++i) mAreas[i] = mStill.keptArea(i);
+        }
     }
     // What is drawn first may cover the whole screen with opaque pixels (the kept texture, a baked
     // backdrop): then the clear would be painted over at once. A window with bars beside its portrait
@@ -234,6 +330,7 @@ void Renderer::DrawScene() {
     if (!camera) return;
     if (kept) mContext->DrawScreenTexture(kept, 1);
     DrawItems(mKeptLastFrame, mItems.size());
+    mStill.Drawn(mAreas);
     mContext->EndFrame();
     ++mFramesDrawn;
 }

@@ -85,9 +85,12 @@ private:
         int sequence;
     };
     void Visit(Transform* t, const Affine2& parent, int clip, float alpha);
-    // The looks of the screen and of the first drawables, each summing up all before it (StillLayer).
-    void SumUpLooks(Color background, int outW, int outH);
-    void DrawItems(std::size_t from, std::size_t to);
+    // The look of the screen and of the drawables up to the first that cannot tell (StillLayer).
+    std::uint64_t SumUpLooks(Color background, int outW, int outH);
+    // Draws items [from, to), measuring what each draws unless drawn within an area (clipped to it).
+    void DrawItems(std::size_t from, std::size_t to, const SDL_Rect* within = nullptr);
+    // Mends the changed drawables of the kept texture; false when that would mend too much.
+    bool Mend(std::size_t kept, Color background);
     bool MakeOffscreen(int width, int height);
 
     Scene& mScene;
@@ -97,7 +100,11 @@ private:
     std::unique_ptr<RenderContext> mContext;
     std::vector<Item> mItems;
     std::vector<SDL_Rect> mClips;
-    std::vector<std::uint64_t> mLooks;
+    std::vector<StillLayer::Item> mLooks;
+    std::vector<DrawnArea> mAreas;  // what each item drew this frame
+    std::vector<DrawnArea> mMended;
+    std::vector<SDL_Rect> mMendRects;
+    std::size_t mMendKept = 0;
     StillLayer mStill;
     std::size_t mKeptLastFrame = 0;
     std::int64_t mFramesDrawn = 0;

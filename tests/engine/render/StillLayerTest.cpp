@@ -1,6 +1,6 @@
-// The still part of a frame: which first drawables are kept in one texture and when it is made again
-// (the plan), and that a frame drawn from the kept texture is, pixel for pixel, the frame the
-// drawables draw themselves, before and after something under it changes.
+// The still part of a frame: which first drawables are kept in one texture, when it is mended and
+// when made again (the plan), and that a frame drawn from the kept texture is, pixel for pixel, the
+// frame the drawables draw themselves, whatever under it changes.
 #include "engine/render/StillLayer.h"
 
 #include <SDL2/SDL.h>
@@ -19,58 +19,78 @@ namespace {
 
 using engine::Color;
 using engine::StillLayer;
-using Looks = std::vector<std::uint64_t>;
+using Items = std::vector<StillLayer::Item>;
+using Action = StillLayer::Action;
 
-// The looks of a frame: the screen's, then each drawable's summed with all before it.
-Looks Frame(std::uint64_t screen, const std::vector<std::uint64_t>& drawables) {
-    Looks looks{screen};
-    for (std::uint64_t d : drawables) looks.push_back(looks.back() * 31 + d);
-    return looks;
+// A frame's drawables, the i-th always the same one, with their looks.
+Items Frame(const std::vector<std::uint64_t>& looks) {
+    Items items;
+    for (std::size_t i = 0; i < looks.size(); ++i) items.push_back({reinterpret_cast<const void*>(i + 1), looks[i]});
+    return items;
 }
+
+struct Shown {
+    std::uint64_t screen = 7;
+    Items items;
+    std::size_t drawables = 0;  // in all; 0: as many as items
+};
 
 struct PlanCase {
     const char* name;
-    std::vector<Looks> frames;  // planned one after another; each plan that makes the texture is made
-    StillLayer::Plan last;      // the plan of the last frame
+    std::vector<Shown> frames;  // planned one after another, each plan carried out
+    Action action;              // the plan of the last frame
+    std::size_t kept;
+    std::vector<std::size_t> changed;
 };
 
-TEST(StillLayer, KeepsTheFirstDrawablesOnceTheyHaveStoodStillAndOnlyWhileTheyDo) {
-    const Looks still = Frame(7, {1, 2, 3, 4});
-    const Looks fourthMoved = Frame(7, {1, 2, 3, 5});
-    const Looks secondMoved = Frame(7, {1, 9, 3, 5});
-    const Looks thirdUnknown = Frame(7, {1, 2});  // the third cannot tell its look
-    const Looks otherScreen = Frame(8, {1, 2, 3, 4});
+std::vector<Shown> Repeat(const Shown& frame, int times, std::vector<Shown> then = {}) {
+    std::vector<Shown> frames(static_cast<std::size_t>(times), frame);
+    frames.insert(frames.end(), then.begin(), then.end());
+    return frames;
+}
+
+TEST(StillLayer, KeepsTheFirstDrawablesOnceTheyStandStillAndMendsTheFewThatChange) {
+    const Shown still{7, Frame({1, 2, 3, 4, 5, 6})};
+    const Shown oneMoved{7, Frame({1, 2, 3, 9, 5, 6})};
+    const Shown fiveMoved{7, Frame({1, 12, 13, 14, 15, 16})};
+    const Shown lastUnknown{7, Frame({1, 2, 3, 4, 5}), 6};
+    std::vector<std::uint64_t> many(30);
+    for (std::size_t i = 0; i < many.size(); ++i) many[i] = 100 + i;
+    const Shown inMotion{7, Frame(many)};
+    const Shown otherScreen{8, Frame({1, 2, 3, 4, 5, 6})};
+    const Shown single{7, Frame({1})};
     const PlanCase cases[] = {
-        {"two frames alike are not yet still", {still, still}, {0, false}},
-        {"three frames alike: all kept, made now", {still, still, still}, {4, true}},
-        {"then copied as made", {still, still, still, still}, {4, false}},
-        {"one moved: nothing kept at once", {still, still, still, fourthMoved}, {0, false}},
-        {"what lies before it is kept once it stands still",
-         {still, still, still, fourthMoved, fourthMoved},
-         {3, true}},
-        {"a moving drawable under the others keeps too few",
-         {still, still, still, secondMoved, still, secondMoved},
-         {0, false}},
-        {"nothing past a drawable that cannot tell its look", {thirdUnknown, thirdUnknown, thirdUnknown}, {2, true}},
-        {"a kept part that grows is made again",
-         {thirdUnknown, thirdUnknown, thirdUnknown, still, still, still},
-         {4, true}},
-        {"while it grows the smaller one is copied",
-         {thirdUnknown, thirdUnknown, thirdUnknown, still, still},
-         {2, false}},
-        {"another screen keeps nothing", {still, still, still, otherScreen}, {0, false}},
-        {"a single drawable is not worth keeping", {Frame(7, {1}), Frame(7, {1}), Frame(7, {1})}, {0, false}},
+        {"still, not yet for long", Repeat(still, 7), Action::Draw, 0, {}},
+        {"still for long: all kept, made now", Repeat(still, 8), Action::Make, 6, {}},
+        {"then copied as made", Repeat(still, 9), Action::Copy, 6, {}},
+        {"one changed: mended", Repeat(still, 9, {oneMoved}), Action::Mend, 6, {3}},
+        {"once mended, copied", Repeat(still, 9, {oneMoved, oneMoved}), Action::Copy, 6, {}},
+        {"five changed: those before the fifth made anew", Repeat(still, 9, {fiveMoved}), Action::Make, 5, {}},
+        {"in motion: nothing kept", Repeat(still, 9, {inMotion}), Action::Draw, 0, {}},
+        {"still again, not yet for long", Repeat(still, 9, Repeat(inMotion, 1, Repeat(still, 7))), Action::Draw, 0, {}},
+        {"nothing past a drawable that cannot tell its look", Repeat(lastUnknown, 8), Action::Make, 5, {}},
+        {"another screen keeps nothing", Repeat(still, 9, {otherScreen}), Action::Draw, 0, {}},
+        {"a single drawable is not worth keeping", Repeat(single, 9), Action::Draw, 0, {}},
     };
     for (const PlanCase& c : cases) {
         SCOPED_TRACE(c.name);
         StillLayer layer;
         StillLayer::Plan plan;
-        for (const Looks& looks : c.frames) {
-            plan = layer.Next(looks);
-            if (plan.make) layer.Made(plan.kept);
+        std::vector<std::size_t> changed;
+        for (const Shown& frame : c.frames) {
+            const std::size_t drawables = frame.drawables ? frame.drawables : frame.items.size();
+            plan = layer.Next(frame.screen, frame.items, drawables, 720 * 1280);
+            changed = layer.changed();
+            const std::vector<engine::DrawnArea> areas(drawables, engine::DrawnArea{{0, 0, 10, 10}, true});
+            if (plan.action == Action::Make) layer.Made(plan.kept, areas);
+            if (plan.action == Action::Mend) layer.Mended(std::vector<engine::DrawnArea>(changed.size()));
+            layer.Drawn(areas);
         }
-        EXPECT_EQ(plan.kept, c.last.kept);
-        EXPECT_EQ(plan.make, c.last.make);
+        EXPECT_EQ(plan.action, c.action);
+        EXPECT_EQ(plan.kept, c.kept);
+        if (plan.action == Action::Mend) {
+            EXPECT_EQ(changed, c.changed);
+        }
     }
 }
 
@@ -150,8 +170,9 @@ TEST(StillLayer, AFrameFromTheKeptTextureIsTheFrameDrawnPictureByPicture) {
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
         StoppedGame kept;
-        kept.Run(6, 0.6f);
-        ASSERT_GT(kept.s.renderer->keptDrawablesLastFrame(), 5);  // everything under the ring
+        kept.Run(12, 0.6f);
+        ASSERT_EQ(kept.s.renderer->keptDrawablesLastFrame(), 8);  // the ring emptying is mended in place
+        ASSERT_GT(kept.s.renderer->stillLayer().mendCount(), 0);
         change.apply(kept);
         kept.Run(1, 0.5f);
         StoppedGame drawn;  // the same frame, drawn once, picture by picture
