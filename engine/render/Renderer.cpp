@@ -169,7 +169,7 @@ std::uint64_t Renderer::SumUpLooks(Color background, int outW, int outH) {
     return screen.value();
 }
 
-void Renderer::DrawItems(std::size_t from, std::size_t to, const SDL_Rect* within) {
+void Renderer::DrawItems(std::size_t from, std::size_t to, const SDL_Rect* within, bool measure) {
     int clip = -2;
     mContext->SetClip(nullptr);
     for (std::size_t i = from; i < to; ++i) {
@@ -184,7 +184,7 @@ void Renderer::DrawItems(std::size_t from, std::size_t to, const SDL_Rect* withi
             mContext->SetClip(clip >= 0 ? &mClips[static_cast<std::size_t>(clip)] : nullptr);
         }
         mContext->SetGroupAlpha(item.alpha);
-        if (within) {
+        if (within || !measure) {
             item.drawable->Draw(*mContext, item.world);
             continue;
         }
@@ -329,7 +329,7 @@ void Renderer::DrawScene() {
     }
     if (!camera) return;
     if (kept) mContext->DrawScreenTexture(kept, 1);
-    DrawItems(mKeptLastFrame, mItems.size());
+    DrawItems(mKeptLastFrame, mItems.size(), nullptr, mStill.Measuring());
     mStill.Drawn(mAreas);
     mContext->EndFrame();
     ++mFramesDrawn;

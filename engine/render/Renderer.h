@@ -87,8 +87,9 @@ private:
     void Visit(Transform* t, const Affine2& parent, int clip, float alpha);
     // The look of the screen and of the drawables up to the first that cannot tell (StillLayer).
     std::uint64_t SumUpLooks(Color background, int outW, int outH);
-    // Draws items [from, to), measuring what each draws unless drawn within an area (clipped to it).
-    void DrawItems(std::size_t from, std::size_t to, const SDL_Rect* within = nullptr);
+    // Draws items [from, to), measuring what each draws (if asked) unless drawn within an area
+    // (clipped to it).
+    void DrawItems(std::size_t from, std::size_t to, const SDL_Rect* within = nullptr, bool measure = true);
     // Mends the changed drawables of the kept texture; false when that would mend too much.
     bool Mend(std::size_t kept, Color background);
     bool MakeOffscreen(int width, int height);

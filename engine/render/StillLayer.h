@@ -78,6 +78,9 @@ public:
     // What every drawable of the frame planned last drew (those kept: what they drew in the texture).
     void Drawn(std::span<const DrawnArea> areas);
 
+    // Whether what the drawables drew is of use to the next plan (not while the frames are in motion).
+    bool Measuring() const { return mQuiet >= kQuietFrames - 1; }
+
     // How many times the texture was drawn whole, and mended.
     std::int64_t makeCount() const { return mMakeCount; }
     std::int64_t mendCount() const { return mMendCount; }
