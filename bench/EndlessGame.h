@@ -39,6 +39,9 @@ public:
     // Fires `balls` balls through the launcher at `degrees`, as a release of a drag does, and steps
     // until every one is in flight and the speed-up button has popped up.
     void FireFromLauncher(int balls, float degrees);
+    // Opens the one-more-chance pop-up with every digit its seconds will show drawn once, as a
+    // countdown seen before has, and steps until it has opened and its ring has begun to empty.
+    void OpenOneMoreChance();
     FrameCost Frame() { return mProbe->Frame(kFrame); }
     void Step(int frames) { mScene->Step(frames, kFrame); }
 

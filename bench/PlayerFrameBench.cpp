@@ -8,12 +8,12 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "EndlessGame.h"
 #include "FrameTotals.h"
 #include "LoadedGame.h"
-#include "engine/ui/Text.h"
 #include "game/modes/UIGameOneShot.h"
 #include "game/modes/UIOneShotWin.h"
 #include "game/ui/UIControl.h"
@@ -108,14 +108,7 @@ void BM_PlayerContinue(benchmark::State& state) {
 void BM_PlayerOneMoreChance(benchmark::State& state) {
     bench::EndlessGame g({.floors = 6, .bricks = true, .draw = true, .target = DrawTarget::Window});
     g.LaunchVolley(60, 120);
-    g.control()->ShowOneMoreChance();
-    // Every digit the seconds will show is drawn once first, as a countdown seen before has done.
-    UIOneMoreChance* dialog = g.control()->uiOneMoreChance.Get();
-    const std::string seconds = dialog->mCountDownTime->text;
-    dialog->mCountDownTime->text = "0123456789";
-    g.Step(1);
-    dialog->mCountDownTime->text = seconds;
-    g.Step(90);
+    g.OpenOneMoreChance();
     const UIControl* control = g.control();
     MeasureFrames(state, g, [control] { return static_cast<bool>(control->uiOneMoreChance); });
 }
