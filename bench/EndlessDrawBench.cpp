@@ -31,6 +31,7 @@ void Report(benchmark::State& state, const Totals& t, EndlessGame& g, std::int64
     state.counters["draw_allocs_per_frame"] = benchmark::Counter(t.drawAllocations, perFrame);
     state.counters["balls"] = static_cast<double>(g.player()->mShootedBalls.size());
     state.counters["bricks"] = g.bricksOnBoard();
+    bench::ReportStillPart(state, t);
 }
 
 // Frames with the volley in flight; the benchmark's time is the draw.
@@ -111,6 +112,8 @@ BENCHMARK(BM_Growth)
     ->ArgsProduct({{50, 100, 200, 400, 800, 1600}, {0, 1}})
     ->Args({2000, 1})  // past 1,600 on a full board: where a frame stops fitting into 16.7 ms
     ->Args({2400, 1})
+    ->Args({2800, 1})
+    ->Args({3000, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(240);

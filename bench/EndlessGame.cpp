@@ -14,6 +14,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "game/data/DataUser.h"
 #include "game/playfield/Board.h"
 #include "game/playfield/BottomBorderCheck.h"
@@ -21,6 +22,7 @@
 #include "game/playfield/NewBrick.h"
 #include "game/ui/UIHome.h"
 #include "game/ui/UILoadingScene.h"
+#include "game/ui/UIOneMoreChance.h"
 #include "game/ui/UITipGuide.h"
 #include "scene/EndlessScreen.h"
 #include "scene/GameScene.h"
@@ -55,7 +57,7 @@ EndlessGame::EndlessGame(const EndlessSetup& setup) : mFloors(setup.floors), mBr
     mScene->AddSystem<engine::Input>(pump);
     mScene->AddSystem<engine::EventSystem>(*mScene);  // taps reach the buttons, as in the program
     if (setup.draw) {
-        mScene->AddSystem<engine::Renderer>(*mScene, engine::RendererOptions{true, 720, 1280, "bench"});
+        mScene->AddSystem<engine::Renderer>(*mScene, RendererOptionsFor(setup.target));
     }
     mProbe = std::make_unique<FrameProbe>(*mScene);
     mControl = game_scene::Build(*mScene);
@@ -81,6 +83,16 @@ std::int64_t EndlessGame::bakes() const {
 std::int64_t EndlessGame::repaints() const {
     const auto* renderer = mScene->GetSystem<engine::Renderer>();
     return renderer && renderer->IsReady() ? renderer->context().repaintCount() : 0;
+}
+
+void EndlessGame::OpenOneMoreChance() {
+    mControl->ShowOneMoreChance();
+    UIOneMoreChance* dialog = mControl->uiOneMoreChance.Get();
+    const std::string seconds = dialog->mCountDownTime->text;
+    dialog->mCountDownTime->text = "0123456789";
+    Step(1);
+    dialog->mCountDownTime->text = seconds;
+    Step(90);
 }
 
 void EndlessGame::KeepVolleyInFlight() {

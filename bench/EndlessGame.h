@@ -1,11 +1,12 @@
 // The real endless game for the benchmarks: the game scene over a temporary store, resumed from a
-// saved board of full floors, drawn offscreen at 720 x 1280 by the software renderer or not drawn at
-// all, and a volley whose balls are spread over the open part of the field, as they are a few seconds
-// into a long volley. The bottom border sends no ball home, so the volley stays in flight.
+// saved board of full floors, drawn by the software renderer (offscreen at 720 x 1280, or into a
+// presented window) or not drawn at all, and a volley whose balls are spread over the open part of the field, as they
+// are a few seconds into a long volley. The bottom border sends no ball home, so the volley stays in flight.
 #pragma once
 
 #include <memory>
 
+#include "DrawTarget.h"
 #include "FrameProbe.h"
 #include "engine/core/Scene.h"
 #include "game/modes/UIGame.h"
@@ -16,9 +17,10 @@
 namespace bench {
 
 struct EndlessSetup {
-    int floors = 0;      // full floors of bricks on the saved board (at most 7: a full board)
-    bool bricks = true;  // false: the floors are saved empty
-    bool draw = true;    // an offscreen renderer draws every frame
+    int floors = 0;                             // full floors of bricks on the saved board (at most 7: a full board)
+    bool bricks = true;                         // false: the floors are saved empty
+    bool draw = true;                           // a renderer draws every frame
+    DrawTarget target = DrawTarget::Offscreen;  // where it draws
 };
 
 class EndlessGame {
@@ -37,6 +39,9 @@ public:
     // Fires `balls` balls through the launcher at `degrees`, as a release of a drag does, and steps
     // until every one is in flight and the speed-up button has popped up.
     void FireFromLauncher(int balls, float degrees);
+    // Opens the one-more-chance pop-up with every digit its seconds will show drawn once, as a
+    // countdown seen before has, and steps until it has opened and its ring has begun to empty.
+    void OpenOneMoreChance();
     FrameCost Frame() { return mProbe->Frame(kFrame); }
     void Step(int frames) { mScene->Step(frames, kFrame); }
 

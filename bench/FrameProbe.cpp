@@ -30,7 +30,11 @@ FrameCost FrameProbe::Frame(float dt) {
     cost.allocations = AllocationCount() - allocationsBefore;
     cost.saveAllocations = SaveAllocationCount() - savesBefore;
     cost.frameSeconds = std::chrono::duration<double>(end - start).count();
-    if (mScene.GetSystem<engine::Renderer>()) {
+    if (const auto* renderer = mScene.GetSystem<engine::Renderer>()) {
+        cost.drawables = renderer->drawablesLastFrame();
+        cost.kept = renderer->keptDrawablesLastFrame();
+        cost.stillMade = renderer->stillLayer().makeCount() != mStillMade;
+        mStillMade = renderer->stillLayer().makeCount();
         cost.drawSeconds = std::chrono::duration<double>(mDrawEnd - mDrawStart).count();
         cost.drawAllocations = mDrawEndAllocations - mDrawStartAllocations;
     }

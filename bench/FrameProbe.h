@@ -17,6 +17,9 @@ struct FrameCost {
     std::uint64_t allocations = 0;
     std::uint64_t drawAllocations = 0;  // the draw's alone (not what saving allocates meanwhile)
     std::uint64_t saveAllocations = 0;  // made while saving, on any thread (part of `allocations`)
+    int drawables = 0;                  // drawn this frame
+    int kept = 0;                       // of them, copied from the kept texture of the still part
+    bool stillMade = false;             // that texture was drawn this frame
     double stepSeconds() const { return frameSeconds - drawSeconds; }
 };
 
@@ -41,6 +44,7 @@ private:
     engine::Scene& mScene;
     Clock::time_point mDrawStart, mDrawEnd;
     std::uint64_t mDrawStartAllocations = 0, mDrawEndAllocations = 0;
+    std::int64_t mStillMade = 0;
 };
 
 }  // namespace bench

@@ -12,17 +12,18 @@
 
 namespace bench {
 
-LoadedGame::LoadedGame(bool draw) {
+LoadedGame::LoadedGame(DrawTarget target, Until until) {
     engine::LocalDate::SetToday(engine::LocalDate{2019, 3, 15});
     engine::ScriptedInput::Clear();
     engine::Screen::SetSize(720, 1280);
     auto* pump = mScene->AddSystem<engine::EventPump>();
     mScene->AddSystem<engine::Input>(pump);
-    if (draw) {
-        mScene->AddSystem<engine::Renderer>(*mScene, engine::RendererOptions{true, 720, 1280, "bench"});
+    if (target != DrawTarget::None) {
+        mScene->AddSystem<engine::Renderer>(*mScene, RendererOptionsFor(target));
         mProbe = std::make_unique<FrameProbe>(*mScene);
     }
     mControl = game_scene::Build(*mScene);
+    if (until == Until::Loading) return;
     for (int i = 0; i < 600 && mControl->uiLoadingScene->gameObject()->activeSelf(); ++i) Step(1);
 }
 

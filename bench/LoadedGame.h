@@ -1,9 +1,11 @@
-// The whole game built as the program builds it and loaded to its home screen, on a fixed day
-// (2019-03-15), optionally drawn offscreen with probes around the drawing (FrameProbe).
+// The whole game built as the program builds it and loaded to its home screen (or left on its
+// loading screen), on a fixed day (2019-03-15), optionally drawn (DrawTarget) with probes around the
+// drawing (FrameProbe).
 #pragma once
 
 #include <memory>
 
+#include "DrawTarget.h"
 #include "FrameProbe.h"
 #include "engine/core/Scene.h"
 
@@ -15,7 +17,9 @@ class LoadedGame {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    explicit LoadedGame(bool draw);
+    explicit LoadedGame(bool draw) : LoadedGame(draw ? DrawTarget::Offscreen : DrawTarget::None) {}
+    enum class Until { Home, Loading };
+    explicit LoadedGame(DrawTarget target, Until until = Until::Home);
     ~LoadedGame();
     LoadedGame(const LoadedGame&) = delete;
     LoadedGame& operator=(const LoadedGame&) = delete;

@@ -2,11 +2,8 @@
 // the ring empties a little every frame. Reports the frame's time, its drawing's, and allocations.
 #include <benchmark/benchmark.h>
 
-#include <string>
-
 #include "EndlessGame.h"
 #include "FrameTotals.h"
-#include "engine/ui/Text.h"
 #include "game/ui/UIControl.h"
 #include "game/ui/UIOneMoreChance.h"
 
@@ -14,14 +11,7 @@ namespace {
 
 void BM_OneMoreChanceCountdownFrame(benchmark::State& state) {
     bench::EndlessGame g({.floors = 6, .bricks = true, .draw = true});
-    g.control()->ShowOneMoreChance();
-    // Every digit the seconds will show is drawn once first, as a countdown seen before has done.
-    UIOneMoreChance* dialog = g.control()->uiOneMoreChance.Get();
-    const std::string seconds = dialog->mCountDownTime->text;
-    dialog->mCountDownTime->text = "0123456789";
-    g.Step(1);
-    dialog->mCountDownTime->text = seconds;
-    g.Step(90);  // the pop-up has opened and the ring has begun to empty
+    g.OpenOneMoreChance();
     const std::int64_t repaintsBefore = g.repaints();
     bench::FrameTotals totals;
     for (auto _ : state) totals.Add(g.Frame());

@@ -16,6 +16,9 @@ class Transform;
 class Scene;
 struct Collision2D;
 class Collider2D;
+class Drawable;
+class AlphaGroup;
+class Clipper;
 
 class Component {
 public:
@@ -68,6 +71,12 @@ public:
     virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
     // The app goes to the background (true) or comes back (false).
     virtual void OnApplicationPause(bool /*paused*/) {}
+
+    // What the renderer makes of it, asked once when it joins its object (GameObject::renderParts): a
+    // picture it draws, a fade of its object's subtree, a clip of that subtree; none by default.
+    virtual Drawable* AsDrawable() { return nullptr; }
+    virtual const AlphaGroup* AsAlphaGroup() const { return nullptr; }
+    virtual const Clipper* AsClipper() const { return nullptr; }
 
 protected:
     Component() = default;

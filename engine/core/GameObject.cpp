@@ -30,6 +30,8 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->mGameObject = this;
     mComponents.push_back(std::move(component));
+    const RenderPart part{raw, raw->AsDrawable(), raw->AsAlphaGroup(), raw->AsClipper()};
+    if (part.drawable || part.group || part.clipper) mRenderParts.push_back(part);
     mScene->RegisterComponent(raw);
 }
 

@@ -58,6 +58,17 @@ public:
     T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return mComponents; }
 
+    // Its components the renderer visits every frame, in the order they were added, each with what
+    // it is to the renderer (Component::AsDrawable and the others, asked once when it was added); a
+    // component leaves the list when it is destroyed.
+    struct RenderPart {
+        Component* component = nullptr;
+        Drawable* drawable = nullptr;
+        const AlphaGroup* group = nullptr;
+        const Clipper* clipper = nullptr;
+    };
+    const std::vector<RenderPart>& renderParts() const { return mRenderParts; }
+
 private:
     friend class Scene;
     friend class Transform;
@@ -71,6 +82,7 @@ private:
     Scene* mScene;
     Transform* mTransform = nullptr;
     std::vector<std::unique_ptr<Component>> mComponents;
+    std::vector<RenderPart> mRenderParts;
     LifeToken mToken;
     int mLayer = 0;
     bool mActiveSelf = true;

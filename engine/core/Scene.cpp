@@ -270,6 +270,7 @@ void Scene::DestroyComponentNow(Component* c) {
 void Scene::Unregister(Component* c) {
     c->mDestroyed = true;
     c->mToken.Kill();
+    std::erase_if(c->gameObject()->mRenderParts, [c](const GameObject::RenderPart& p) { return p.component == c; });
     if (!IsTransform(c)) {
         auto it = std::find(mComponents.begin(), mComponents.end(), c);
         if (it != mComponents.end()) *it = nullptr;

@@ -6,6 +6,16 @@
 
 namespace engine {
 
+std::uint64_t LineRenderer::Look() const {
+    LookHash h;
+    h.Add(useWorldSpace).Add(startWidth).Add(endWidth).Add(startColor).Add(endColor);
+    h.Add(static_cast<const void*>(dotSprite)).Add(dotSpacing);
+    if (dotSprite) h.Add(dotSprite->id());
+    h.Add(static_cast<int>(mPoints.size()));
+    for (const Vector3& p : mPoints) h.Add(p.x).Add(p.y);
+    return h.value();
+}
+
 void LineRenderer::Draw(RenderContext& context, const Affine2& localToWorld) {
     if (mPoints.size() < 2) return;
     const Affine2 toWorld = useWorldSpace ? Affine2{} : localToWorld;

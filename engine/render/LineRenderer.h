@@ -30,6 +30,7 @@ public:
     void SetPositions(const std::vector<Vector3>& points) { mPoints = points; }
 
     void Draw(RenderContext& context, const Affine2& localToWorld) override;
+    std::uint64_t Look() const override;
 
 private:
     std::vector<Vector3> mPoints;

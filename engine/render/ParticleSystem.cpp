@@ -70,6 +70,10 @@ void ParticleSystem::Simulate(float dt) {
     }
 }
 
+std::uint64_t ParticleSystem::Look() const {
+    return mParticles.empty() ? LookHash().Add(std::uint64_t{0x9A27}).value() : LookHash::kUnknown;
+}
+
 void ParticleSystem::Draw(RenderContext& context, const Affine2&) {
     SpriteDraw d;
     d.sprite = sprite;

@@ -47,6 +47,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Draw(RenderContext& context, const Affine2& localToWorld) override;
+    // Particles in flight move every frame: only a system with none can tell (it draws nothing).
+    std::uint64_t Look() const override;
 
 private:
     struct Particle {

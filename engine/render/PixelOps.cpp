@@ -263,6 +263,8 @@ void MaskFill(SDL_Surface* s, FillMethod method, int origin, float amount, bool 
         std::uint32_t* row = Row(s, y);
         const float py = h - (static_cast<float>(y) + 0.5f);  // up from the bottom edge
         for (int x = 0; x < s->w; ++x) {
+            // A clear pixel stays clear whatever covers it: the ring's hole and corners cost nothing.
+            if ((row[x] >> 24) == 0) continue;
             const float px = static_cast<float>(x) + 0.5f;
             float coverage = 1.f;
             switch (method) {

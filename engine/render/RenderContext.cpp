@@ -71,6 +71,12 @@ RenderContext::RenderContext(SDL_Renderer* renderer) : mRenderer(renderer) {
     AliveSerials().insert(mSerial);
     mBaked.reserve(kBakesReserved);
     mStale.reserve(kBakesReserved);
+    mScreenFormat = SDL_PIXELFORMAT_ARGB8888;
+    SDL_RendererInfo info{};
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    if (window && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        if (const SDL_Surface* surface = SDL_GetWindowSurface(window)) mScreenFormat = surface->format->format;
+    }
 }
 
 RenderContext::~RenderContext() {
@@ -166,12 +172,57 @@ bool RenderContext::Culled(const ScreenQuad& q) const {
     return false;
 }
 
+void RenderContext::BeginMeasure(bool dry) {
+    mMeasuring = true;
+    mDryMeasure = dry;
+    mMeasured = {};
+}
+
+DrawnArea RenderContext::EndMeasure() {
+    mMeasuring = false;
+    mDryMeasure = false;
+    return mMeasured;
+}
+
+bool RenderContext::Measured(const SDL_Rect& rect, bool exactUnderClip) {
+    if (!mMeasuring) return false;
+    const SDL_Rect screen{0, 0, mScreenW, mScreenH};
+    SDL_Rect r;
+    if (SDL_IntersectRect(&rect, &screen, &r) && (!mHasClip || SDL_IntersectRect(&r, &mClip, &r))) {
+        if (mMeasured.rect.w <= 0 || mMeasured.rect.h <= 0) {
+            mMeasured.rect = r;
+        } else {
+            SDL_UnionRect(&mMeasured.rect, &r, &mMeasured.rect);
+        }
+        mMeasured.exactUnderClip = mMeasured.exactUnderClip && exactUnderClip;
+    }
+    return mDryMeasure;
+}
+
 void RenderContext::CopyQuad(SDL_Texture* texture, const ScreenQuad& q, bool flipX, bool flipY, float alpha,
                              const SDL_Rect* source) {
     const int w = static_cast<int>(std::lround(q.w)), h = static_cast<int>(std::lround(q.h));
     const SDL_Rect dst{static_cast<int>(std::lround(q.cx - q.w * 0.5f)),
                        static_cast<int>(std::lround(q.cy - q.h * 0.5f)), w, h};
     if (q.mirrored) flipY = !flipY;  // a mirrored mapping is a flip of the local y axis on top of the turn
+    if (mMeasuring) {
+        const bool straight = q.AxisAligned() && !flipX && !flipY;
+        bool exact = straight;
+        if (straight) {
+            int tw = 0, th = 0;
+            if (source) {
+                tw = source->w;
+                th = source->h;
+            } else {
+                SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+            }
+            exact = tw == w && th == h;
+        }
+        // A turned copy reaches past its rectangle by up to half its diagonal.
+        const int reach =
+            straight ? 1 : static_cast<int>(std::ceil(0.5 * std::hypot(q.w, q.h) - 0.5 * std::min(q.w, q.h))) + 2;
+        if (Measured({dst.x - reach, dst.y - reach, dst.w + 2 * reach, dst.h + 2 * reach}, exact)) return;
+    }
     ++mDrawCalls;
     if (alpha < 1.f) SDL_SetTextureAlphaMod(texture, Color::ToByte(alpha));
     if (q.AxisAligned() && !flipX && !flipY) {
@@ -429,7 +480,11 @@ void RenderContext::CopyBaked(const Baked& baked, SDL_Texture* texture, const Sc
     if (blendOnce) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
 }
 
-void RenderContext::DrawInto(SDL_Texture* target, Color clear, const std::function<void()>& draw) {
+void RenderContext::DrawInto(SDL_Texture* target, Color clear, const std::function<void()>& draw,
+                             const SDL_Rect* area) {
+    // What is drawn into another texture is not what a measure is about.
+    const bool measuring = mMeasuring;
+    mMeasuring = false;
     const bool hadClip = mHasClip;
     const SDL_Rect clip = mClip;
     const float group = mGroupAlpha;
@@ -442,18 +497,24 @@ void RenderContext::DrawInto(SDL_Texture* target, Color clear, const std::functi
     mGroupAlpha = 1;
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(mRenderer, Color::ToByte(clear.r), Color::ToByte(clear.g), Color::ToByte(clear.b), 255);
-    SDL_RenderClear(mRenderer);
+    if (area) {
+        SDL_RenderFillRect(mRenderer, area);  // the same pixels as a clear there
+    } else {
+        SDL_RenderClear(mRenderer);
+    }
     draw();
     SDL_SetRenderTarget(mRenderer, previous);
     SetClip(hadClip ? &clip : nullptr);
     mGroupAlpha = group;
+    mMeasuring = measuring;
 }
 
 void RenderContext::DrawScreenTexture(SDL_Texture* texture, float alpha) {
     alpha *= mGroupAlpha;
     if (!texture || alpha <= 0.002f) return;
-    ++mDrawCalls;
     const SDL_Rect dst{0, 0, mScreenW, mScreenH};
+    if (Measured(dst, true)) return;
+    ++mDrawCalls;
     if (alpha >= 1.f) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(mRenderer, texture, nullptr, &dst);
@@ -565,11 +626,12 @@ void RenderContext::FillRect(const Affine2& m, const Rect& local, Color c) {
     if (c.a <= 0.002f) return;
     const ScreenQuad q = MapRect(m, local);
     if (Culled(q)) return;
-    ++mDrawCalls;
     if (q.AxisAligned()) {
         const SDL_Rect r{static_cast<int>(std::lround(q.cx - q.w * 0.5f)),
                          static_cast<int>(std::lround(q.cy - q.h * 0.5f)), static_cast<int>(std::lround(q.w)),
                          static_cast<int>(std::lround(q.h))};
+        if (Measured({r.x - 1, r.y - 1, r.w + 2, r.h + 2}, true)) return;
+        ++mDrawCalls;
         SDL_SetRenderDrawBlendMode(mRenderer, c.a >= 1.f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(mRenderer, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b),
                                Color::ToByte(c.a));
@@ -613,6 +675,19 @@ void RenderContext::DrawTriangles(std::span<const ColorVertex> vertices) {
             SDL_Vertex{{p.x, p.y},
                        {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a * mGroupAlpha)},
                        {0, 0}};
+    }
+    if (mMeasuring) {
+        float x0 = mScratch[0].position.x, x1 = x0, y0 = mScratch[0].position.y, y1 = y0;
+        for (const SDL_Vertex& v : mScratch) {
+            x0 = std::min(x0, v.position.x);
+            x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y);
+            y1 = std::max(y1, v.position.y);
+        }
+        const int left = static_cast<int>(std::floor(x0)) - 2, top = static_cast<int>(std::floor(y0)) - 2;
+        const SDL_Rect box{left, top, static_cast<int>(std::ceil(x1)) + 2 - left,
+                           static_cast<int>(std::ceil(y1)) + 2 - top};
+        if (Measured(box, false)) return;
     }
     ++mDrawCalls;
     SDL_RenderGeometry(mRenderer, nullptr, mScratch.data(), static_cast<int>(mScratch.size()), nullptr, 0);

@@ -95,6 +95,14 @@ struct ColorVertex {
     Color color;
 };
 
+// The pixels a drawable's draw touched (within the clip and the screen), and whether all of them are
+// drawn the same when a clip cuts through the draw (plain copies and fills are; SDL's stretched and
+// turned copies and triangles sample or cover a clipped part differently).
+struct DrawnArea {
+    SDL_Rect rect{0, 0, 0, 0};
+    bool exactUnderClip = true;
+};
+
 class RenderContext {
 public:
     explicit RenderContext(SDL_Renderer* renderer);
@@ -106,6 +114,10 @@ public:
     // Every context has its own serial; textures made for a context that is gone must not be freed.
     std::uint64_t serial() const { return mSerial; }
     static bool IsAlive(std::uint64_t serial);
+    // The pixel format of what it draws into: a texture of the screen's size made in it is copied to
+    // the screen plainly, without converting every pixel (SDL's software renderer draws a window into
+    // the window's own surface, which has no alpha).
+    std::uint32_t screenFormat() const { return mScreenFormat; }
 
     // Sets the world-to-pixel mapping for a frame: the camera's centre and size, the screen's pixels.
     void BeginFrame(Vector2 cameraCenter, float orthographicSize, int screenWidth, int screenHeight);
@@ -135,10 +147,15 @@ public:
     void DrawTriangles(std::span<const ColorVertex> vertices);
     // Draws into a render-target texture of the screen's size: cleared to a colour, no clip, no group
     // alpha; drawing goes back to where it was afterwards.
-    void DrawInto(SDL_Texture* target, Color clear, const std::function<void()>& draw);
+    // With an area, only that part is cleared (drawing it again there is the caller's).
+    void DrawInto(SDL_Texture* target, Color clear, const std::function<void()>& draw, const SDL_Rect* area = nullptr);
     // Copies a texture without blending over the whole screen (an opaque backdrop); with alpha below
     // 1, blended.
     void DrawScreenTexture(SDL_Texture* texture, float alpha);
+
+    // Measures the draws from Begin to End: the pixels they touch; a dry measure draws nothing.
+    void BeginMeasure(bool dry);
+    DrawnArea EndMeasure();
 
     // How many textures were baked so far (a cache miss each); tests and benchmarks read it.
     std::int64_t bakeCount() const { return mBakeCount; }
@@ -228,8 +245,15 @@ private:
     // Copies one of a bake's textures over the quad (an opaque plain one without blending).
     void CopyBaked(const Baked& baked, SDL_Texture* texture, const ScreenQuad& q, bool flipX, bool flipY, float alpha);
 
+    // Adds a draw's rectangle (clipped to the clip and the screen) to the measure; true when the draw
+    // is only measured.
+    bool Measured(const SDL_Rect& rect, bool exactUnderClip);
+
     SDL_Renderer* mRenderer;
+    bool mMeasuring = false, mDryMeasure = false;
+    DrawnArea mMeasured;
     std::uint64_t mSerial;
+    std::uint32_t mScreenFormat;
     std::unordered_map<BakeKey, Baked, BakeKeyHash> mBaked;
     std::vector<std::unordered_map<BakeKey, Baked, BakeKeyHash>::iterator> mStale;  // EndFrame's list
     std::int64_t mFrame = 0;

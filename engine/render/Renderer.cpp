@@ -117,13 +117,13 @@ void Renderer::Visit(Transform* t, const Affine2& parent, int clip, float alpha)
     const Vector3 lp = t->localPosition();
     const Vector3 ls = t->localScale();
     const Affine2 world = parent * Affine2::TRS({lp.x, lp.y}, t->localRotation(), {ls.x, ls.y});
-    for (const auto& c : go->components()) {
-        if (!c->enabled()) continue;
-        if (const auto* group = dynamic_cast<const AlphaGroup*>(c.get())) alpha *= group->GroupAlpha();
-        const auto* clipper = dynamic_cast<const Clipper*>(c.get());
-        if (!clipper) continue;
+    const auto& parts = go->renderParts();
+    for (const GameObject::RenderPart& part : parts) {
+        if (!part.component->enabled()) continue;
+        if (part.group) alpha *= part.group->GroupAlpha();
+        if (!part.clipper) continue;
         Rect worldClip;
-        if (!clipper->GetWorldClipRect(worldClip)) continue;
+        if (!part.clipper->GetWorldClipRect(worldClip)) continue;
         SDL_Rect px = mContext->WorldRectToPixels(worldClip);
         if (clip >= 0) {
             SDL_Rect both;
@@ -133,12 +133,136 @@ void Renderer::Visit(Transform* t, const Affine2& parent, int clip, float alpha)
         mClips.push_back(px);
         clip = static_cast<int>(mClips.size()) - 1;
     }
-    for (const auto& c : go->components()) {
-        auto* d = dynamic_cast<Drawable*>(c.get());
+    for (const GameObject::RenderPart& part : parts) {
+        Drawable* d = part.drawable;
         if (d && d->enabled() && alpha > 0.002f)
             mItems.push_back({d, world, clip, alpha, d->sortingOrder, static_cast<int>(mItems.size())});
     }
     for (Transform* child : t->children()) Visit(child, world, clip, alpha);
+}
+
+std::uint64_t Renderer::SumUpLooks(Color background, int outW, int outH) {
+    LookHash screen;
+    const Vector2 origin = mContext->WorldToPixel({0, 0});
+    screen.Add(static_cast<std::int64_t>(mContext->serial()))
+        .Add(mWidth)
+        .Add(mHeight)
+        .Add(outW)
+        .Add(outH)
+        .Add(mContext->PixelsPerUnit())
+        .Add(origin)
+        .Add(background);
+    mLooks.clear();
+    for (const Item& item : mItems) {
+        const std::uint64_t look = item.drawable->Look();
+        if (look == LookHash::kUnknown) break;
+        LookHash h;
+        h.Add(look).Add(item.world).Add(item.alpha);
+        if (item.clip >= 0) {
+            const SDL_Rect& c = mClips[static_cast<std::size_t>(item.clip)];
+            h.Add(c.x).Add(c.y).Add(c.w).Add(c.h);
+        } else {
+            h.Add(-1);
+        }
+        mLooks.push_back({item.drawable, h.value()});
+    }
+    return screen.value();
+}
+
+void Renderer::DrawItems(std::size_t from, std::size_t to, const SDL_Rect* within, bool measure) {
+    int clip = -2;
+    mContext->SetClip(nullptr);
+    for (std::size_t i = from; i < to; ++i) {
+        const Item& item = mItems[i];
+        if (within) {
+            SDL_Rect c = *within;
+            if (item.clip >= 0 && !SDL_IntersectRect(&mClips[static_cast<std::size_t>(item.clip)], within, &c))
+                continue;
+            mContext->SetClip(&c);
+        } else if (item.clip != clip) {
+            clip = item.clip;
+            mContext->SetClip(clip >= 0 ? &mClips[static_cast<std::size_t>(clip)] : nullptr);
+        }
+        mContext->SetGroupAlpha(item.alpha);
+        if (within || !measure) {
+            item.drawable->Draw(*mContext, item.world);
+            continue;
+        }
+        mContext->BeginMeasure(false);
+        item.drawable->Draw(*mContext, item.world);
+        mAreas[i] = mContext->EndMeasure();
+    }
+    mContext->SetClip(nullptr);
+    mContext->SetGroupAlpha(1);
+}
+
+namespace {
+
+bool Empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    if (Empty(a)) return b;
+    if (Empty(b)) return a;
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+bool Inside(const SDL_Rect& inner, const SDL_Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+}  // namespace
+
+bool Renderer::Mend(std::size_t kept, Color background) {
+    SDL_Texture* texture = mStill.texture();
+    const std::vector<std::size_t>& changed = mStill.changed();
+    if (!texture) return false;
+    // Where each changed drawable draws now (measured, not drawn), and the part of the texture to
+    // draw again for it: where it drew and where it draws.
+    mMended.clear();
+    mMendRects.clear();
+    for (std::size_t i : changed) {
+        const Item& item = mItems[i];
+        mContext->SetClip(item.clip >= 0 ? &mClips[static_cast<std::size_t>(item.clip)] : nullptr);
+        mContext->SetGroupAlpha(item.alpha);
+        mContext->BeginMeasure(true);
+        item.drawable->Draw(*mContext, item.world);
+        mMended.push_back(mContext->EndMeasure());
+        const SDL_Rect r = Union(mStill.keptArea(i).rect, mMended.back().rect);
+        if (!Empty(r)) mMendRects.push_back(r);
+    }
+    mContext->SetClip(nullptr);
+    mContext->SetGroupAlpha(1);
+    auto areaOf = [&](std::size_t j) -> const DrawnArea& {
+        const auto at = std::find(changed.begin(), changed.end(), j);
+        return at == changed.end() ? mStill.keptArea(j) : mMended[static_cast<std::size_t>(at - changed.begin())];
+    };
+    // No part may cut through a draw that SDL draws differently when clipped: such a draw is taken in whole.
+    double mended = 0;
+    for (SDL_Rect& r : mMendRects) {
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (std::size_t j = 0; j < kept; ++j) {
+                const DrawnArea& a = areaOf(j);
+                if (a.exactUnderClip || Empty(a.rect) || !SDL_HasIntersection(&a.rect, &r) || Inside(a.rect, r))
+                    continue;
+                r = Union(r, a.rect);
+                grew = true;
+            }
+        }
+        mended += static_cast<double>(r.w) * static_cast<double>(r.h);
+    }
+    if (mended > StillLayer::kMostMended * static_cast<double>(mWidth) * static_cast<double>(mHeight)) return false;
+    // Two captures: a std::function holds them without allocating.
+    mMendKept = kept;
+    for (const SDL_Rect& r : mMendRects) {
+        mContext->DrawInto(
+            texture, background, [this, &r] { DrawItems(0, mMendKept, &r); }, &r);
+    }
+    mStill.Mended(mMended);
+    return true;
 }
 
 void Renderer::DrawScene() {
@@ -148,6 +272,7 @@ void Renderer::DrawScene() {
     SDL_RenderSetClipRect(mRenderer, nullptr);
     mItems.clear();
     mClips.clear();
+    mKeptLastFrame = 0;
     if (camera) {
         const Vector3 c = camera->transform()->position();
         mContext->BeginFrame({c.x, c.y}, camera->orthographicSize, mWidth, mHeight);
@@ -157,27 +282,55 @@ void Renderer::DrawScene() {
             return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
         });
     }
-    // What is drawn first may cover the whole screen with opaque pixels (a baked backdrop): then the
-    // clear would be painted over at once. A window with bars beside its portrait area clears them.
     int outW = 0, outH = 0;
     if (!mSurface) SDL_GetRendererOutputSize(mRenderer, &outW, &outH);
-    const bool covered = !mItems.empty() && mItems.front().clip < 0 && mItems.front().alpha >= 1.f &&
-                         mItems.front().drawable->CoversScreen(*mContext) &&
-                         (mSurface || (outW == mWidth && outH == mHeight));
+    const bool fillsOutput = mSurface || (outW == mWidth && outH == mHeight);
+    mAreas.assign(mItems.size(), DrawnArea{});
+    // The still first part of the frame comes from its kept texture, drawn or mended now if need be.
+    SDL_Texture* kept = nullptr;
+    if (camera) {
+        const std::uint64_t screen = SumUpLooks(bg, outW, outH);
+        const StillLayer::Plan plan = mStill.Next(screen, mLooks, mItems.size(), mWidth * mHeight);
+        switch (plan.action) {
+            case StillLayer::Action::Make:
+                if (SDL_Texture* target = mStill.Target(*mContext)) {
+                    mContext->DrawInto(target, bg, [this, &plan] { DrawItems(0, plan.kept); });
+                    mStill.Made(plan.kept, mAreas);
+                    kept = target;
+                }
+                break;
+            case StillLayer::Action::Mend:
+                if (Mend(plan.kept, bg)) {
+                    kept = mStill.texture();
+                } else {
+                    mStill.Drop();
+                }
+                break;
+            case StillLayer::Action::Copy:
+                kept = mStill.texture();
+                break;
+            case StillLayer::Action::Draw:
+                break;
+        }
+        if (kept) {
+            mKeptLastFrame = plan.kept;
+            for (std::size_t i = 0; i < plan.kept; ++i) mAreas[i] = mStill.keptArea(i);
+        }
+    }
+    // What is drawn first may cover the whole screen with opaque pixels (the kept texture, a baked
+    // backdrop): then the clear would be painted over at once. A window with bars beside its portrait
+    // area clears them.
+    const bool covered =
+        fillsOutput && (kept || (!mItems.empty() && mItems.front().clip < 0 && mItems.front().alpha >= 1.f &&
+                                 mItems.front().drawable->CoversScreen(*mContext)));
     if (!covered) {
         SDL_SetRenderDrawColor(mRenderer, Color::ToByte(bg.r), Color::ToByte(bg.g), Color::ToByte(bg.b), 255);
         SDL_RenderClear(mRenderer);
     }
     if (!camera) return;
-    int clip = -1;
-    for (const Item& item : mItems) {
-        if (item.clip != clip) {
-            clip = item.clip;
-            mContext->SetClip(clip >= 0 ? &mClips[static_cast<std::size_t>(clip)] : nullptr);
-        }
-        mContext->SetGroupAlpha(item.alpha);
-        item.drawable->Draw(*mContext, item.world);
-    }
+    if (kept) mContext->DrawScreenTexture(kept, 1);
+    DrawItems(mKeptLastFrame, mItems.size(), nullptr, mStill.Measuring());
+    mStill.Drawn(mAreas);
     mContext->EndFrame();
     ++mFramesDrawn;
 }

@@ -1,7 +1,8 @@
 // The graphics system: draws the scene through SDL's renderer each frame (the Render phase), into the
 // window or offscreen into a surface (software renderer, for --headless and tests). It can write
 // the last frame as a PNG. Particles move on their own (ParticleSimulation), drawn or not.
-// The camera is Camera::main(); drawables are drawn in hierarchy order, then by sortingOrder.
+// The camera is Camera::main(); drawables are drawn in hierarchy order, then by sortingOrder. The
+// first drawables of a frame that have stood still are drawn from one kept texture (StillLayer).
 // Offscreen, the surface follows Screen's size (a device profile may set it after start-up).
 #pragma once
 
@@ -15,6 +16,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RendererChoice.h"
+#include "engine/render/StillLayer.h"
 
 struct SDL_Surface;
 struct SDL_Renderer;
@@ -66,6 +68,9 @@ public:
     const RenderContext& context() const { return *mContext; }
     std::int64_t framesDrawn() const { return mFramesDrawn; }
     int drawablesLastFrame() const { return static_cast<int>(mItems.size()); }
+    // How many of them were drawn from the kept texture of the still part of the screen.
+    int keptDrawablesLastFrame() const { return static_cast<int>(mKeptLastFrame); }
+    const StillLayer& stillLayer() const { return mStill; }
 
     // Draws the scene into the back buffer without presenting it.
     void DrawScene();
@@ -80,6 +85,13 @@ private:
         int sequence;
     };
     void Visit(Transform* t, const Affine2& parent, int clip, float alpha);
+    // The look of the screen and of the drawables up to the first that cannot tell (StillLayer).
+    std::uint64_t SumUpLooks(Color background, int outW, int outH);
+    // Draws items [from, to), measuring what each draws (if asked) unless drawn within an area
+    // (clipped to it).
+    void DrawItems(std::size_t from, std::size_t to, const SDL_Rect* within = nullptr, bool measure = true);
+    // Mends the changed drawables of the kept texture; false when that would mend too much.
+    bool Mend(std::size_t kept, Color background);
     bool MakeOffscreen(int width, int height);
 
     Scene& mScene;
@@ -89,6 +101,13 @@ private:
     std::unique_ptr<RenderContext> mContext;
     std::vector<Item> mItems;
     std::vector<SDL_Rect> mClips;
+    std::vector<StillLayer::Item> mLooks;
+    std::vector<DrawnArea> mAreas;  // what each item drew this frame
+    std::vector<DrawnArea> mMended;
+    std::vector<SDL_Rect> mMendRects;
+    std::size_t mMendKept = 0;
+    StillLayer mStill;
+    std::size_t mKeptLastFrame = 0;
     std::int64_t mFramesDrawn = 0;
     int mWidth = 0, mHeight = 0;
 };

@@ -10,6 +10,18 @@ Vector2 SpriteRenderer::size() const {
     return sprite->bounds();
 }
 
+std::uint64_t SpriteRenderer::Look() const {
+    LookHash h;
+    h.Add(static_cast<const void*>(sprite));
+    if (sprite) {
+        h.Add(sprite->id()).Add(sprite->pixelsPerUnit).Add(sprite->pivot);
+        h.Add(sprite->border.left).Add(sprite->border.bottom).Add(sprite->border.right).Add(sprite->border.top);
+    }
+    h.Add(color).Add(flipX).Add(flipY).Add(static_cast<int>(drawMode)).Add(spins).Add(mSize);
+    // Its size at rest depends on its own scale, which its world map mixes with its parents'.
+    return h.Add(transform()->localScale().xy()).value();
+}
+
 void SpriteRenderer::Draw(RenderContext& context, const Affine2& localToWorld) {
     const Vector2 s = size();
     const Vector2 pivot = sprite ? sprite->pivot : Vector2{0.5f, 0.5f};

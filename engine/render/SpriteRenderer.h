@@ -29,6 +29,7 @@ public:
     Vector2 size() const;
 
     void Draw(RenderContext& context, const Affine2& localToWorld) override;
+    std::uint64_t Look() const override;
     // Taken back into play, it has never been drawn, as a new one.
     void OnReuse() override { mDrawnSize = {}; }
 

@@ -15,6 +15,7 @@ public:
     bool blocksRaycasts = true;
 
     float GroupAlpha() const override { return alpha; }
+    const AlphaGroup* AsAlphaGroup() const override { return this; }
 
     // Whether the groups above (and on) an object let its selectables act / take the pointer.
     static bool AllowsInteraction(const GameObject* object);

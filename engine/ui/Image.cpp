@@ -36,6 +36,18 @@ float Image::UnitsPerSpritePixel() const {
     return Canvas::kReferencePixelsPerUnit / ppu / (pixelsPerUnitMultiplier > 0 ? pixelsPerUnitMultiplier : 1.f);
 }
 
+std::uint64_t Image::Look() const {
+    LookHash h;
+    h.Add(static_cast<const void*>(sprite));
+    if (sprite) {
+        h.Add(sprite->id()).Add(sprite->pixelsPerUnit);
+        h.Add(sprite->border.left).Add(sprite->border.bottom).Add(sprite->border.right).Add(sprite->border.top);
+    }
+    h.Add(static_cast<int>(type)).Add(preserveAspect).Add(static_cast<int>(fillMethod)).Add(fillOrigin);
+    h.Add(fillAmount).Add(fillClockwise).Add(pixelsPerUnitMultiplier).Add(drawColor());
+    return h.Add(transform()->rect()).Add(transform()->pivot()).value();
+}
+
 void Image::Draw(RenderContext& context, const Affine2& localToWorld) {
     SpriteDraw d;
     d.sprite = sprite;

@@ -42,6 +42,7 @@ public:
     Rect DrawRect() const;
 
     void Draw(RenderContext& context, const Affine2& localToWorld) override;
+    std::uint64_t Look() const override;
     // Taken back into play, it has never been drawn, as a new one.
     void OnReuse() override { mDrawnSize = {}; }
 

@@ -16,6 +16,7 @@ public:
     Padding padding;
 
     bool GetWorldClipRect(Rect& world) const override;
+    const Clipper* AsClipper() const override { return this; }
 };
 
 }  // namespace engine

@@ -26,8 +26,8 @@ void StaticBackdrop::Add(Graphic* graphic) {
     Release();  // drawn again with it at the next frame
 }
 
-StaticBackdrop::Look StaticBackdrop::LookOf(const Graphic* graphic) {
-    Look look{};
+StaticBackdrop::Shown StaticBackdrop::LookOf(const Graphic* graphic) {
+    Shown look{};
     if (!graphic || !graphic->gameObject()->activeInHierarchy()) return look;
     const Affine2 m = graphic->transform()->LocalToWorld();
     const Rect r = graphic->transform()->rect();
@@ -46,7 +46,7 @@ bool StaticBackdrop::Changed(const RenderContext& context) {
                    mHeight != context.screenHeight() || mPixelsPerUnit != context.PixelsPerUnit() ||
                    mCameraCentre.x != centre.x || mCameraCentre.y != centre.y || mClearColour != ClearColour();
     for (Member& member : mMembers) {
-        const Look look = LookOf(member.graphic.Get());
+        const Shown look = LookOf(member.graphic.Get());
         if (look != member.look) {
             member.look = look;
             changed = true;
@@ -60,7 +60,7 @@ void StaticBackdrop::Bake(RenderContext& context) {
     if (w <= 0 || h <= 0) return;
     if (!mTexture || mContextSerial != context.serial() || w != mWidth || h != mHeight) {
         Release();
-        mTexture = SDL_CreateTexture(context.sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        mTexture = SDL_CreateTexture(context.sdl(), context.screenFormat(), SDL_TEXTUREACCESS_TARGET, w, h);
         if (!mTexture) return;
         mContextSerial = context.serial();
         mWidth = w;
@@ -82,6 +82,16 @@ void StaticBackdrop::Bake(RenderContext& context) {
 void StaticBackdrop::Draw(RenderContext& context, const Affine2& /*localToWorld*/) {
     if (Changed(context)) Bake(context);
     context.DrawScreenTexture(mTexture, 1);
+}
+
+std::uint64_t StaticBackdrop::Look() const {
+    // The screen's part (its size, scale, camera) is the renderer's.
+    LookHash h;
+    h.Add(std::uint64_t{ClearColour()});
+    for (const Member& member : mMembers) {
+        for (float f : LookOf(member.graphic.Get())) h.Add(f);
+    }
+    return h.value();
 }
 
 bool StaticBackdrop::CoversScreen(const RenderContext& context) const {

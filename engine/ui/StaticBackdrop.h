@@ -28,16 +28,17 @@ public:
 
     void Draw(RenderContext& context, const Affine2& localToWorld) override;
     bool CoversScreen(const RenderContext& context) const override;
+    std::uint64_t Look() const override;
     void OnDestroy() override;
 
 private:
     // What a graphic looks like on screen, compared frame to frame.
-    using Look = std::array<float, 16>;
+    using Shown = std::array<float, 16>;
     struct Member {
         Ref<Graphic> graphic;
-        Look look{};
+        Shown look{};
     };
-    static Look LookOf(const Graphic* graphic);
+    static Shown LookOf(const Graphic* graphic);
     bool Changed(const RenderContext& context);
     void Bake(RenderContext& context);
     void Release();

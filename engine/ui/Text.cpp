@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 
+#include "engine/render/Font.h"
 #include "engine/render/NumberGlyphs.h"
 #include "engine/ui/Canvas.h"
 
@@ -180,6 +181,14 @@ void Text::MakePicture(RenderContext& context, const Key& key, float scale) {
     mTexW = raster.width;
     mTexH = raster.height;
     mRenderedSize = {static_cast<float>(raster.width) / mRasterScale, static_cast<float>(raster.height) / mRasterScale};
+}
+
+std::uint64_t Text::Look() const {
+    LookHash h;
+    h.Add(std::string_view(text)).Add(fontSize).Add(bold).Add(richText).Add(static_cast<int>(alignment));
+    h.Add(static_cast<int>(horizontalOverflow)).Add(lineSpacing).Add(resizeTextForBestFit).Add(resizeTextMinSize);
+    h.Add(drawColor()).Add(transform()->rect()).Add(Font::Generation());
+    return h.value();
 }
 
 void Text::Draw(RenderContext& context, const Affine2& localToWorld) {

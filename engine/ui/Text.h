@@ -55,6 +55,7 @@ public:
     Vector2 renderedSize() const { return mRenderedSize; }
 
     void Draw(RenderContext& context, const Affine2& localToWorld) override;
+    std::uint64_t Look() const override;
 
 private:
     // What the raster depends on besides the string itself (kept apart, so checking costs no copy).
