@@ -27,7 +27,7 @@ import random
 import sys
 
 SEED = 20261224
-CONTENT_VERSION = 2
+CONTENT_VERSION = 3
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LINE_END = "\r\n"
 COLUMNS = 7
@@ -885,11 +885,10 @@ def breakable(types, values, daily):
 # fitted to the medians the level tool measured. The numbers are drawn as before, so no other level
 # changes.
 ONE_SHOT_STRENGTH = {30: 0.80, 33: 0.96, 38: 0.65, 40: 0.89, 41: 0.90, 42: 0.87, 44: 0.95, 46: 0.43,
-    47: 0.90, 49: 0.76, 50: 0.86, 53: 0.83, 55: 0.82, 56: 0.59, 58: 0.58, 59: 0.65, 61: 0.71, 62: 0.64,
-    64: 0.58, 65: 0.51, 66: 0.86, 67: 0.92, 69: 0.64, 70: 0.68, 71: 0.51, 72: 0.75, 74: 0.95, 76: 0.90,
-    77: 0.73, 78: 0.48, 79: 0.45, 80: 0.37, 81: 0.90, 82: 0.72, 83: 0.75, 84: 0.39, 85: 0.58, 86: 0.34,
-    87: 0.45, 88: 0.68, 89: 0.45, 90: 0.58, 91: 0.36, 92: 0.45, 93: 0.42, 95: 0.45, 96: 0.68, 97: 0.86,
-    98: 0.63, 99: 0.44, 100: 0.53}
+    47: 0.90, 49: 0.76, 50: 0.86, 53: 0.83, 55: 0.82, 56: 0.59, 58: 0.58, 59: 0.65, 61: 0.88, 62: 0.80,
+    64: 0.74, 65: 0.67, 69: 0.80, 70: 0.84, 71: 0.55, 72: 0.79, 76: 0.96, 77: 0.77, 78: 0.50, 79: 0.47,
+    80: 0.39, 81: 0.90, 82: 0.72, 83: 0.75, 84: 0.39, 85: 0.58, 86: 0.34, 87: 0.45, 88: 0.68, 89: 0.45,
+    90: 0.58, 91: 0.38, 92: 0.47, 93: 0.44, 95: 0.47, 96: 0.72, 97: 0.92, 98: 0.67, 99: 0.46, 100: 0.57}
 
 
 def one_shot_levels(rng):
@@ -1089,7 +1088,14 @@ def daily_band(rng):
 
 
 # Per month, a factor on the daily brick strength, fitted to the margins the level tool measured.
-MONTH_STRENGTH = (1.0, 0.8, 1.05, 1.0, 1.0, 1.0, 1.08, 0.86, 0.88, 0.9, 0.92, 1.0)
+MONTH_STRENGTH = (1.28, 0.93, 1.60, 1.38, 1.31, 1.11, 1.20, 1.01, 0.97, 0.87, 1.00, 0.94)
+
+
+# Per daily level, a factor on its brick strength where the bot at its strongest came within one floor
+# of the dead line (brickfall_level_tool --daily), so that every day keeps a margin of two floors.
+# The numbers are drawn as before, so no other level changes.
+DAILY_STRENGTH = {103: 0.8, 133: 0.8, 149: 0.64, 182: 0.64, 193: 0.8, 194: 0.8, 202: 0.8, 207: 0.8, 210: 0.8, 217: 0.8,
+    222: 0.8, 237: 0.85, 240: 0.64, 243: 0.85, 251: 0.8, 261: 0.8, 281: 0.8, 315: 0.8, 344: 0.64, 355: 0.8, 360: 0.5}
 
 
 def daily_levels(rng):
@@ -1129,10 +1135,11 @@ def daily_levels(rng):
             if room - len(band) >= 2 and rng.random() < 0.5:
                 above = [empty] + above
         stack = above + rows + below + [empty]
-        # The brick strength rises through the year so that the margin the bot keeps to the dead line
-        # (brickfall_level_tool --daily) falls month by month without a step; the month's own
-        # pictures make some months harder than their place in the year, which MONTH_STRENGTH evens out.
-        base = (6 + 18 * year ** 0.9) * bump * MONTH_STRENGTH[month - 1]
+        # The brick strength starts high enough that January already asks for some care, and rises
+        # through the year so that the margin the bot keeps to the dead line (brickfall_level_tool
+        # --daily) falls month by month without a step; the month's own pictures make some months
+        # harder than their place in the year, which MONTH_STRENGTH evens out.
+        base = (8.5 + 15.5 * year ** 0.9) * bump * MONTH_STRENGTH[month - 1] * DAILY_STRENGTH.get(level_id, 1.0)
 
         def hits_at(floor, col, base=base):
             return max(1, int(round(base * (0.55 + 0.09 * floor) * rng.uniform(0.85, 1.15))))

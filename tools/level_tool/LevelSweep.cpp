@@ -5,12 +5,12 @@
 
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/playfield/NewBall.h"
-#include "game/playfield/NewIronBrick.h"
 #include "game/data/DataOneShot.h"
 #include "game/modes/BoardOneShot.h"
 #include "game/modes/PlayerOneShot.h"
 #include "game/modes/UIGameOneShot.h"
+#include "game/playfield/NewBall.h"
+#include "game/playfield/NewIronBrick.h"
 #include "game/ui/UIControl.h"
 
 namespace {

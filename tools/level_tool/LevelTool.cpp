@@ -14,7 +14,7 @@
 // search before every volley, see DailyProof.h) and prints, per level, won or lost, the volleys used
 // and the margin (how close the bricks came to the dead line), then the margins month by month.
 //
-//   brickfall_level_tool [--daily] [--levels A-B] [--jobs N] [--write FILE] [--check] [--bot-seeds N]
+//   brickfall_level_tool [--daily] [--levels A-B|a,b,...] [--jobs N] [--write FILE] [--check] [--bot-seeds N]
 //
 // --write FILE   one-shot: writes "level,target,aim" lines (tools/one_shot_tuning.txt, read by
 //                gen_levels.py); daily: writes "id,won,volleys,margin" lines under the level text's
@@ -37,8 +37,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <random>
 #include <set>
@@ -76,6 +76,8 @@ constexpr float kBotVolleySeconds = 300;
 struct Options {
     bool daily = false;
     int first = 1, last = 0;  // 0: the last level of the kind
+    std::vector<int> listed;  // --levels a,b,c: only these
+    std::vector<int> levels;  // the levels to play, in order
     int jobs = 6;
     std::string write;
     bool check = false;
@@ -183,7 +185,8 @@ void Work(const std::vector<int>& levels, const fs::path& out, const std::vector
                 std::fprintf(stderr, "level %d aim %d: %d broken in %.1f s%s\n", level, angle, shot.broken,
                              shot.seconds, shot.ended ? "" : ", never ended");
             file << level << ' ' << angle << ' ' << shot.broken << ' ' << shot.ended << '\n';
-            if (mirror && angle != 90) file << level << ' ' << 180 - angle << ' ' << shot.broken << ' ' << shot.ended << '\n';
+            if (mirror && angle != 90)
+                file << level << ' ' << 180 - angle << ' ' << shot.broken << ' ' << shot.ended << '\n';
         }
         file.flush();
     }
@@ -196,7 +199,13 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         if (a == "--daily") {
             o.daily = true;
         } else if (a == "--levels" && hasValue) {
-            if (std::sscanf(argv[++i], "%d-%d", &o.first, &o.last) != 2) return false;
+            const std::string text = argv[++i];
+            if (text.find(',') != std::string::npos || text.find('-') == std::string::npos) {
+                std::istringstream list(text);
+                for (std::string item; std::getline(list, item, ',');) o.listed.push_back(std::atoi(item.c_str()));
+            } else if (std::sscanf(text.c_str(), "%d-%d", &o.first, &o.last) != 2) {
+                return false;
+            }
         } else if (a == "--jobs" && hasValue) {
             o.jobs = std::atoi(argv[++i]);
         } else if (a == "--write" && hasValue) {
@@ -211,27 +220,39 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     }
     const int levels = o.daily ? kDailyLevels : kLevels;
     if (o.last == 0) o.last = levels;
+    if (!o.listed.empty()) {
+        std::sort(o.listed.begin(), o.listed.end());
+        o.listed.erase(std::unique(o.listed.begin(), o.listed.end()), o.listed.end());
+        o.first = o.listed.front();
+        o.last = o.listed.back();
+        o.levels = o.listed;
+    } else {
+        for (int l = o.first; l <= o.last; ++l) o.levels.push_back(l);
+    }
     return o.first >= 1 && o.last <= levels && o.first <= o.last && o.jobs >= 1 && o.jobs <= 64 &&
            !(o.daily && (o.check || o.botSeeds != 0)) && o.botSeeds >= 0 && o.botSeeds <= 1000;
 }
 
 // Plays the given levels of the level text (one level a line) and writes what it found to out.
-using LevelWork = std::function<void(const std::vector<int>& levels, const fs::path& out,
-                                     const std::vector<std::string>& types, const std::vector<std::string>& values,
-                                     const fs::path& store)>;
+using LevelWork =
+    std::function<void(const std::vector<int>& levels, const fs::path& out, const std::vector<std::string>& types,
+                       const std::vector<std::string>& values, const fs::path& store)>;
 
 // Shares the levels first..last out over jobs worker processes, each with a store folder of its own,
 // and runs work in each. What each worker wrote to its output file comes back; workersOk tells
 // whether every worker ended well.
-std::vector<std::string> RunWorkers(const Options& options, const LevelWork& work, const std::vector<std::string>& types,
-                                    const std::vector<std::string>& values, bool& workersOk) {
+std::vector<std::string> RunWorkers(const Options& options, const LevelWork& work,
+                                    const std::vector<std::string>& types, const std::vector<std::string>& values,
+                                    bool& workersOk) {
     const fs::path folder = fs::temp_directory_path() / ("brickfall_level_tool_" + std::to_string(getpid()));
     fs::create_directories(folder);
     std::vector<pid_t> children;
     std::vector<fs::path> outputs;
     for (int job = 0; job < options.jobs; ++job) {
         std::vector<int> levels;
-        for (int l = options.first + job; l <= options.last; l += options.jobs) levels.push_back(l);
+        for (std::size_t k = static_cast<std::size_t>(job); k < options.levels.size();
+             k += static_cast<std::size_t>(options.jobs))
+            levels.push_back(options.levels[k]);
         if (levels.empty()) continue;
         const fs::path out = folder / ("shots" + std::to_string(job));
         outputs.push_back(out);
@@ -325,7 +346,7 @@ int BotSeedsMain(const Options& options) {
     }
     bool ok = workersOk;
     std::printf("level  aim  volleys  never ended  longest s  broken least-most\n");
-    for (int l = options.first; l <= options.last; ++l) {
+    for (int l : options.levels) {
         const Row& row = rows[l];
         std::printf("%5d  %3s  %7d  %11d  %9.1f  %6d-%d\n", l, levels.aims[static_cast<std::size_t>(l - 1)].c_str(),
                     row.played, row.stalled, row.longest, row.played ? row.brokenLeast : 0, row.brokenMost);
@@ -361,7 +382,7 @@ int OneShotMain(const Options& options) {
     tuning << "# level,target,aim: each one-shot level's target brick count and surest aim in degrees,\n"
            << "# found by brickfall_level_tool; read by tools/gen_levels.py\n";
     std::printf("level  aims  bricks  best  median  worst  target  reach100  traps  aim\n");
-    for (int l = options.first; l <= options.last; ++l) {
+    for (int l : options.levels) {
         auto it = results.find(l);
         if (it == results.end() || it->second.broken.size() != kMaxAngle - kMinAngle + 1) {
             std::printf("%5d  missing shots\n", l);
@@ -403,8 +424,8 @@ int OneShotMain(const Options& options) {
     std::printf("levels   median rate (the median over the ten levels of each level's median aim)\n");
     for (auto& [decade, list] : medianRates) {
         std::sort(list.begin(), list.end());
-        std::printf("%3d-%-3d  %3d%%  (least %d%%, most %d%%)\n", decade * 10 + 1, decade * 10 + 10, list[list.size() / 2],
-                    list.front(), list.back());
+        std::printf("%3d-%-3d  %3d%%  (least %d%%, most %d%%)\n", decade * 10 + 1, decade * 10 + 10,
+                    list[list.size() / 2], list.front(), list.back());
     }
     std::printf("played levels %d-%d on %d processes in %.0f s\n", options.first, options.last, options.jobs, seconds);
     if (!options.check && !options.write.empty()) {
@@ -494,7 +515,7 @@ int DailyMain(const Options& options) {
           << "# margin is the fewest moves of the board the lowest brick still had before the dead line\n"
           << "# levels " << hash << '\n';
     std::printf("   id  month  day  result  volleys  margin\n");
-    for (int id = options.first; id <= options.last; ++id) {
+    for (int id : options.levels) {
         auto it = rows.find(id);
         if (it == rows.end()) {
             std::printf("%5d  not played\n", id);
@@ -509,7 +530,7 @@ int DailyMain(const Options& options) {
         proof << id << ',' << r.won << ',' << r.volleys << ',' << r.margin << '\n';
     }
     PrintMonths(rows);
-    std::printf("won %d of %d daily levels (%d-%d) on %d processes in %.0f s\n", won, options.last - options.first + 1,
+    std::printf("won %d of %zu daily levels (%d-%d) on %d processes in %.0f s\n", won, options.levels.size(),
                 options.first, options.last, options.jobs, seconds);
     if (!options.write.empty()) {
         std::ofstream(options.write) << proof.str();
@@ -523,7 +544,8 @@ int DailyMain(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::cerr << "usage: brickfall_level_tool [--daily] [--levels A-B] [--jobs N] [--write FILE] [--check] [--bot-seeds N]\n";
+        std::cerr << "usage: brickfall_level_tool [--daily] [--levels A-B|a,b,...] [--jobs N] [--write FILE] [--check] "
+                     "[--bot-seeds N]\n";
         return 2;
     }
     return options.daily ? DailyMain(options) : OneShotMain(options);
