@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -16,6 +17,21 @@
 namespace {
 // The entry move and the bricks' pop-in are over by then.
 constexpr int kSettleFrames = 60;
+
+// Where the balls of a volley that never ended fly, and where the level's iron stands.
+void PrintTrap(const UIGameOneShot& game) {
+    for (NewBall* ball : game.mPlayer->mShootedBalls) {
+        const engine::Vector3 p = ball->transform()->position();
+        const engine::Vector2 v = ball->mRigibody->velocity();
+        std::fprintf(stderr, "  ball at %.3f %.3f moving %.3f %.3f\n", p.x, p.y, v.x, v.y);
+    }
+    std::vector<NewIronBrick*> irons;
+    game.mBoard->mBrickParent->gameObject()->GetComponentsInChildren(irons);
+    for (const NewIronBrick* iron : irons) {
+        const engine::Vector3 p = iron->transform()->position();
+        std::fprintf(stderr, "  iron at %.3f %.3f\n", p.x, p.y);
+    }
+}
 }  // namespace
 
 LevelSweep::LevelSweep(const std::string& storeFolder)
@@ -45,19 +61,7 @@ SweepShot LevelSweep::Shoot(int levelIndex, float angle, std::uint32_t seed, flo
     shot.ended = game->mFinishedGame;
     shot.seconds = static_cast<float>(frames) * HeadlessGame::kFrame;
     shot.broken = game->mBoard->GetBreakBrickNumPerShoot();
-    if (!shot.ended && std::getenv("LEVEL_TOOL_TRAPS")) {
-        for (NewBall* ball : game->mPlayer->mShootedBalls) {
-            const auto p = ball->transform()->position();
-            const auto v = ball->mRigibody->velocity();
-            std::fprintf(stderr, "  ball at %.3f %.3f moving %.3f %.3f\n", p.x, p.y, v.x, v.y);
-        }
-        std::vector<NewIronBrick*> irons;
-        game->mBoard->mBrickParent->gameObject()->GetComponentsInChildren(irons);
-        for (NewIronBrick* iron : irons) {
-            const auto p = iron->transform()->position();
-            std::fprintf(stderr, "  iron at %.3f %.3f\n", p.x, p.y);
-        }
-    }
+    if (!shot.ended && std::getenv("LEVEL_TOOL_TRAPS")) PrintTrap(*game);
     if (!shot.ended) {
         // Only so that the next shot starts on a still board; the shot has failed already.
         game->FallDownBalls();
