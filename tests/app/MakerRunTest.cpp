@@ -8,11 +8,14 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "engine/core/Log.h"
+#include "engine/device/DeviceSettings.h"
+#include "engine/sdk/AnalyticsLog.h"
 #include "support/TempFolder.h"
 #include "tools/maker_server/MakerServer.h"
 
@@ -64,10 +67,25 @@ TEST(MakerRun, OneBaseAddressReachesEveryServiceOfTheMakerAndTheGameShowsAds) {
     EXPECT_EQ(server.CountReceived("/remote_config/conf/normal.conf"), 1u);
     EXPECT_GE(server.CountReceived("/remote_config/icon/"), 3u);
     EXPECT_GE(server.CountReceived("/remote_config/pic/"), 3u);
-    EXPECT_GE(server.CountReceived("/collect"), 1u);
     EXPECT_TRUE(log.Contains("remote settings: 15 values from the server"));
     EXPECT_GT(log.Count("AdSdk Refresh banner!"), 0);
     EXPECT_TRUE(std::filesystem::exists(data.Path() / "campaign-list.json"));
+    // A run shorter than a batch's wait leaves its few events in the outbox for the next start; that
+    // start's log, at the maker's collector address, sends them.
+    engine::DeviceSettings device;
+    device.UseMaker(server.Url());
+    engine::sdk::AnalyticsLogOptions next;
+    next.folder = data.Path();
+    next.collectorUrl = device.collectorUrl;
+    next.batchDelay = std::chrono::milliseconds(0);
+    engine::sdk::AnalyticsLog::Open(next);
+    ASSERT_GT(engine::sdk::AnalyticsLog::Unsent(), 0u) << "the run's events wait in the outbox";
+    for (int wait = 0; wait < 1000 && engine::sdk::AnalyticsLog::Unsent() > 0; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    engine::sdk::AnalyticsLog::Close();
+    EXPECT_GE(server.CountReceived("/collect"), 1u);
+    EXPECT_TRUE(testsupport::ReadBytes(data.Path() / "analytics-outbox.jsonl").empty()) << "the collector took them";
 }
 
 TEST(MakerRun, AServerThatTurnsEveryFormatOffWithinTheStartUpWaitShowsNoAdInTheFirstRun) {
