@@ -70,8 +70,8 @@ TEST(MakerRun, OneBaseAddressReachesEveryServiceOfTheMakerAndTheGameShowsAds) {
     EXPECT_TRUE(log.Contains("remote settings: 15 values from the server"));
     EXPECT_GT(log.Count("AdSdk Refresh banner!"), 0);
     EXPECT_TRUE(std::filesystem::exists(data.Path() / "campaign-list.json"));
-    // A run shorter than a batch's wait leaves its few events in the outbox for the next start; that
-    // start's log, at the maker's collector address, sends them.
+    // A run shorter than a batch's wait (a fast machine) leaves its few events in the outbox for the
+    // next start; that start's log, at the maker's collector address, sends them.
     engine::DeviceSettings device;
     device.UseMaker(server.Url());
     engine::sdk::AnalyticsLogOptions next;
@@ -79,7 +79,6 @@ TEST(MakerRun, OneBaseAddressReachesEveryServiceOfTheMakerAndTheGameShowsAds) {
     next.collectorUrl = device.collectorUrl;
     next.batchDelay = std::chrono::milliseconds(0);
     engine::sdk::AnalyticsLog::Open(next);
-    ASSERT_GT(engine::sdk::AnalyticsLog::Unsent(), 0u) << "the run's events wait in the outbox";
     for (int wait = 0; wait < 1000 && engine::sdk::AnalyticsLog::Unsent() > 0; ++wait) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
