@@ -3,7 +3,10 @@
 
   - it was played on the daily levels as they are now (the "# levels" hash is the 64-bit FNV-1a of
     the daily type and value text, as the level tool computes it);
-  - it holds every one of the 360 levels, each won by the bot;
+  - it holds every one of the 360 levels, each won by the bot with at least MIN_MARGIN floors to
+    spare (a day the strongest bot only just wins is one a player loses);
+  - the year starts with a little tension: the first month's mean margin is at most
+    MAX_FIRST_MONTH_MARGIN floors;
   - the difficulty rises over the year in a gentle curve: the bot's mean margin to the dead line,
     month by month, falls by at least MIN_FALL floors over the year along the straight line fitted
     through the twelve months, no month lies further than MAX_OFF_LINE from that line, none is more
@@ -21,6 +24,8 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DAILY_LEVELS = 360
 DAYS_PER_MONTH = 30
+MIN_MARGIN = 2
+MAX_FIRST_MONTH_MARGIN = 8.0
 MIN_FALL = 3.0
 MAX_OFF_LINE = 1.0
 MAX_RISE = 0.75
@@ -64,9 +69,15 @@ def check(folder, proof):
     lost = sorted(i for i, (won, _, _) in rows.items() if not won)
     if lost:
         found.append("levels the bot lost: %s" % lost)
+    tight = sorted(i for i, (won, _, margin) in rows.items() if won and margin < MIN_MARGIN)
+    if tight:
+        found.append("levels won with less than %d floors to spare: %s" % (MIN_MARGIN, tight))
     if missing:
         return found, []
     curve = month_margins(rows)
+    if curve[0] > MAX_FIRST_MONTH_MARGIN:
+        found.append("the first month is won with %.2f floors to spare on average: no tension (at most %.1f)"
+                     % (curve[0], MAX_FIRST_MONTH_MARGIN))
     n = len(curve)
     mean_x, mean_y = (n - 1) / 2, sum(curve) / n
     slope = sum((x - mean_x) * (y - mean_y) for x, y in enumerate(curve)) / sum((x - mean_x) ** 2 for x in range(n))

@@ -27,7 +27,7 @@ import random
 import sys
 
 SEED = 20261224
-CONTENT_VERSION = 2
+CONTENT_VERSION = 3
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LINE_END = "\r\n"
 COLUMNS = 7
@@ -879,6 +879,18 @@ def breakable(types, values, daily):
                if v > 0 and (-4 <= t <= -1 or t == 1 or 15 <= t <= top))
 
 
+# Per one-shot level, a factor on its brick numbers where the median aim broke too little for the
+# level's place on the curve (its target is at least a third of its bricks, and the median aim should
+# reach 90 % of it at level 1, falling evenly to 60 % at level 100: brickfall_level_tool's rule);
+# fitted to the medians the level tool measured. The numbers are drawn as before, so no other level
+# changes.
+ONE_SHOT_STRENGTH = {30: 0.80, 33: 0.96, 38: 0.65, 40: 0.89, 41: 0.90, 42: 0.87, 44: 0.95, 46: 0.43,
+    47: 0.90, 49: 0.76, 50: 0.86, 53: 0.83, 55: 0.82, 56: 0.59, 58: 0.58, 59: 0.65, 61: 0.88, 62: 0.80,
+    64: 0.74, 65: 0.67, 69: 0.80, 70: 0.84, 71: 0.55, 72: 0.79, 76: 0.96, 77: 0.77, 78: 0.50, 79: 0.47,
+    80: 0.39, 81: 0.90, 82: 0.72, 83: 0.75, 84: 0.39, 85: 0.58, 86: 0.34, 87: 0.45, 88: 0.68, 89: 0.45,
+    90: 0.58, 91: 0.38, 92: 0.47, 93: 0.44, 95: 0.47, 96: 0.72, 97: 0.92, 98: 0.67, 99: 0.46, 100: 0.57}
+
+
 def one_shot_levels(rng):
     levels = []
     recent = []
@@ -903,7 +915,7 @@ def one_shot_levels(rng):
                 extra.append((pattern[0], None, ("rows", [rng.randrange(PALETTE_SIZE)]), 1, 0, 0))
             extra.append((rng.choice(ONE_SHOT_FILLERS)[0], None, ("solid", BLUE), 1, 0, 0))
             rows = extra[:room] + rows
-        base = 2 + 58 * t ** 1.25
+        base = (2 + 58 * t ** 1.25) * ONE_SHOT_STRENGTH.get(level, 1.0)
 
         def hits_at(floor, col, base=base):
             return max(1, int(round(base * (0.85 + 0.05 * floor) * rng.uniform(0.85, 1.15))))
@@ -912,11 +924,131 @@ def one_shot_levels(rng):
         types, values = builder.build()
         if level in ONE_SHOT_REDRAWN:
             types, values = redrawn_level(level, base, unlocks)
+        if level in ONE_SHOT_WITHOUT_IRON:
+            turn_iron_into_bricks(types, values, lambda floor, column: True)
+        open_iron_pockets(types, values)
+        assert not iron_traps(types), (level, iron_traps(types))
         bricks = breakable(types, values, daily=False)
         share = 0.92 - 0.4 * t
         target = max(1, int(round(bricks * share)))
         levels.append((types, values, f"{level},{len(types)},{bricks},{target}"))
     return levels
+
+
+IRON = FIXED_CODES["I"]
+# The most iron cells a floor holds: at least five cells of every floor stay open, so no floor is a
+# keyhole that only a lucky aim gets through.
+MAX_IRON_PER_FLOOR = 2
+# The floors (from the bottom) that may hold iron: never the lowest, whose bricks every aim meets
+# first, and never high up, where a ball caught between iron and the bricks or the ceiling takes
+# for ever to come down.
+IRON_FLOORS = (1, 2)
+
+
+def iron_columns(floor):
+    return [c for c, code in enumerate(floor) if code == IRON]
+
+
+def side_by_side(columns):
+    return not columns or max(columns) - min(columns) + 1 == len(set(columns))
+
+
+def iron_traps(types):
+    """Where a ball could bounce for ever, found by the rules that keep one-shot iron safe (the level
+    tool plays every aim to prove it): iron stands only on IRON_FLOORS, never in a wall column (a ball running down the
+    wall would bounce between it and the ceiling); a floor's iron cells stand side by side, and so do
+    those of any two neighbouring floors taken together (a ball skimming the line between them meets
+    both), so a ball moving sideways meets a side wall, which gives it back some vertical speed, and
+    never only iron, which does not; a column's iron cells stand one on another (no pocket for a ball
+    moving straight up and down between two of them); no floor holds more than MAX_IRON_PER_FLOOR."""
+    found = []
+    last = COLUMNS - 1
+    for c in range(COLUMNS):
+        if not side_by_side([f for f, floor in enumerate(types) if floor[c] == IRON]):
+            found.append(("iron apart in a column", c))
+    for f, floor in enumerate(types):
+        columns = iron_columns(floor)
+        if columns and f not in IRON_FLOORS:
+            found.append(("iron on a floor that may not hold it", f))
+        if 0 in columns or last in columns:
+            found.append(("iron at a wall", f))
+        if not side_by_side(columns):
+            found.append(("iron apart", f))
+        if f + 1 < len(types) and not side_by_side(columns + iron_columns(types[f + 1])):
+            found.append(("iron apart across floors", f))
+        if len(columns) > MAX_IRON_PER_FLOOR:
+            found.append(("keyhole", f))
+    return found
+
+
+# One-shot levels whose iron the level tool still found a ball caught over for good (bouncing
+# straight up and down between it and the ceiling), although the rules above hold: their iron is
+# turned into bricks too.
+ONE_SHOT_WITHOUT_IRON = {87}
+
+
+def median_number(types, values):
+    numbers = sorted(v for tr, vr in zip(types, values) for t, v in zip(tr, vr) if t == 1 and v > 0)
+    return numbers[len(numbers) // 2] if numbers else 1
+
+
+def turn_iron_into_bricks(types, values, where):
+    """Turns the iron cells for which where(floor, column) holds into bricks of the level's median number."""
+    number = median_number(types, values)
+    for f, (floor, value_row) in enumerate(zip(types, values)):
+        for c, code in enumerate(floor):
+            if code == IRON and where(f, c):
+                floor[c] = BRICK_CODES["#"]
+                value_row[c] = number
+
+
+def open_iron_pockets(types, values):
+    """Turns the iron that iron_traps would find into bricks of the level's median number: floor by
+    floor from the bottom, each floor of IRON_FLOORS keeps its widest block of iron off the walls (the middle one
+    when two are as wide), at most MAX_IRON_PER_FLOOR cells from its middle, and only when that
+    block stands side by side with what the floor below kept; each column keeps its lowest stack of
+    iron. Turning iron into bricks may part a floor's block again, so it goes on until nothing is found."""
+    while iron_traps(types):
+        keep_floor_blocks(types, values)
+        keep_lowest_stacks(types, values)
+
+
+def keep_lowest_stacks(types, values):
+    """In each column, the iron above the first gap over its lowest iron cell goes."""
+    tops = {}
+    for c in range(COLUMNS):
+        rows = [f for f, floor in enumerate(types) if floor[c] == IRON]
+        top = rows[0] if rows else 0
+        while top + 1 in rows:
+            top += 1
+        tops[c] = top
+    turn_iron_into_bricks(types, values, lambda f, c: f > tops[c])
+
+
+def keep_floor_blocks(types, values):
+    kept = set()
+    below = []
+    for f, floor in enumerate(types):
+        runs, run = [], []
+        for c in range(1, COLUMNS - 1):
+            if floor[c] == IRON:
+                run.append(c)
+            elif run:
+                runs.append(run)
+                run = []
+        if run:
+            runs.append(run)
+        keep = []
+        if runs and f in IRON_FLOORS:
+            middle = (COLUMNS - 1) / 2
+            keep = max(runs, key=lambda r: (len(r), -abs(sum(r) / len(r) - middle)))
+            while len(keep) > MAX_IRON_PER_FLOOR:
+                keep = keep[1:] if abs(keep[0] - middle) >= abs(keep[-1] - middle) else keep[:-1]
+            if not side_by_side(keep + below):
+                keep = []
+        kept.update((f, c) for c in keep)
+        below = keep
+    turn_iron_into_bricks(types, values, lambda f, c: (f, c) not in kept)
 
 
 def redrawn_level(level, base, unlocks):
@@ -956,7 +1088,14 @@ def daily_band(rng):
 
 
 # Per month, a factor on the daily brick strength, fitted to the margins the level tool measured.
-MONTH_STRENGTH = (1.0, 0.8, 1.05, 1.0, 1.0, 1.0, 1.08, 0.86, 0.88, 0.9, 0.92, 1.0)
+MONTH_STRENGTH = (1.28, 0.93, 1.60, 1.38, 1.31, 1.11, 1.20, 1.01, 0.97, 0.87, 1.00, 0.94)
+
+
+# Per daily level, a factor on its brick strength where the bot at its strongest came within one floor
+# of the dead line (brickfall_level_tool --daily), so that every day keeps a margin of two floors.
+# The numbers are drawn as before, so no other level changes.
+DAILY_STRENGTH = {103: 0.8, 133: 0.8, 149: 0.64, 182: 0.64, 193: 0.8, 194: 0.8, 202: 0.8, 207: 0.8, 210: 0.8, 217: 0.8,
+    222: 0.8, 237: 0.85, 240: 0.64, 243: 0.85, 251: 0.8, 261: 0.8, 281: 0.8, 315: 0.8, 344: 0.64, 355: 0.8, 360: 0.5}
 
 
 def daily_levels(rng):
@@ -996,10 +1135,11 @@ def daily_levels(rng):
             if room - len(band) >= 2 and rng.random() < 0.5:
                 above = [empty] + above
         stack = above + rows + below + [empty]
-        # The brick strength rises through the year so that the margin the bot keeps to the dead line
-        # (brickfall_level_tool --daily) falls month by month without a step; the month's own
-        # pictures make some months harder than their place in the year, which MONTH_STRENGTH evens out.
-        base = (6 + 18 * year ** 0.9) * bump * MONTH_STRENGTH[month - 1]
+        # The brick strength starts high enough that January already asks for some care, and rises
+        # through the year so that the margin the bot keeps to the dead line (brickfall_level_tool
+        # --daily) falls month by month without a step; the month's own pictures make some months
+        # harder than their place in the year, which MONTH_STRENGTH evens out.
+        base = (8.5 + 15.5 * year ** 0.9) * bump * MONTH_STRENGTH[month - 1] * DAILY_STRENGTH.get(level_id, 1.0)
 
         def hits_at(floor, col, base=base):
             return max(1, int(round(base * (0.55 + 0.09 * floor) * rng.uniform(0.85, 1.15))))

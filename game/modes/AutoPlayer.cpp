@@ -182,6 +182,7 @@ void AutoPlayer::Update() {
             ++mVolleys;
             mFlightSeconds = 0;
             mSpedUp = false;
+            mCalledDown = false;
             mState = State::Flying;
             return;
         }
@@ -189,6 +190,10 @@ void AutoPlayer::Update() {
             mFlightSeconds += engine::Time::deltaTime;
             // Slow volleys get the speed-up the screen offers after ten seconds.
             if (mFlightSeconds > 10.5f && !mSpedUp) mSpedUp = Tap(*game.screen, "SpeedUpBtn");
+            if (mFlightSeconds > ballsDownSeconds && !mCalledDown && Tap(*game.screen, "BallsDownBtn")) {
+                mCalledDown = true;
+                ++mBallsDown;
+            }
             if (mFlightSeconds > 0.5f && (LauncherIdle(game) || game.over)) {
                 mIdleSeconds = 0;
                 mState = State::Waiting;

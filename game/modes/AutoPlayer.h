@@ -1,9 +1,9 @@
 // Lets the endless game play itself through the scripted input, as a player would: it waits until
 // the launcher can aim and the board has settled, drags from the middle of the screen towards the
 // lowest bricks or an extra ball with a loose hand (up to 25 degrees off), releases, speeds the volley up when the
-// button is offered, and goes again. Around the game it never pays: from home it picks the endless game, puts the guide
-// away, lets the one-more-chance countdown run out, watches the continue pop-up's free video when one is
-// ready and retries. Every press is
+// button is offered, calls the balls down when the volley runs long, and goes again. Around the game it never pays:
+// from home it picks the endless game, puts the guide away, lets the one-more-chance countdown run out, watches the
+// continue pop-up's free video when one is ready and retries. Every press is
 // a tap or drag through the scripted input, so a recorded self-played game replays. It drives the
 // soak tests and benchmarks and can be watched in a window.
 #pragma once
@@ -37,10 +37,14 @@ public:
     float tapSettleSeconds = 0.6f;
     // Degrees either way the hand may miss the brick it aims at.
     float aimNoiseDegrees = 25;
+    // Seconds of flight after which the volley has run long and the bot calls the balls down (a ball
+    // bouncing in a pocket would otherwise hold the game for good).
+    float ballsDownSeconds = 60;
 
     int volleysFired() const { return mVolleys; }
     int retries() const { return mRetries; }
     int videosWatched() const { return mVideos; }
+    int ballsCalledDown() const { return mBallsDown; }
 
     void Update() override;
 
@@ -95,6 +99,8 @@ private:
     std::mt19937 mRandom{7};
     float mTapWait = 0;
     bool mSpedUp = false;
+    bool mCalledDown = false;
+    int mBallsDown = 0;
     int mRetries = 0;
     int mVideos = 0;
     float mRatePromptSeconds = 0;

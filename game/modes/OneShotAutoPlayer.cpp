@@ -49,10 +49,22 @@ void OneShotAutoPlayer::Update() {
                               engine::Random::Range(-noiseDegrees, noiseDegrees);
             engine::ScriptedInput::Drag({engine::Screen::width * 0.5f, engine::Screen::height * 0.5f},
                                         std::clamp(aim, 8.f, 172.f), dragPixels, dragFrames);
+            mFlightSeconds = 0;
+            mCalledDown = false;
             mState = State::Flying;
             return;
         }
         case State::Flying: {
+            mFlightSeconds += engine::Time::deltaTime;
+            if (mFlightSeconds > ballsDownSeconds && !mCalledDown && !game->mFinishedGame) {
+                const engine::Transform* button = game->transform()->Find("BallsDownBtn");
+                if (button && TapButton(*button)) {
+                    mCalledDown = true;
+                    ++mBallsDown;
+                    mTapWait = tapSettleSeconds;
+                    return;
+                }
+            }
             UIOneShotWin* result = game->uiOneShotWin.Get();
             if (!result || !result->mDialogButtonClickReady) return;
             ++mLevels;

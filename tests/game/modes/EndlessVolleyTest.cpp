@@ -139,3 +139,20 @@ TEST(EndlessVolleyTest, AQuickFlickingPlayerKeepsEveryBallInTheFieldAndEveryVoll
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EndlessVolleyTest, TheBotCallsTheBallsDownWhenAVolleyRunsLong) {
+    EndlessFixture f;
+    auto* bot = f.scene->CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
+    bot->settleSeconds = 0;
+    bot->ballsDownSeconds = 1.0f;  // far shorter than any volley flies, for the test
+    ASSERT_TRUE(f.StepUntil([&] { return bot->volleysFired() == 1 && Flying(f); }, 10 * 60));
+    int frames = 0;
+    for (; frames < 20 * 60 && Flying(f); ++frames) f.Step(1);
+    EXPECT_EQ(bot->ballsCalledDown(), 1);
+    // A second for the bot's patience, then the balls drop to the launcher.
+    EXPECT_LT(static_cast<float>(frames) * EndlessFixture::kFrame, 2.5f) << "the balls were not called down";
+}
+
+}  // namespace

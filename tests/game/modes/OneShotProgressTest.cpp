@@ -4,16 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataUser.h"
 #include "game/modes/EndlessFixture.h"
 #include "game/modes/OneShotAutoPlayer.h"
 #include "game/modes/OneShotFixture.h"
 #include "game/modes/UITipOneShot.h"
+#include "game/playfield/NewBall.h"
 #include "game/playfield/NewBrick.h"
+#include "game/playfield/NewIronBrick.h"
 #include "game/ui/UIHome.h"
 
 using engine::PlayerPrefs;
@@ -225,6 +230,32 @@ TEST(OneShotProgressTest, TheBotPlaysLevelAfterLevelAtEachLevelsSurestAim) {
     f.StepSeconds(1.0f);  // the result closes and the next level starts
     EXPECT_EQ(f.progress()->GetCurrentLevelIndex(), 2);
     EXPECT_GT(f.progress()->mOneShot.mGainScore, 0);
+    EXPECT_EQ(bot->ballsCalledDown(), 0) << "volleys that end by themselves are left alone";
+}
+
+TEST(OneShotProgressTest, TheBotCallsTheBallsDownWhenABallIsCaughtOverIron) {
+    OneShotFixture f;
+    f.scene->AddSystem<engine::EventSystem>(*f.scene);  // its taps reach the buttons, as in the program
+    // One brick in a corner and an iron cell in the middle of the second floor.
+    f.PlayLevel("1;0;0;0;0;0;0,0;0;0;19;0;0;0", "1;0;0;0;0;0;0,0;0;0;0;0;0;0", "1,2,1,1");
+    auto* bot = f.scene->CreateGameObject("OneShotAutoPlayer")->AddComponent<OneShotAutoPlayer>();
+    bot->ballsDownSeconds = 20;
+    for (int i = 0; i < 60 * 10 && f.player()->mShootedBalls.empty(); ++i) f.Step(1);
+    ASSERT_FALSE(f.player()->mShootedBalls.empty());
+    std::vector<NewIronBrick*> irons;
+    f.board()->mBrickParent->gameObject()->GetComponentsInChildren(irons);
+    ASSERT_EQ(irons.size(), 1u);
+    // A ball going straight up and down between the ceiling and the iron never comes back by itself.
+    NewBall* caught = f.player()->mShootedBalls.front();
+    const engine::Vector3 iron = irons.front()->transform()->position();
+    caught->transform()->SetPosition({iron.x, iron.y + 1.5f, iron.z});
+    caught->mRigibody->SetVelocity({0, 8});
+    f.StepSeconds(15);
+    ASSERT_EQ(bot->levelsPlayed(), 0) << "the ball is caught";
+    ASSERT_FALSE(f.player()->mShootedBalls.empty());
+    for (int i = 0; i < 60 * 30 && bot->levelsPlayed() == 0; ++i) f.Step(1);
+    EXPECT_EQ(bot->ballsCalledDown(), 1);
+    EXPECT_EQ(bot->levelsPlayed(), 1) << "the volley ended once the balls were called down";
 }
 
 }  // namespace
