@@ -39,6 +39,9 @@ StillLayer::Plan StillLayer::Next(std::uint64_t screen, std::span<const Item> it
     mStillBefore = still;
     mQuiet = moving > kMostMoving ? 0 : std::min(mQuiet + 1, kQuietFrames);
     if (mQuiet < kQuietFrames) {
+        // A screen in motion (balls in play) keeps nothing: its texture goes back until a still
+        // screen asks for one again.
+        if (mQuiet == 0) Release();
         mKept.clear();
         mChanged.clear();
         return {};

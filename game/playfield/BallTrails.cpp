@@ -31,6 +31,24 @@ void BallTrails::LateUpdate() {
     }
 }
 
+std::uint64_t BallTrails::Look() const {
+    engine::LookHash h;
+    h.Add(opacity);
+    if (!mPlayer) return h.value();
+    int drawn = 0;
+    for (const NewBall* ball : mPlayer->mShootedBalls) {
+        if (drawn == kMostTrails) break;
+        if (!ball->mFace || !ball->gameObject()->activeInHierarchy()) continue;
+        ++drawn;
+        const BallTrail& trail = ball->mTrail;
+        if (trail.count() < 2) continue;
+        h.Add(static_cast<const void*>(ball->mFace->sprite)).Add(ball->mFace->color).Add(ball->mFace->size());
+        h.Add(ball->transform()->LocalToWorld());
+        for (int age = 0; age < trail.count(); ++age) h.Add(trail.At(age));
+    }
+    return h.Add(drawn).value();
+}
+
 void BallTrails::Draw(engine::RenderContext& context, const engine::Affine2& /*localToWorld*/) {
     mPlacesDrawn = 0;
     if (!mPlayer) return;

@@ -26,6 +26,8 @@ public:
 
     void LateUpdate() override;
     void Draw(engine::RenderContext& context, const engine::Affine2& localToWorld) override;
+    // Every ball's picture, size and places that its trail is drawn from.
+    std::uint64_t Look() const override;
 
     // The places drawn in the last frame drawn, for tests and benchmarks.
     int placesDrawn() const { return mPlacesDrawn; }

@@ -12,6 +12,13 @@ void ScreenFlash::Update() {
     if (flashing()) mSeconds += engine::Time::deltaTime;
 }
 
+std::uint64_t ScreenFlash::Look() const {
+    const float alpha = AlphaAt(color.a, mSeconds);
+    engine::LookHash h;
+    if (alpha <= 0) return h.value();  // nothing drawn, whatever its colour
+    return h.Add(alpha).Add(color).Add(transform()->rect()).value();
+}
+
 void ScreenFlash::Draw(engine::RenderContext& context, const engine::Affine2& localToWorld) {
     const float alpha = AlphaAt(color.a, mSeconds);
     if (alpha <= 0) return;

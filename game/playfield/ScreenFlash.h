@@ -17,6 +17,7 @@ public:
 
     void Update() override;
     void Draw(engine::RenderContext& context, const engine::Affine2& localToWorld) override;
+    std::uint64_t Look() const override;
 
 private:
     float mSeconds = kSeconds;  // none showing

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/TypeName.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/store/JsonRecord.h"
@@ -22,9 +24,11 @@
 #include "engine/ui/Text.h"
 #include "game/data/DataUser.h"
 #include "game/data/DataUserSave.h"
+#include "game/modes/AutoPlayer.h"
 #include "game/modes/EndlessFixture.h"
 #include "game/playfield/Player.h"
 #include "game/ui/UIControl.h"
+#include "game/ui/UIPause.h"
 #include "scene/EndlessScreen.h"
 
 namespace {
@@ -267,3 +271,28 @@ TEST(EndlessScreenLookTest, TheLauncherArrowStaysBetweenTheSideWallsAtEveryAim) 
 }
 
 }  // namespace
+
+// A paused game does not move: its picture, dim included, comes from the renderer's kept texture,
+// which only holds while every drawable of the screen can tell what it draws.
+TEST(EndlessScreenLookTest, APausedGameIsDrawnFromItsKeptPictureEveryDrawableTellingItsLook) {
+    EndlessFixture f;
+    engine::Renderer* renderer = AddRenderer(f);
+    auto* bot = f.scene->CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
+    bot->settleSeconds = 0;
+    bot->dragFrames = 1;
+    ASSERT_TRUE(f.StepUntil([&] { return bot->volleysFired() > 0; }));
+    f.Step(20);  // balls in flight, leaving trails
+    bot->gameObject()->SetActive(false);
+    f.control->ShowPause(UIPause::kEndlessType);
+    f.Step(60);
+    std::vector<std::string> untold;
+    int shown = 0;
+    for (engine::GameObject* root : f.scene->RootObjects()) {
+        for (const engine::Drawable* d : root->GetComponentsInChildren<engine::Drawable>(true)) {
+            if (d->Look() == engine::LookHash::kUnknown) untold.push_back(engine::TypeName(typeid(*d)));
+            if (d->enabled() && d->gameObject()->activeInHierarchy()) ++shown;
+        }
+    }
+    EXPECT_TRUE(untold.empty()) << "drawables that cannot tell their look: " << testing::PrintToString(untold);
+    EXPECT_GT(renderer->keptDrawablesLastFrame(), shown / 2) << "the stopped game under the pause pop-up, of " << shown;
+}
