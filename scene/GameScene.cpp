@@ -64,7 +64,8 @@ void BuildSpeaker(engine::Scene& scene) {
     engine::GameObject* object = scene.CreateGameObject("Speaker");
     Speaker* speaker = object->AddComponent<Speaker>();
     speaker->mMusic = object->AddComponent<engine::AudioSource>();
-    speaker->mMusic->SetClip(engine::AudioClip::Load("Sound/music.ogg"));
+    // The music is opened as a stream here (its headers only); the device decodes it as it plays.
+    speaker->mMusic->SetClip(engine::AudioClip::LoadMusic("Sound/music.ogg"));
     speaker->mMusic->SetLoop(true);
     speaker->mMusic->SetVolume(0.6f);
     speaker->mSound = object->AddComponent<engine::AudioSource>();

@@ -38,8 +38,10 @@ Audio::Audio(bool silent) {
 
 Audio::~Audio() {
     for (AudioSource* s : mSources) s->mAudio = nullptr;
-    for (auto& [path, clip] : mClips) mBackend->Free(clip->mData);
-    mClips.clear();
+    for (ClipCache* cache : {&mClips, &mMusic}) {
+        for (auto& [path, clip] : *cache) mBackend->Free(clip->mData);
+        cache->clear();
+    }
     mBackend.reset();
 }
 
@@ -47,8 +49,12 @@ Audio& Audio::Of(Scene& scene) { return scene.GetOrAddSystem<Audio>(); }
 
 bool Audio::IsSilent() const { return mBackend->IsSilent(); }
 
-AudioClip* Audio::LoadClip(const std::string& path) {
-    if (auto it = mClips.find(path); it != mClips.end()) return it->second.get();
+AudioClip* Audio::LoadClip(const std::string& path) { return Load(mClips, path, false); }
+
+AudioClip* Audio::LoadMusic(const std::string& path) { return Load(mMusic, path, true); }
+
+AudioClip* Audio::Load(ClipCache& cache, const std::string& path, bool stream) {
+    if (auto it = cache.find(path); it != cache.end()) return it->second.get();
     const std::optional<std::string> file = FindSoundFile(path);
     if (!file) {
         Debug::LogError("no sound file at \"" + path + "\"");
@@ -57,13 +63,14 @@ AudioClip* Audio::LoadClip(const std::string& path) {
     auto clip = std::make_unique<AudioClip>();
     clip->mPath = *file;
     clip->mName = std::filesystem::path(*file).stem().string();
-    clip->mData = mBackend->Load(*file, clip->mLength);
+    clip->mStreamed = stream;
+    clip->mData = stream ? mBackend->OpenStream(*file, clip->mLength) : mBackend->Load(*file, clip->mLength);
     if (!clip->mData) {
         Debug::LogError("cannot read the sound file \"" + *file + "\"");
         return nullptr;
     }
     AudioClip* raw = clip.get();
-    mClips.emplace(path, std::move(clip));
+    cache.emplace(path, std::move(clip));
     return raw;
 }
 

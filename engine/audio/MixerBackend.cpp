@@ -18,7 +18,21 @@ struct MixerSound final : SoundData {
     Mix_Chunk* chunk;
 };
 
+// The music reads its file's bytes through the stream as it plays, so both live as long as it.
+struct MixerStream final : SoundData {
+    ~MixerStream() override {
+        if (music) Mix_FreeMusic(music);
+        if (rw) SDL_RWclose(rw);
+    }
+    std::string bytes;
+    SDL_RWops* rw = nullptr;
+    Mix_Music* music = nullptr;
+};
+
 constexpr int kFirstChannels = 32;
+// The channel part of the music's handles: past every channel.
+constexpr long long kMusicSlot = 0xffff;
+static_assert(AudioBackend::kMaxVoices < kMusicSlot);
 int ToMixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 // The mixer adds float channels without clamping, so the limiter sees the true sum.
@@ -55,6 +69,7 @@ std::unique_ptr<MixerBackend> MixerBackend::Open() {
 
 MixerBackend::~MixerBackend() {
     Mix_SetPostMix(nullptr, nullptr);
+    Mix_HaltMusic();
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     Mix_Quit();
@@ -77,7 +92,33 @@ SoundData* MixerBackend::Load(const std::string& path, float& lengthSeconds) {
     return new MixerSound(chunk);
 }
 
+SoundData* MixerBackend::OpenStream(const std::string& path, float& lengthSeconds) {
+    auto stream = std::make_unique<MixerStream>();
+    std::optional<std::string> bytes = Resources::ReadFile(path);
+    if (!bytes) return nullptr;
+    stream->bytes = std::move(*bytes);
+    // Only the headers are read here; the mixer decodes the rest on the audio thread as it plays.
+    stream->rw = SDL_RWFromConstMem(stream->bytes.data(), static_cast<int>(stream->bytes.size()));
+    stream->music = stream->rw ? Mix_LoadMUS_RW(stream->rw, 0) : nullptr;
+    if (!stream->music) {
+        Debug::LogWarning("cannot open music " + path + ": " + Mix_GetError());
+        return nullptr;
+    }
+    const double duration = Mix_MusicDuration(stream->music);
+    lengthSeconds = duration > 0 ? static_cast<float>(duration) : 0;
+    return stream.release();
+}
+
 void MixerBackend::Free(SoundData* base) {
+    if (auto* stream = dynamic_cast<MixerStream*>(base)) {
+        if (mMusicPlaying == stream) {
+            Mix_HaltMusic();
+            mMusicPlaying = nullptr;
+            ++mMusicGeneration;
+        }
+        delete stream;
+        return;
+    }
     auto* data = static_cast<MixerSound*>(base);
     if (!data) return;
     // A chunk must not be freed while a channel still plays it.
@@ -89,6 +130,17 @@ void MixerBackend::Free(SoundData* base) {
 }
 
 long long MixerBackend::Play(SoundData* base, float, bool loop, float volume) {
+    if (auto* stream = dynamic_cast<MixerStream*>(base)) {
+        // The volume is the music's own, kept across plays: set it before the first sample.
+        Mix_VolumeMusic(ToMixVolume(volume));
+        ++mMusicGeneration;  // the music before, if any, ends here
+        if (Mix_PlayMusic(stream->music, loop ? -1 : 0) != 0) {
+            mMusicPlaying = nullptr;
+            return -1;
+        }
+        mMusicPlaying = stream;
+        return (mMusicGeneration << 16) | kMusicSlot;
+    }
     auto* data = static_cast<MixerSound*>(base);
     if (!data) return -1;
     int ch = Mix_PlayChannel(-1, data->chunk, loop ? -1 : 0);
@@ -102,8 +154,13 @@ long long MixerBackend::Play(SoundData* base, float, bool loop, float volume) {
     return (gen << 16) | ch;
 }
 
+bool MixerBackend::IsMusic(long long voice) const {
+    // Paused music counts as playing here.
+    return voice >= 0 && (voice & 0xffff) == kMusicSlot && (voice >> 16) == mMusicGeneration && Mix_PlayingMusic();
+}
+
 int MixerBackend::ChannelOf(long long voice) const {
-    if (voice < 0) return -1;
+    if (voice < 0 || (voice & 0xffff) == kMusicSlot) return -1;
     const int ch = static_cast<int>(voice & 0xffff);
     if (ch >= static_cast<int>(mGeneration.size()) || mGeneration[static_cast<std::size_t>(ch)] != (voice >> 16))
         return -1;
@@ -111,14 +168,21 @@ int MixerBackend::ChannelOf(long long voice) const {
 }
 
 void MixerBackend::Pause(long long voice) {
+    if (IsMusic(voice)) Mix_PauseMusic();
     if (const int ch = ChannelOf(voice); ch >= 0) Mix_Pause(ch);
 }
 
 void MixerBackend::Resume(long long voice) {
+    if (IsMusic(voice)) Mix_ResumeMusic();
     if (const int ch = ChannelOf(voice); ch >= 0) Mix_Resume(ch);
 }
 
 void MixerBackend::Stop(long long voice) {
+    if (IsMusic(voice)) {
+        Mix_HaltMusic();
+        mMusicPlaying = nullptr;
+        ++mMusicGeneration;
+    }
     if (const int ch = ChannelOf(voice); ch >= 0) {
         Mix_HaltChannel(ch);
         ++mGeneration[static_cast<std::size_t>(ch)];
@@ -126,15 +190,18 @@ void MixerBackend::Stop(long long voice) {
 }
 
 void MixerBackend::SetVolume(long long voice, float volume) {
+    if (IsMusic(voice)) Mix_VolumeMusic(ToMixVolume(volume));
     if (const int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, ToMixVolume(volume));
 }
 
 bool MixerBackend::IsPlaying(long long voice) const {
+    if (IsMusic(voice)) return Mix_PausedMusic() == 0;
     const int ch = ChannelOf(voice);
     return ch >= 0 && !Mix_Paused(ch);
 }
 
 bool MixerBackend::IsPaused(long long voice) const {
+    if (IsMusic(voice)) return Mix_PausedMusic() != 0;
     const int ch = ChannelOf(voice);
     return ch >= 0 && Mix_Paused(ch);
 }

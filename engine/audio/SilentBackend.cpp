@@ -8,8 +8,9 @@ namespace engine {
 
 namespace {
 struct SilentSound final : SoundData {
-    explicit SilentSound(std::string p) : path(std::move(p)) {}
+    SilentSound(std::string p, bool s) : path(std::move(p)), stream(s) {}
     std::string path;
+    bool stream;
 };
 }  // namespace
 
@@ -26,7 +27,13 @@ SoundData* SilentBackend::Load(const std::string& path, float& lengthSeconds) {
             lengthSeconds = static_cast<float>(bytes) / static_cast<float>(frameBytes * wav.freq);
         SDL_FreeWAV(buffer);
     }
-    return new SilentSound(path);
+    return new SilentSound(path, false);
+}
+
+SoundData* SilentBackend::OpenStream(const std::string& path, float& lengthSeconds) {
+    SoundData* data = Load(path, lengthSeconds);
+    if (data) static_cast<SilentSound*>(data)->stream = true;
+    return data;
 }
 
 void SilentBackend::Free(SoundData* data) { delete data; }
@@ -38,7 +45,12 @@ long long SilentBackend::Play(SoundData* data, float lengthSeconds, bool loop, f
     if (slot == mVoices.size()) mVoices.emplace_back();
     Voice& v = mVoices[slot];
     v = Voice{mNextGeneration++, lengthSeconds, 0, volume, true, false, loop};
-    return (v.generation << 16) | static_cast<long long>(slot);
+    const long long voice = (v.generation << 16) | static_cast<long long>(slot);
+    if (static_cast<SilentSound*>(data)->stream) {
+        Stop(mStreamVoice);
+        mStreamVoice = voice;
+    }
+    return voice;
 }
 
 SilentBackend::Voice* SilentBackend::Find(long long voice) {

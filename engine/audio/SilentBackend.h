@@ -1,6 +1,6 @@
 // The stand-in device for headless runs and machines without audio: accepts every call, plays
 // nothing, and keeps each voice's clock so a sound "plays" for its length. Lengths come from WAV
-// headers; other formats count as one second.
+// headers; other formats count as one second. Like a device, it sounds one stream at a time.
 #pragma once
 
 #include <vector>
@@ -14,6 +14,7 @@ public:
     SilentBackend() { mVoices.reserve(kMaxVoices); }
     bool IsSilent() const override { return true; }
     SoundData* Load(const std::string& path, float& lengthSeconds) override;
+    SoundData* OpenStream(const std::string& path, float& lengthSeconds) override;
     void Free(SoundData* data) override;
     long long Play(SoundData* data, float lengthSeconds, bool loop, float volume) override;
     void Pause(long long voice) override;
@@ -35,6 +36,7 @@ private:
     Voice* Find(long long voice);
     const Voice* Find(long long voice) const;
     std::vector<Voice> mVoices;
+    long long mStreamVoice = -1;  // the stream that sounds, if any
     long long mNextGeneration = 1;
 };
 

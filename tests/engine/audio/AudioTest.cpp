@@ -1,7 +1,8 @@
 // Audio on both backends (the mixer on SDL's dummy driver, and the silent one used headless): clips
 // load and cache, sources play, pause and resume from their position, stop, overlap one-shots (up to
 // a source's limit per clip, the oldest giving way), and every call is accepted without a clip or a
-// device; and the device's mixed output, captured on SDL's disk driver, never reaches full scale.
+// device; music streams, one at a time, under its source's calls; and the device's mixed output,
+// captured on SDL's disk driver, never reaches full scale, the music included.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <thread>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Limiter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -75,6 +78,12 @@ protected:
         source = scene.CreateGameObject("Speaker")->AddComponent<AudioSource>();
     }
     void TearDown() override { SDL_Quit(); }
+    bool OnDevice() const { return !GetParam(); }
+    // Game time on the silent backend, the device's own time on the mixer.
+    void Wait(float seconds) {
+        scene.Step(static_cast<int>(seconds / 0.02f), 0.02f);
+        if (OnDevice()) std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
+    }
 
     testsupport::TempFolder temp;
     Scene scene;
@@ -187,6 +196,86 @@ TEST_P(AudioBackends, EveryCallIsAcceptedWithoutAClip) {
     EXPECT_TRUE(source->isPlaying());
 }
 
+// The music is opened as a stream and played as the mixer's music, not on a channel of its own,
+// and the source's pause, resume, volume, loop and stop reach it.
+TEST_P(AudioBackends, MusicStreamsUnderItsSourcesCalls) {
+    const std::string file = WriteWav(temp.Path(), "music.wav", 3.0f);
+    AudioClip* music = audio->LoadMusic(file);
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->streamed());
+    EXPECT_NEAR(music->length(), 3.0f, 0.01f);
+    EXPECT_EQ(audio->LoadMusic(file), music) << "cached by path";
+    AudioClip* effect = audio->LoadClip(file);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_NE(effect, music) << "the same file as an effect is decoded apart";
+    EXPECT_FALSE(effect->streamed());
+    {
+        LogCapture log;
+        EXPECT_EQ(audio->LoadMusic((temp.Path() / "nothing.ogg").string()), nullptr);
+        EXPECT_TRUE(log.Contains("nothing.ogg"));
+    }
+
+    source->SetClip(music);
+    source->SetLoop(true);
+    source->SetVolume(0.5f);
+    source->Play();
+    EXPECT_TRUE(source->isPlaying());
+    if (OnDevice()) {
+        EXPECT_EQ(Mix_PlayingMusic(), 1);
+        EXPECT_EQ(Mix_Playing(-1), 0) << "no channel holds the music";
+        EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+        source->SetVolume(0.25f);
+        EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+    }
+    Wait(0.1f);
+    source->Pause();  // the music switch turned off
+    EXPECT_TRUE(source->isPaused());
+    EXPECT_FALSE(source->isPlaying());
+    if (OnDevice()) {
+        EXPECT_EQ(Mix_PausedMusic(), 1);
+        const double at = Mix_GetMusicPosition(nullptr);
+        EXPECT_GT(at, 0) << "the stream was playing";
+        Wait(0.1f);
+        EXPECT_EQ(Mix_GetMusicPosition(nullptr), at) << "a paused stream keeps its position";
+    }
+    source->PlayOneShot(shortClip);
+    EXPECT_TRUE(source->isPlaying()) << "effects sound over the paused music";
+    EXPECT_EQ(source->OneShotsOf(shortClip), 1);
+    source->Play();  // and on again
+    EXPECT_FALSE(source->isPaused());
+    if (OnDevice()) {
+        EXPECT_EQ(Mix_PausedMusic(), 0);
+    }
+    Wait(0.1f);
+    EXPECT_TRUE(source->isPlaying());
+    source->Stop();
+    EXPECT_FALSE(source->isPlaying());
+    if (OnDevice()) {
+        EXPECT_EQ(Mix_PlayingMusic(), 0);
+    }
+}
+
+TEST_P(AudioBackends, MusicLoopsOrEndsAndOneStreamSoundsAtATime) {
+    AudioClip* once = audio->LoadMusic(WriteWav(temp.Path(), "once.wav", 0.2f));
+    AudioClip* looped = audio->LoadMusic(WriteWav(temp.Path(), "looped.wav", 0.2f));
+    ASSERT_NE(once, nullptr);
+    ASSERT_NE(looped, nullptr);
+    source->SetClip(looped);
+    source->SetLoop(true);
+    source->Play();
+    Wait(0.5f);
+    EXPECT_TRUE(source->isPlaying()) << "a looping stream goes on past its length";
+    auto* other = scene.CreateGameObject("Other")->AddComponent<AudioSource>();
+    other->SetClip(once);
+    other->Play();
+    EXPECT_TRUE(other->isPlaying());
+    EXPECT_FALSE(source->isPlaying()) << "the stream started last takes the place of the one before";
+    source->Stop();  // its stream is over: the other's plays on
+    EXPECT_TRUE(other->isPlaying());
+    Wait(0.5f);
+    EXPECT_FALSE(other->isPlaying()) << "a stream that does not loop ends";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, AudioBackends, ::testing::Values(true, false),
                          [](const auto& paramInfo) { return paramInfo.param ? "Silent" : "Mixer"; });
 
@@ -240,22 +329,57 @@ TEST_F(SilentAudio, AOneShotBeyondTheLimitStopsTheOldestOfItsClip) {
     EXPECT_EQ(source->OneShotsOf(clip), 3);
 }
 
-// The device's output, written by SDL's disk driver: a volley of a hundred loud effects, about
-// twenty of them overlapping at any moment, comes out without a sample at full scale.
-TEST(MixedOutput, AHundredLoudOneShotsNeverReachFullScale) {
+// The device's output while `play` runs, written by SDL's disk driver, as floats at full scale 1.
+std::vector<float> CaptureOutput(const std::function<void(Scene&, Audio&, const std::filesystem::path&)>& play) {
     testsupport::TempFolder temp;
     const std::string file = (temp.Path() / "out.raw").string();
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-    ASSERT_EQ(SDL_Init(0), 0);
+    EXPECT_EQ(SDL_Init(0), 0);
     Uint16 format = 0;
     {
         Scene scene;
         Audio* audio = scene.AddSystem<Audio>(false);
-        ASSERT_FALSE(audio->IsSilent());
+        EXPECT_FALSE(audio->IsSilent());
         int frequency = 0, channels = 0;
         Mix_QuerySpec(&frequency, &format, &channels);
-        AudioClip* hit = audio->LoadClip(WriteWav(temp.Path(), "hit.wav", 0.3f, 23170));  // -3 dBFS
+        play(scene, *audio, temp.Path());
+    }  // the device closes with the scene's audio
+    SDL_Quit();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    unsetenv("SDL_DISKAUDIOFILE");
+
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<float> samples;
+    if (format == AUDIO_F32SYS) {
+        for (std::size_t at = 0; at + 4 <= bytes.size(); at += 4) {
+            float s;
+            std::memcpy(&s, bytes.data() + at, 4);
+            samples.push_back(s);
+        }
+    } else {
+        EXPECT_EQ(format, AUDIO_S16SYS);
+        for (std::size_t at = 0; at + 2 <= bytes.size(); at += 2) {
+            std::int16_t s;
+            std::memcpy(&s, bytes.data() + at, 2);
+            samples.push_back(static_cast<float>(s) / 32768.f);
+        }
+    }
+    return samples;
+}
+
+float Loudest(const std::vector<float>& samples) {
+    float loudest = 0;
+    for (float s : samples) loudest = std::max(loudest, std::fabs(s));
+    return loudest;
+}
+
+// A volley of a hundred loud effects, about twenty of them overlapping at any moment, comes out
+// without a sample at full scale.
+TEST(MixedOutput, AHundredLoudOneShotsNeverReachFullScale) {
+    const std::vector<float> samples = CaptureOutput([](Scene& scene, Audio& audio, const std::filesystem::path& temp) {
+        AudioClip* hit = audio.LoadClip(WriteWav(temp, "hit.wav", 0.3f, 23170));  // -3 dBFS
         ASSERT_NE(hit, nullptr);
         std::vector<AudioSource*> sources;
         for (int i = 0; i < 100; ++i) sources.push_back(scene.CreateGameObject("Ball")->AddComponent<AudioSource>());
@@ -264,34 +388,33 @@ TEST(MixedOutput, AHundredLoudOneShotsNeverReachFullScale) {
             if (i % 5 == 4) std::this_thread::sleep_for(std::chrono::milliseconds(16));  // five a frame
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    }  // the device closes with the scene's audio
-    SDL_Quit();
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    unsetenv("SDL_DISKAUDIOFILE");
+    });
+    ASSERT_GT(samples.size(), 44100u) << "at least half a second of stereo output was written";
+    EXPECT_GT(Loudest(samples), 0.9f) << "the volley is loud";
+    const auto fullScale =
+        std::count_if(samples.begin(), samples.end(), [](float s) { return std::fabs(s) >= 32767.f / 32768.f; });
+    EXPECT_EQ(fullScale, 0) << "of " << samples.size() << " samples";
+}
 
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    long long samples = 0, fullScale = 0;
-    float loudest = 0;
-    if (format == AUDIO_F32SYS) {
-        for (std::size_t at = 0; at + 4 <= bytes.size(); at += 4, ++samples) {
-            float s;
-            std::memcpy(&s, bytes.data() + at, 4);
-            loudest = std::max(loudest, std::fabs(s));
-            fullScale += std::fabs(s) >= 32767.f / 32768.f;
-        }
-    } else {
-        ASSERT_EQ(format, AUDIO_S16SYS);
-        for (std::size_t at = 0; at + 2 <= bytes.size(); at += 2, ++samples) {
-            std::int16_t s;
-            std::memcpy(&s, bytes.data() + at, 2);
-            loudest = std::max(loudest, std::fabs(static_cast<float>(s) / 32768.f));
-            fullScale += s >= 32767 || s <= -32767;
-        }
-    }
-    ASSERT_GT(samples, 44100) << "at least half a second of stereo output was written";
-    EXPECT_GT(loudest, 0.9f) << "the volley is loud";
-    EXPECT_EQ(fullScale, 0) << "of " << samples << " samples";
+// Loud music alone is heard, bent by the limiter like the effects: the music is mixed before the
+// limiter runs, not after it.
+TEST(MixedOutput, TheMusicPassesTheLimiter) {
+    constexpr float kLevel = 0.95f;
+    const std::vector<float> samples = CaptureOutput([](Scene& scene, Audio& audio, const std::filesystem::path& temp) {
+        AudioClip* music =
+            audio.LoadMusic(WriteWav(temp, "music.wav", 0.2f, static_cast<std::int16_t>(kLevel * 32768)));
+        ASSERT_NE(music, nullptr);
+        auto* source = scene.CreateGameObject("Speaker")->AddComponent<AudioSource>();
+        source->SetClip(music);
+        source->SetLoop(true);
+        source->Play();
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        EXPECT_TRUE(source->isPlaying()) << "looped past its length";
+    });
+    ASSERT_GT(samples.size(), 44100u) << "at least half a second of stereo output was written";
+    const float loudest = Loudest(samples);
+    EXPECT_GT(loudest, Limiter::kKnee) << "the music sounds, louder than the knee";
+    EXPECT_LE(loudest, Limiter::Shape(kLevel) + 1e-3f) << "and comes out bent down from " << kLevel;
 }
 
 }  // namespace
