@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build and run, and the ones the art and sound
 # generators in tools/ need (the test command runs them), the desktop's validators of the installed
-# menu entry and metainfo and dpkg-shlibdeps for the package, and nothing when they are all there.
+# menu entry and metainfo, dpkg-shlibdeps for the package and the X server a window test draws on
+# (Xvfb), and nothing when they are all there.
 # Uses sudo only when not root.
 set -euo pipefail
 
@@ -14,6 +15,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-pil python3-numpy lame vorbis-tools
   desktop-file-utils appstream dpkg-dev
+  xvfb
   clang libclang-rt-14-dev
 )
 
