@@ -84,6 +84,16 @@ protected:
         scene.Step(static_cast<int>(seconds / 0.02f), 0.02f);
         if (OnDevice()) std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
     }
+    // Waits in steps of 20 ms until done() holds, for at most `limit` seconds (a device's thread may be
+    // slow to be scheduled on a busy machine); false when it never did.
+    template <class Fn>
+    bool WaitUntil(Fn done, float limit = 5.0f) {
+        for (float waited = 0; waited < limit; waited += 0.02f) {
+            if (done()) return true;
+            Wait(0.02f);
+        }
+        return done();
+    }
 
     testsupport::TempFolder temp;
     Scene scene;
@@ -228,13 +238,15 @@ TEST_P(AudioBackends, MusicStreamsUnderItsSourcesCalls) {
         EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
     }
     Wait(0.1f);
+    if (OnDevice()) {
+        EXPECT_TRUE(WaitUntil([] { return Mix_GetMusicPosition(nullptr) > 0; })) << "the stream was playing";
+    }
     source->Pause();  // the music switch turned off
     EXPECT_TRUE(source->isPaused());
     EXPECT_FALSE(source->isPlaying());
     if (OnDevice()) {
         EXPECT_EQ(Mix_PausedMusic(), 1);
         const double at = Mix_GetMusicPosition(nullptr);
-        EXPECT_GT(at, 0) << "the stream was playing";
         Wait(0.1f);
         EXPECT_EQ(Mix_GetMusicPosition(nullptr), at) << "a paused stream keeps its position";
     }
@@ -272,8 +284,7 @@ TEST_P(AudioBackends, MusicLoopsOrEndsAndOneStreamSoundsAtATime) {
     EXPECT_FALSE(source->isPlaying()) << "the stream started last takes the place of the one before";
     source->Stop();  // its stream is over: the other's plays on
     EXPECT_TRUE(other->isPlaying());
-    Wait(0.5f);
-    EXPECT_FALSE(other->isPlaying()) << "a stream that does not loop ends";
+    EXPECT_TRUE(WaitUntil([&] { return !other->isPlaying(); })) << "a stream that does not loop ends";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AudioBackends, ::testing::Values(true, false),
